@@ -1,0 +1,70 @@
+#pragma once
+// Every engine object (game objects and components) registers itself in one slot table, so that a
+// handle of slot plus generation can tell whether its object still lives, even after the slot was
+// reused by a newer object.
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+namespace platform {
+
+struct ObjectId {
+    std::uint32_t slot = UINT32_MAX;
+    std::uint32_t generation = 0;
+    constexpr bool operator==(const ObjectId&) const = default;
+    constexpr bool IsNone() const { return slot == UINT32_MAX; }
+};
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    ObjectId Id() const { return id_; }
+    // Set by Destroy; the object itself goes away when the frame's destroy queue is flushed.
+    bool IsMarkedForDestroy() const { return markedForDestroy_; }
+
+    // The live object behind a handle, or null.
+    static Object* Resolve(ObjectId id);
+    static std::size_t LiveCount();
+
+protected:
+    bool markedForDestroy_ = false;
+    friend class Engine;
+    friend class GameObject;
+
+private:
+    ObjectId id_;
+};
+
+// Weak handle: reads as null once its object is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) : id_(p ? static_cast<const Object*>(p)->Id() : ObjectId{}) {}
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
+    Ref(const Ref<U>& o) : id_(o.Id()) {}
+
+    T* Get() const {
+        if (id_.IsNone()) return nullptr;
+        Object* o = Object::Resolve(id_);
+        if constexpr (std::is_polymorphic_v<T> && !std::is_same_v<T, Object>) return dynamic_cast<T*>(o);
+        else return static_cast<T*>(o);
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& o) const { return id_ == o.id_; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    ObjectId Id() const { return id_; }
+    void Reset() { id_ = {}; }
+
+private:
+    ObjectId id_;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/log/Log.h"
+
+#include <spdlog/spdlog.h>
+
+namespace platform::Log {
+namespace {
+int g_errors = 0;
+std::string g_lastError;
+bool g_quiet = false;
+}  // namespace
+
+void Info(const std::string& message) {
+    if (!g_quiet) spdlog::info("{}", message);
+}
+void Warning(const std::string& message) {
+    if (!g_quiet) spdlog::warn("{}", message);
+}
+void Error(const std::string& message) {
+    ++g_errors;
+    g_lastError = message;
+    if (!g_quiet) spdlog::error("{}", message);
+}
+int ErrorCount() { return g_errors; }
+void ResetErrorCount() {
+    g_errors = 0;
+    g_lastError.clear();
+}
+const std::string& LastError() { return g_lastError; }
+void SetQuiet(bool quiet) { g_quiet = quiet; }
+}  // namespace platform::Log

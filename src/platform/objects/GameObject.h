@@ -1,0 +1,162 @@
+#pragma once
+// Scene objects: a hierarchy of GameObjects, each with a Transform and a list of components.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class GameObject;
+class Component;
+class Scene;
+class Engine;
+class Routine;
+class RoutineHandle;
+
+// Position, scale and z-rotation relative to the parent (2D plane with depth in z).
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    Vector3 localPosition = Vector3::Zero();
+    Vector3 localScale = Vector3::One();
+    float localRotationZ = 0.f;  // degrees, counter-clockwise
+
+    GameObject& gameObject() const { return owner_; }
+    Transform* parent() const;
+
+    Vector3 position() const;           // world position
+    void SetPosition(Vector3 world);    // keeps the parent, moves in world space
+    float rotationZ() const;            // world z-rotation in degrees
+    void SetRotationZ(float worldDegrees);
+    Vector3 lossyScale() const;
+    // Maps a point given in this transform's local frame to world space and back.
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+private:
+    GameObject& owner_;
+};
+
+class GameObject final : public Object {
+public:
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+
+    GameObject* parent() const { return parent_; }
+    Scene* scene() const;
+    // Moves this object under a new parent (null = root of its scene). With worldPositionStays the
+    // world position is kept, otherwise the local values are kept.
+    void SetParent(GameObject* newParent, bool worldPositionStays = false);
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    std::size_t childCount() const { return children_.size(); }
+    GameObject* GetChild(std::size_t index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    GameObject* FindChild(const std::string& childName) const;  // direct children, by name
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Creates a root object in the active scene.
+    static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
+    static GameObject* Find(const std::string& name);  // first active object of that name
+
+private:
+    friend class Engine;
+    friend class Scene;
+    friend class Component;
+    Component* AttachComponent(std::unique_ptr<Component> c);
+    void PropagateActive(bool wasActive);
+    void CollectDestroy(std::vector<GameObject*>& out);
+
+    Transform transform_{*this};
+    bool activeSelf_ = true;
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // only roots hold it; children ask their root
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const { return gameObject_->transform(); }
+    const std::string& name() const { return gameObject_->name; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+
+    template <class T>
+    T* GetComponent() const { return gameObject_->GetComponent<T>(); }
+
+    // Resumable routines that run on this component; they stop when it is destroyed or its
+    // object is deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+    // Calls fn after delay seconds of game time (a routine under the hood).
+    RoutineHandle Invoke(std::function<void()> fn, float delay);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    std::size_t engineIndex_ = 0;
+};
+
+// Destroy is always deferred to the end of the frame.
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace platform
+
+#include "platform/objects/GameObject.inl"

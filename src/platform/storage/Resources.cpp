@@ -1,0 +1,40 @@
+#include "platform/storage/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#ifndef FIZZLE_DEFAULT_DATA_DIR
+#define FIZZLE_DEFAULT_DATA_DIR "data"
+#endif
+
+namespace platform::Resources {
+namespace {
+std::string& root() {
+    static std::string r = [] {
+        const char* env = std::getenv("FIZZLE_DATA");
+        return std::string(env && *env ? env : FIZZLE_DEFAULT_DATA_DIR);
+    }();
+    return r;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+}  // namespace
+
+void SetDataRoot(const std::string& path) { root() = path; }
+const std::string& DataRoot() { return root(); }
+
+std::optional<std::string> LoadText(const std::string& path) {
+    // Resource paths are relative names inside the data folder; anything that climbs out is refused.
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) return std::nullopt;
+    for (const char* ext : {".json", ".txt", ""})
+        if (auto text = readFile(root() + "/" + path + ext)) return text;
+    return std::nullopt;
+}
+}  // namespace platform::Resources
