@@ -1,0 +1,14 @@
+#pragma once
+// Turns the remaining moves into missiles, then sets off the clear bombs.
+#include "engine/logic/LogicState.h"
+
+namespace LogicStates {
+
+class BonusBombLogic : public LogicState {
+public:
+    void Enter() override;
+    void Update() override;
+    void Exit() override;
+};
+
+}  // namespace LogicStates

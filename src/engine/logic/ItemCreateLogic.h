@@ -1,0 +1,14 @@
+#pragma once
+// Places the queued special blocks; drops once no block moves.
+#include "engine/logic/LogicState.h"
+
+namespace LogicStates {
+
+class ItemCreateLogic : public LogicState {
+public:
+    void Enter() override;
+    void Update() override;
+    void Exit() override;
+};
+
+}  // namespace LogicStates

@@ -1,0 +1,14 @@
+#pragma once
+// Shows the victory popup and waits for its ceremony.
+#include "engine/logic/LogicState.h"
+
+namespace LogicStates {
+
+class VictoryLogic : public LogicState {
+public:
+    void Enter() override;
+    void Update() override;
+    void Exit() override;
+};
+
+}  // namespace LogicStates

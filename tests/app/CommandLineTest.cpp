@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+TEST(CommandLineTest, HeadlessRunTakesFramesAndSeed) {
+    CommandLine cl = ParseCommandLine({"--headless", "--frames", "25", "--seed", "4294967295"});
+    EXPECT_TRUE(cl.error.empty());
+    EXPECT_TRUE(cl.headless);
+    EXPECT_EQ(cl.frames, 25);
+    EXPECT_EQ(cl.seed, 4294967295u);
+}
+
+TEST(CommandLineTest, NoArgumentsMeansNeitherHeadlessNorHelp) {
+    CommandLine cl = ParseCommandLine({});
+    EXPECT_TRUE(cl.error.empty());
+    EXPECT_FALSE(cl.headless);
+    EXPECT_FALSE(cl.help);
+    EXPECT_FALSE(cl.seed.has_value());
+}
+
+TEST(CommandLineTest, HelpIsRecognisedInBothSpellings) {
+    EXPECT_TRUE(ParseCommandLine({"--help"}).help);
+    EXPECT_TRUE(ParseCommandLine({"-h"}).help);
+}
+
+TEST(CommandLineTest, BadArgumentsGiveAMessageNamingThem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "'--bogus'"},
+        {{"--headless", "--frames"}, "--frames"},
+        {{"--frames", "ten"}, "'ten'"},
+        {{"--frames", "0"}, "'0'"},
+        {{"--frames", "-5"}, "'-5'"},
+        {{"--frames", "12x"}, "'12x'"},
+        {{"--frames", "99999999999"}, "'99999999999'"},
+        {{"--seed", "-1"}, "'-1'"},
+        {{"--seed", "4294967296"}, "'4294967296'"},
+        {{"--seed"}, "--seed"},
+    };
+    for (const Case& c : cases) {
+        CommandLine cl = ParseCommandLine(c.args);
+        EXPECT_NE(cl.error.find(c.mentions), std::string::npos) << c.args.front() << ": " << cl.error;
+    }
+}
