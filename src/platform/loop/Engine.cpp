@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/log/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/tweens/Tween.h"
@@ -16,6 +17,7 @@ Engine::Engine(ClockMode mode)
     : clock_(mode),
       routines_(std::make_unique<RoutineScheduler>()),
       tweens_(std::make_unique<TweenManager>()),
+      animation_(std::make_unique<AnimationSystem>()),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
       previous_(g_current) {
     g_current = this;
@@ -32,6 +34,7 @@ Engine::~Engine() {
     persistent_.reset();
     routines_.reset();
     tweens_.reset();
+    animation_.reset();
     g_current = previous_;
 }
 
@@ -204,6 +207,12 @@ void Engine::UnregisterComponent(Component* c) {
 }
 
 void Engine::WakeComponent(Component* c) {
+    // Inside a template or scene build everything wakes together at its end, so Awake sees the
+    // values the builder set (also when the builder switches an object off and on again).
+    if (buildDepth_ > 0) {
+        pendingWake_.push_back(c->Id());
+        return;
+    }
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -256,6 +265,7 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::DestroyNow(GameObject* object) {
+    const ObjectId objectId = object->Id();
     std::vector<GameObject*> all;
     object->CollectDestroy(all);
     std::vector<ObjectId> comps;
@@ -274,7 +284,7 @@ void Engine::DestroyNow(GameObject* object) {
         if (auto* c = static_cast<Component*>(Object::Resolve(id)))
             if (c->awoken_) c->OnDestroy();
     // Callbacks may have moved it; take it from wherever it is owned now.
-    if (!Object::Resolve(object->Id())) return;
+    if (!Object::Resolve(objectId)) return;
     std::vector<std::unique_ptr<GameObject>>* owner = nullptr;
     if (object->parent_) owner = &object->parent_->children_;
     else if (object->scene_) owner = &object->scene_->roots_;
@@ -325,35 +335,37 @@ std::size_t Engine::componentCount() const { return components_.size() - deadCom
 
 // ---------------------------------------------------------------- frame phases
 
-// Each pass notes its end first: components added during it run from the next frame on.
-#define FOR_EACH_LIVE_COMPONENT(body)                                                      \
-    do {                                                                                   \
-        const std::size_t n_ = components_.size();                                         \
-        for (std::size_t i_ = 0; i_ < n_; ++i_) {                                          \
-            Component* c = components_[i_];                                                \
-            if (!c || c->markedForDestroy_ || !c->enabled_ || !c->gameObject_->activeInHierarchy()) \
-                continue;                                                                  \
-            body;                                                                          \
-        }                                                                                  \
+// Each pass notes its end first: components added during it run from the next frame on. The
+// component's own flags (ready) are tested before the walk up its hierarchy, the dearer test.
+#define FOR_EACH_LIVE_COMPONENT(ready, body)                                                  \
+    do {                                                                                      \
+        const std::size_t n_ = components_.size();                                            \
+        for (std::size_t i_ = 0; i_ < n_; ++i_) {                                             \
+            Component* c = components_[i_];                                                   \
+            if (!c || c->markedForDestroy_ || !c->enabled_ || !(ready) ||                     \
+                !c->gameObject_->activeInHierarchy())                                         \
+                continue;                                                                     \
+            body;                                                                             \
+        }                                                                                     \
     } while (0)
 
 void Engine::RunStarts() {
-    FOR_EACH_LIVE_COMPONENT(if (!c->started_ && c->awoken_) {
+    FOR_EACH_LIVE_COMPONENT(!c->started_ && c->awoken_, {
         c->started_ = true;
         c->Start();
     });
 }
 
 void Engine::RunFixedUpdates() {
-    while (clock_.TakeFixedStep()) FOR_EACH_LIVE_COMPONENT(if (c->started_) c->FixedUpdate());
+    while (clock_.TakeFixedStep()) FOR_EACH_LIVE_COMPONENT(c->started_, c->FixedUpdate());
     clock_.EndFixedSteps();
 }
 
-void Engine::RunUpdates() { FOR_EACH_LIVE_COMPONENT(if (c->started_) c->Update()); }
-void Engine::RunLateUpdates() { FOR_EACH_LIVE_COMPONENT(if (c->started_) c->LateUpdate()); }
+void Engine::RunUpdates() { FOR_EACH_LIVE_COMPONENT(c->started_, c->Update()); }
+void Engine::RunLateUpdates() { FOR_EACH_LIVE_COMPONENT(c->started_, c->LateUpdate()); }
 
-void Engine::BroadcastApplicationPause(bool paused) { FOR_EACH_LIVE_COMPONENT(c->OnApplicationPause(paused)); }
-void Engine::BroadcastApplicationQuit() { FOR_EACH_LIVE_COMPONENT(c->OnApplicationQuit()); }
+void Engine::BroadcastApplicationPause(bool paused) { FOR_EACH_LIVE_COMPONENT(true, c->OnApplicationPause(paused)); }
+void Engine::BroadcastApplicationQuit() { FOR_EACH_LIVE_COMPONENT(true, c->OnApplicationQuit()); }
 
 #undef FOR_EACH_LIVE_COMPONENT
 

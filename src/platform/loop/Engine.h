@@ -16,6 +16,7 @@ namespace platform {
 
 class RoutineScheduler;
 class TweenManager;
+class AnimationSystem;
 
 using SceneBuilder = std::function<void(Scene&)>;
 using TemplateBuilder = std::function<void(GameObject&)>;
@@ -40,6 +41,7 @@ public:
     Clock& clock() { return clock_; }
     RoutineScheduler& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
+    AnimationSystem& animation() { return *animation_; }
     DeviceSettings& device() { return device_; }
 
     // --- scenes ---
@@ -115,6 +117,7 @@ private:
     DeviceSettings device_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<AnimationSystem> animation_;  // animators and particle systems
     std::map<std::string, SceneBuilder> sceneBuilders_;
     std::map<std::string, TemplateBuilder> templates_;
     std::vector<std::unique_ptr<Scene>> scenes_;

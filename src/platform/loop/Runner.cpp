@@ -1,5 +1,6 @@
 #include "platform/loop/Runner.h"
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/routines/Routine.h"
 #include "platform/tweens/Tween.h"
 
@@ -16,6 +17,7 @@ void Runner::RunFrame() {
     engine_.RunUpdates();
     engine_.routines().Tick();
     engine_.tweens().Tick(clock.deltaTime());
+    engine_.animation().Tick(clock.deltaTime());
     for (auto& h : hooks_[static_cast<int>(FramePhase::Animation)]) h();
     engine_.RunLateUpdates();
     engine_.routines().TickEndOfFrame();

@@ -7,7 +7,7 @@
 //   5. Update
 //   6. routines
 //   7. tweens
-//   8. animation hooks (animators, particles)
+//   8. animators and particle systems, then the animation hooks
 //   9. LateUpdate
 //  10. routines waiting for the end of the frame
 //  11. the scene change, if one was asked for, then the destroy queue

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -38,17 +39,14 @@ bool Routine::Awaiter::await_suspend(Routine::Handle h) {
     RoutineScheduler& s = RoutineScheduler::Current();
     started = s.Start(parent ? parent->owner : ObjectId{}, std::move(inner));
     if (!started.IsRunning()) return false;  // ended in its first slice: go on at once
-    parent->wait = WaitKind::Routine;
-    parent->awaited = started.id();
+    s.AwaitRoutine(*parent, started.id(), true);
     return true;
 }
 
 bool RoutineHandle::IsRunning() const { return id_ != 0 && RoutineScheduler::Current().IsRunning(id_); }
 
 void RoutineHandle::await_suspend(Routine::Handle h) const {
-    RoutineEntry* e = h.promise().entry;
-    e->wait = WaitKind::Routine;
-    e->awaited = id_;
+    RoutineScheduler::Current().AwaitRoutine(*h.promise().entry, id_, false);
 }
 
 static RoutineEntry& entryOf(Routine::Handle h) { return *h.promise().entry; }
@@ -62,6 +60,7 @@ void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
     auto& e = entryOf(h);
     e.wait = WaitKind::EndOfFrame;
     e.waitFrame = Time::frameCount();
+    RoutineScheduler::Current().NoteEndOfFrameWait();
 }
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
     auto& e = entryOf(h);
@@ -106,28 +105,57 @@ RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine) {
     h.promise().entry = entry.get();
     RoutineEntry* raw = entry.get();
     byId_[raw->id] = raw;
-    ++perOwner_[OwnerKey(owner)];
+    perOwner_[OwnerKey(owner)].push_back(raw->id);
     entries_.push_back(std::move(entry));
     Resume(*raw);  // the first slice runs at once
     return RoutineHandle(raw->id);
+}
+
+void RoutineScheduler::AwaitRoutine(RoutineEntry& waiter, std::uint64_t id, bool inner) {
+    waiter.wait = WaitKind::Routine;
+    waiter.waitFrame = Time::frameCount();
+    waiter.awaited = id;
+    if (inner) waiter.inner = id;
+    auto it = byId_.find(id);
+    if (it != byId_.end()) it->second->hasWaiter = true;
 }
 
 void RoutineScheduler::Resume(RoutineEntry& e) {
     e.running = true;
     e.handle.resume();
     e.running = false;
-    if (e.handle.done() || e.stopped) Finish(e);
+    if (e.handle.done() || e.stopped) {
+        Finish(e);
+        // Whoever waited for it goes on in this same pass, not a frame later.
+        if (e.hasWaiter && ticking_ > 0) ResumeWaitersOf(e.id);
+    }
+}
+
+void RoutineScheduler::ResumeWaitersOf(std::uint64_t id) {
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineEntry& w = *entries_[i];
+        if (w.done || w.running || w.wait != WaitKind::Routine || w.awaited != id) continue;
+        if (!w.owner.IsNone() && !Object::Resolve(w.owner)) Stop(w.id);
+        else Resume(w);
+    }
 }
 
 void RoutineScheduler::Finish(RoutineEntry& e) {
     if (e.done) return;
     e.done = true;
+    ++finished_;
     if (e.handle) e.handle.destroy();
     e.handle = {};
     e.condition = nullptr;
     byId_.erase(e.id);
     auto it = perOwner_.find(OwnerKey(e.owner));
-    if (it != perOwner_.end() && --it->second <= 0) perOwner_.erase(it);
+    if (it != perOwner_.end()) {
+        auto& ids = it->second;
+        if (auto pos = std::find(ids.begin(), ids.end(), e.id); pos != ids.end()) ids.erase(pos);
+        if (ids.empty()) perOwner_.erase(it);
+    }
+    if (e.inner) Stop(std::exchange(e.inner, 0));
 }
 
 void RoutineScheduler::Stop(std::uint64_t id) {
@@ -139,9 +167,11 @@ void RoutineScheduler::Stop(std::uint64_t id) {
 }
 
 void RoutineScheduler::StopAllFor(ObjectId owner) {
-    if (!perOwner_.count(OwnerKey(owner))) return;
-    for (auto& e : entries_)
-        if (e->owner == owner && !e->done) Stop(e->id);
+    auto it = perOwner_.find(OwnerKey(owner));
+    if (it == perOwner_.end()) return;
+    // A copy: ending a routine runs its frame's destructors, which may start or stop others.
+    const std::vector<std::uint64_t> ids = it->second;
+    for (std::uint64_t id : ids) Stop(id);
 }
 
 bool RoutineScheduler::IsRunning(std::uint64_t id) const { return byId_.count(id) != 0; }
@@ -150,17 +180,20 @@ std::size_t RoutineScheduler::RunningCount() const {
     return byId_.size();
 }
 
-bool RoutineScheduler::Due(const RoutineEntry& e, bool endOfFrame) const {
-    Clock& clock = Engine::Current().clock();
+// Float seconds such as 0.1f sit a hair above their decimal value; a wait that is due by the
+// written number must not slip into the next frame for that.
+static constexpr double kTimeTolerance = 1e-6;
+
+bool RoutineScheduler::Due(const RoutineEntry& e, bool endOfFrame, const Clock& clock) const {
     if (endOfFrame) return e.wait == WaitKind::EndOfFrame;
     if (e.wait == WaitKind::EndOfFrame) return false;
     if (clock.frameCount() <= e.waitFrame) return false;  // a wait always lasts into a later frame
     switch (e.wait) {
         case WaitKind::Start:
         case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return clock.unscaledTime() + 1e-9 >= e.until;
+        case WaitKind::Seconds: return clock.unscaledTime() + kTimeTolerance >= e.until;
         case WaitKind::RealSeconds:
-            return (clock.mode() == ClockMode::Real ? clock.realtimeSinceStartup() : clock.unscaledTime()) + 1e-9 >=
+            return (clock.mode() == ClockMode::Real ? clock.realtimeSinceStartup() : clock.unscaledTime()) + kTimeTolerance >=
                    e.until;
         case WaitKind::Until: return !e.condition || e.condition();
         case WaitKind::Routine: return !IsRunning(e.awaited);
@@ -172,6 +205,7 @@ bool RoutineScheduler::Due(const RoutineEntry& e, bool endOfFrame) const {
 void RoutineScheduler::Tick() {
     // Routines started during this pass first run their later slices next frame.
     const std::size_t n = entries_.size();
+    const Clock& clock = Engine::Current().clock();
     ++ticking_;
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& e = *entries_[i];
@@ -180,26 +214,36 @@ void RoutineScheduler::Tick() {
             Stop(e.id);
             continue;
         }
-        if (Due(e, false)) Resume(e);
+        if (Due(e, false, clock)) Resume(e);
     }
     --ticking_;
     Compact();
 }
 
 void RoutineScheduler::TickEndOfFrame() {
+    // Most frames nobody waits for the end of the frame; then there is nothing to walk.
+    if (!endOfFrameWaits_) return;
+    endOfFrameWaits_ = false;
     const std::size_t n = entries_.size();
+    const Clock& clock = Engine::Current().clock();
     ++ticking_;
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& e = *entries_[i];
-        if (!e.done && Due(e, true)) Resume(e);
+        if (e.done) continue;
+        if (!e.owner.IsNone() && !Object::Resolve(e.owner)) {
+            Stop(e.id);
+            continue;
+        }
+        if (Due(e, true, clock)) Resume(e);
     }
     --ticking_;
     Compact();
 }
 
 void RoutineScheduler::Compact() {
-    if (ticking_ > 0) return;
+    if (ticking_ > 0 || finished_ == 0) return;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e->done; }), entries_.end());
+    finished_ = 0;
 }
 
 }  // namespace platform

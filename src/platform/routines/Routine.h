@@ -23,6 +23,7 @@
 namespace platform {
 
 class RoutineScheduler;
+class Clock;
 struct RoutineEntry;
 
 class Routine {
@@ -84,6 +85,8 @@ struct RoutineEntry {
     double until = 0.0;
     std::function<bool()> condition;
     std::uint64_t awaited = 0;
+    std::uint64_t inner = 0;  // started by `co_await Inner()`: part of this routine, stops with it
+    bool hasWaiter = false;   // another routine waits for this one to end
     bool running = false;
     bool stopped = false;
     bool done = false;
@@ -148,11 +151,14 @@ public:
     void Stop(std::uint64_t id);
     void StopAllFor(ObjectId owner);
     bool IsRunning(std::uint64_t id) const;
+    // Suspends waiter until routine id ends; it resumes in the same pass in which that routine ends.
+    void AwaitRoutine(RoutineEntry& waiter, std::uint64_t id, bool inner);
     // Resumes every routine whose wait is over (frame phase after Update).
     void Tick();
     // Resumes the routines waiting for the end of the frame.
     void TickEndOfFrame();
     std::size_t RunningCount() const;
+    void NoteEndOfFrameWait() { endOfFrameWaits_ = true; }
 
     static RoutineScheduler& Current();
     RoutineEntry* EntryOf(Routine::Handle h) const { return h.promise().entry; }
@@ -160,16 +166,19 @@ public:
 private:
     void Resume(RoutineEntry& e);
     void Finish(RoutineEntry& e);
+    void ResumeWaitersOf(std::uint64_t id);
     void Compact();
-    bool Due(const RoutineEntry& e, bool endOfFrame) const;
+    bool Due(const RoutineEntry& e, bool endOfFrame, const Clock& clock) const;
 
     static std::uint64_t OwnerKey(ObjectId o) { return (std::uint64_t(o.slot) << 32) | o.generation; }
 
     std::vector<std::unique_ptr<RoutineEntry>> entries_;
     std::unordered_map<std::uint64_t, RoutineEntry*> byId_;
-    std::unordered_map<std::uint64_t, int> perOwner_;  // live routines per owner
+    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> perOwner_;  // live routine ids per owner
     std::uint64_t nextId_ = 1;
     int ticking_ = 0;
+    std::size_t finished_ = 0;      // done entries not yet compacted away
+    bool endOfFrameWaits_ = false;  // someone began waiting for the end of the frame
 };
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/log/Log.h"
+
 #ifndef FIZZLE_DEFAULT_DATA_DIR
 #define FIZZLE_DEFAULT_DATA_DIR "data"
 #endif
@@ -32,7 +34,10 @@ const std::string& DataRoot() { return root(); }
 
 std::optional<std::string> LoadText(const std::string& path) {
     // Resource paths are relative names inside the data folder; anything that climbs out is refused.
-    if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) return std::nullopt;
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) {
+        Log::Error("LoadText: '" + path + "' is not a path inside the data folder; refused");
+        return std::nullopt;
+    }
     for (const char* ext : {".json", ".txt", ""})
         if (auto text = readFile(root() + "/" + path + ext)) return text;
     return std::nullopt;

@@ -38,6 +38,8 @@ void ReadField(const Json& j, const char* key, T& field) {
     if (it == j.end() || it->is_null()) return;
     try {
         it->get_to(field);
+    } catch (const JsonError& ex) {  // from a nested record: the path names both keys
+        throw JsonError(std::string("key '") + key + "': " + ex.what());
     } catch (const nlohmann::json::exception& ex) {
         throw JsonError(std::string("key '") + key + "': " + ex.what());
     }

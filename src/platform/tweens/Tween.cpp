@@ -37,6 +37,10 @@ float Evaluate(Ease ease, float t) {
     return t;
 }
 
+// Frame times are floats summed frame by frame; an end that is due by the written number must
+// not slip into the next frame for their rounding.
+static constexpr double kTimeTolerance = 1e-6;
+
 struct TweenManager::Data {
     struct Item {
         float at = 0.f;  // start within the sequence, child delay included
@@ -51,7 +55,8 @@ struct TweenManager::Data {
     bool isSequence = false;
     std::uint64_t parent = 0;  // owning sequence, 0 at top level
     bool started = false, paused = false, dead = false;
-    float duration = 0.f, delay = 0.f, delayElapsed = 0.f, elapsed = 0.f;
+    float duration = 0.f, delay = 0.f;
+    double delayElapsed = 0.0, elapsed = 0.0;  // summed in double: a float sum of frame times drifts
     bool speedBased = false;
     Ease ease = Ease::Default;
     std::function<void()> setup;
@@ -94,7 +99,7 @@ Tween TweenManager::ToVector3(ObjectId target, std::function<Vector3()> get, std
     auto from = std::make_shared<Vector3>();
     d.duration = duration;
     d.setup = [get = std::move(get), from] { *from = get(); };
-    d.apply = [set = std::move(set), from, to](float k) { set(Vector3::Lerp(*from, to, k)); };
+    d.apply = [set = std::move(set), from, to](float k) { set(k == 1.f ? to : Vector3::Lerp(*from, to, k)); };
     d.distance = [from, to] { return Vector3::Distance(*from, to); };
     return Tween(d.id);
 }
@@ -105,7 +110,7 @@ Tween TweenManager::ToColor(ObjectId target, std::function<Color()> get, std::fu
     auto from = std::make_shared<Color>();
     d.duration = duration;
     d.setup = [get = std::move(get), from] { *from = get(); };
-    d.apply = [set = std::move(set), from, to](float k) { set(Color::Lerp(*from, to, k)); };
+    d.apply = [set = std::move(set), from, to](float k) { set(k == 1.f ? to : Color::Lerp(*from, to, k)); };
     d.distance = [from, to] {
         return std::sqrt((to.r - from->r) * (to.r - from->r) + (to.g - from->g) * (to.g - from->g) +
                          (to.b - from->b) * (to.b - from->b) + (to.a - from->a) * (to.a - from->a));
@@ -119,7 +124,7 @@ Tween TweenManager::ToFloat(ObjectId target, std::function<float()> get, std::fu
     auto from = std::make_shared<float>();
     d.duration = duration;
     d.setup = [get = std::move(get), from] { *from = get(); };
-    d.apply = [set = std::move(set), from, to](float k) { set(*from + (to - *from) * k); };
+    d.apply = [set = std::move(set), from, to](float k) { set(k == 1.f ? to : *from + (to - *from) * k); };
     d.distance = [from, to] { return std::fabs(to - *from); };
     return Tween(d.id);
 }
@@ -137,7 +142,7 @@ void TweenManager::Setup(Data& d) {
 
 static bool targetGone(ObjectId target) { return !target.IsNone() && !Object::Resolve(target); }
 
-void TweenManager::ApplySequence(Data& seq, float, float now) {
+void TweenManager::ApplySequence(Data& seq, double, double now) {
     // Items in start order; a callback may kill the sequence, so check after each step.
     std::vector<std::size_t> order(seq.items.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -145,7 +150,7 @@ void TweenManager::ApplySequence(Data& seq, float, float now) {
     for (std::size_t idx : order) {
         if (seq.dead) return;
         Data::Item& item = seq.items[idx];
-        if (item.finished || now + 1e-6f < item.at) continue;
+        if (item.finished || now + kTimeTolerance < item.at) continue;
         if (item.callback) {
             item.finished = true;
             auto fn = item.callback;
@@ -166,14 +171,15 @@ void TweenManager::ApplySequence(Data& seq, float, float now) {
             if (child->isSequence) child->started = true;
             else Setup(*child);
         }
-        float local = now - item.at;
+        const double local = now - item.at;
+        const bool ends = local + kTimeTolerance >= item.duration;
         if (child->isSequence) {
-            ApplySequence(*child, child->elapsed, local);
+            ApplySequence(*child, child->elapsed, ends ? std::numeric_limits<double>::max() : local);
             child->elapsed = local;
         } else if (child->apply) {
-            child->apply(Evaluate(child->ease, item.duration > 0.f ? local / item.duration : 1.f));
+            child->apply(Evaluate(child->ease, ends ? 1.f : static_cast<float>(local / item.duration)));
         }
-        if (local + 1e-6f >= item.duration) {
+        if (ends) {
             item.finished = true;
             if (child->onComplete && !child->dead) {
                 auto fn = child->onComplete;
@@ -185,26 +191,34 @@ void TweenManager::ApplySequence(Data& seq, float, float now) {
 
 bool TweenManager::Advance(Data& d, float dt) {
     if (d.paused) return false;
+    double step = dt;
     if (d.delayElapsed < d.delay) {
-        d.delayElapsed += dt;
-        if (d.delayElapsed < d.delay) return false;
-        dt = d.delayElapsed - d.delay;
+        d.delayElapsed += step;
+        if (d.delayElapsed + kTimeTolerance < d.delay) return false;
+        step = std::max(0.0, d.delayElapsed - d.delay);
+        d.delayElapsed = d.delay;
     }
     if (!d.started) Setup(d);
-    float prev = d.elapsed;
-    d.elapsed += dt;
+    const double prev = d.elapsed;
+    d.elapsed += step;
+    // The last step lands exactly on the end value, whatever the frame times added up to.
+    const bool ends = d.elapsed + kTimeTolerance >= d.duration;
     if (d.isSequence) {
-        ApplySequence(d, prev, d.elapsed);
+        ApplySequence(d, prev, ends ? std::numeric_limits<double>::max() : d.elapsed);
     } else if (d.apply) {
-        d.apply(Evaluate(d.ease, d.duration > 0.f ? d.elapsed / d.duration : 1.f));
+        d.apply(Evaluate(d.ease, ends ? 1.f : static_cast<float>(d.elapsed / d.duration)));
     }
-    return !d.dead && d.elapsed + 1e-6f >= d.duration;
+    return !d.dead && ends;
 }
 
 void TweenManager::Complete(Data& d) {
     if (d.dead) return;
+    if (targetGone(d.target)) {
+        Remove(d);  // its object went away: no callbacks, and nothing left to set
+        return;
+    }
     if (!d.started) Setup(d);
-    if (d.isSequence) ApplySequence(d, d.elapsed, std::numeric_limits<float>::max());
+    if (d.isSequence) ApplySequence(d, d.elapsed, std::numeric_limits<double>::max());
     else if (d.apply) d.apply(1.f);
     if (d.dead) return;
     auto fn = d.onComplete;
@@ -215,6 +229,7 @@ void TweenManager::Complete(Data& d) {
 void TweenManager::Remove(Data& d) {
     if (d.dead) return;
     d.dead = true;
+    ++deadCount_;
     byId_.erase(d.id);
     --(d.isSequence ? liveSequences_ : liveTweens_);
     for (auto& item : d.items)
@@ -243,30 +258,41 @@ void TweenManager::Tick(float dt) {
 }
 
 void TweenManager::Compact() {
-    if (ticking_ > 0) return;
+    if (ticking_ > 0 || deadCount_ == 0) return;
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](auto& d) { return d->dead; }), tweens_.end());
+    deadCount_ = 0;
 }
 
 void TweenManager::KillAll(bool complete) {
+    // Completion callbacks may kill again; the store shrinks only once the outermost walk is over.
     const std::size_t n = tweens_.size();
+    ++ticking_;
     for (std::size_t i = 0; i < n; ++i) {
         Data& d = *tweens_[i];
         if (d.dead || d.parent != 0) continue;
         if (complete) Complete(d);
         else Remove(d);
     }
+    --ticking_;
     Compact();
 }
 
 void TweenManager::KillTarget(ObjectId target, bool complete) {
     const std::size_t n = tweens_.size();
+    ++ticking_;
     for (std::size_t i = 0; i < n; ++i) {
         Data& d = *tweens_[i];
         if (d.dead || d.parent != 0 || !(d.target == target)) continue;
         if (complete) Complete(d);
         else Remove(d);
     }
+    --ticking_;
     Compact();
+}
+
+void TweenManager::PauseTarget(ObjectId target) {
+    for (const auto& d : tweens_)
+        if (!d->dead && d->parent == 0 && d->target == target) d->paused = true;
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
@@ -412,6 +438,9 @@ Sequence NewSequence(Object* target) { return Engine::Current().tweens().NewSequ
 void KillAll(bool complete) { Engine::Current().tweens().KillAll(complete); }
 void Kill(Object* target, bool complete) {
     if (target) Engine::Current().tweens().KillTarget(target->Id(), complete);
+}
+void Pause(Object* target) {
+    if (target) Engine::Current().tweens().PauseTarget(target->Id());
 }
 void SetCapacity(int tweens, int sequences) { Engine::Current().tweens().SetCapacity(tweens, sequences); }
 }  // namespace Tweens

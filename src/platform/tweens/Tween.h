@@ -80,6 +80,8 @@ public:
     void Tick(float dt);
     void KillAll(bool complete = false);
     void KillTarget(ObjectId target, bool complete = false);
+    // Pauses every top-level tween bound to the target; they stay alive until played or killed.
+    void PauseTarget(ObjectId target);
     // Sizes the tween and sequence stores; going beyond grows them and logs a warning once.
     void SetCapacity(int tweens, int sequences);
     int tweenCapacity() const { return tweenCapacity_; }
@@ -95,7 +97,7 @@ private:
     Data& Add(ObjectId target, bool isSequence);
     void Setup(Data& d);
     bool Advance(Data& d, float dt);  // returns true when it completed
-    void ApplySequence(Data& seq, float from, float to);
+    void ApplySequence(Data& seq, double from, double to);
     void Complete(Data& d);
     void Remove(Data& d);
     void Compact();
@@ -109,6 +111,7 @@ private:
     int liveSequences_ = 0;
     bool warnedCapacity_ = false;
     int ticking_ = 0;
+    std::size_t deadCount_ = 0;  // dead entries not yet compacted away
 };
 
 // Conveniences bound to a transform's object.
@@ -120,6 +123,7 @@ Tween Scale(Transform& t, float to, float duration);
 Sequence NewSequence(Object* target = nullptr);
 void KillAll(bool complete = false);
 void Kill(Object* target, bool complete = false);
+void Pause(Object* target);
 void SetCapacity(int tweens, int sequences);
 }  // namespace Tweens
 

@@ -1,0 +1,30 @@
+#pragma once
+// What a cell and a block need of the board they stand on: the drop chains, the cell size, the
+// screen window, the barricades and the tile sprites. The board (TileManager) implements it;
+// board tests give a small grid of their own. Cells and blocks find it through Current().
+#include "board/StageMapData.h"
+#include "common/Enums.h"
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+
+class GameTile;
+
+class IBoardGrid {
+public:
+    virtual ~IBoardGrid() = default;
+
+    // The next cell toward the END along the cell's drop chain, or null.
+    virtual GameTile* GetNextTileOrNull(const GameTile& cell) const = 0;
+    // Size of one cell in scene units (x width, y height).
+    virtual platform::Vector2 TileSize() const = 0;
+    // The cell lies in the 9x9 screen window in play.
+    virtual bool IsPreViewTile(const GameTile& cell) const = 0;
+    // A barricade bars leaving the cell at that position in that direction.
+    virtual bool CheckBarricade(MapCell position, EDirection direction) const = 0;
+    // The cell sprite of a tile kind; none when the board has no sprite for it.
+    virtual platform::Sprite GetTileSpriteOrNull(ETileKind kind) const = 0;
+
+    // The active board of the loaded scenes, or null (then chains are empty, every cell counts as
+    // inside the window, cells measure 0.8 and no barricade exists).
+    static IBoardGrid* Current();
+};

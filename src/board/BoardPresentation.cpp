@@ -1,0 +1,13 @@
+#include "board/BoardPresentation.h"
+
+#include "board/InterfaceLookup.h"
+
+IBoardEffects* FindBoardEffects() {
+    static InterfaceLookup<IBoardEffects> lookup;
+    return lookup.Get();
+}
+
+bool IsLevelEditorPresent() {
+    static InterfaceLookup<ILevelEditorPresence> lookup;
+    return lookup.Get() != nullptr;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// What the board needs of the block rules (the block registry implements it): the block factory,
+// the registry, the block sprites, the big-object table, and the match and hint checks that the
+// board build and the shuffle run. Cells and blocks find it through Current().
+#include <optional>
+#include <vector>
+
+#include "board/StageMapData.h"
+#include "common/Enums.h"
+#include "platform/core/Object.h"
+#include "platform/render/Sprite.h"
+
+class GameBlock;
+namespace platform {
+class GameObject;
+}
+
+// One possible move found by the hint search; every field zero or null when made.
+struct HintInfo {
+    EItem eItem = static_cast<EItem>(0);  // the special block the move creates; 0 for a combination
+    ECombine combine = ECombine::NONE;
+    platform::Ref<GameBlock> centerBlock;  // gives way
+    EDirection centerBlockDirection = static_cast<EDirection>(0);
+    platform::Ref<GameBlock> moveBlock;  // the move swaps this block in moveBlockDirection
+    EDirection moveBlockDirection = static_cast<EDirection>(0);
+    std::vector<platform::Ref<GameBlock>> blocks;  // highlighted by the hint
+};
+
+class IBoardRules {
+public:
+    virtual ~IBoardRules() = default;
+
+    // The factory: a block of the id from its pooled template, initialised and registered; null
+    // when no template or no block component is there.
+    virtual GameBlock* GetGameBlockOrNull(EID id) = 0;
+    // Registers a block the board made itself (no duplicates).
+    virtual void AddBlock(GameBlock* block) = 0;
+    virtual void RemoveBlockFromList(GameBlock* block) = 0;
+    // Every registered block of the id, in registration order.
+    virtual std::vector<GameBlock*> GetBlocksToUseID(EID id) const = 0;
+
+    virtual platform::Sprite GetBlockSprite(EID id, EColor color, int hp) const = 0;
+    virtual bool IsBigBlock(EID id) const = 0;
+    virtual CellSize GetBigObjSize(EID id) const = 0;
+    virtual platform::GameObject* GetBigObject(EID id) = 0;
+
+    // Records the match groups in the registry's pop list; true when one was found. With
+    // isFirstSetting the whole board is checked, else only the screen window.
+    virtual bool PopCheck(bool isFirstSetting) = 0;
+    virtual void ClearPopCondition() = 0;
+    // A possible move, or none.
+    virtual std::optional<HintInfo> HintCheck() = 0;
+    // Recolours the blocks of the recorded match groups, leaving the fixed cells alone.
+    virtual void ChangeColorToMapSetting(const std::vector<MapCell>& fixedCells) = 0;
+
+    // The active registry of the loaded scenes, or null.
+    static IBoardRules* Current();
+};

@@ -1,0 +1,173 @@
+#pragma once
+// Every block, obstacle piece and board-object piece that stands on a cell: its identity (id,
+// colour, hit points, extra value), its own copy of its kind's behaviour, its cell, the marks the
+// turn engine sets and clears during a turn, and its fall motion. The kinds (plain and special
+// blocks, obstacles, board-object pieces) override the virtual operations, declared here in
+// their fixed slot order.
+//
+// Falls run in the engine's fixed step: the block moves toward its queued waypoints, gaining
+// speed, and lands with one bounce when its chain holds nothing more for it. A tween that moves
+// the block (isMoving) or a tunnel passage (isTunnel) pauses the fall.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Enums.h"
+#include "common/Records.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Math.h"
+#include "platform/objects/GameObject.h"
+#include "platform/render/Renderer.h"
+#include "platform/routines/Routine.h"
+#include "platform/tweens/Tween.h"
+
+class GameTile;
+
+// The block's touch area. Stands in for the engine's 2D box collider until the input layer
+// provides one; the block enables it only at depth NORMAL or TOP.
+class BlockCollider : public platform::Component {
+public:
+    platform::Vector2 size{0.8f, 0.8f};
+};
+
+// The empty component base of every block.
+class Block : public platform::Component {
+public:
+    ~Block() override = default;
+
+protected:
+    Block() = default;
+};
+
+class GameBlock : public Block {
+public:
+    GameBlock();
+
+    // Scene values of the block template.
+    platform::Ref<BlockCollider> collider;
+    platform::Ref<platform::Animator> animator;
+
+    bool IsMatchMark = false;   // taken into a match group during the current pop check
+    bool IsDropped = false;     // the drop step has scheduled this block to leave its cell
+    bool IsCombine = false;     // one of a swapped pair being combined; match detection skips it
+    int RainbowLightningCount = 0;  // lightning lines sent and still running
+    bool IsBombed = false;      // already hit by the current blast wave
+
+    // --- virtual operations, in slot order ---
+    // Takes the sprite when not yet known; all twelve behaviour flags off (depth unchanged).
+    virtual void Init();
+    virtual void Setting(EColor colorValue, EID idValue, int hpValue, int etcValue);
+    // The fall motion, once per fixed step.
+    void FixedUpdate() override;
+    // Copies the kind's behaviour; with none, a plain block's.
+    virtual void SetProperty(const std::optional<BlockProperty>& value);
+    // Stores the cell when there is one (the base does not add the block to the cell).
+    virtual void SetTile(GameTile* cell);
+    virtual void ApplySprite();
+    // The base part of a matched pop: score, score text and the side hits around the cell.
+    virtual void Pop(bool isShowParticle);
+    // Marks the cell damaged (not for GOLD or TABLET_FLOOR) and takes the damage.
+    virtual void Attacked(int damage, bool isShowParticle);
+    // Once per blast wave; masters are never hit, and a damaged cell lets only FLOOR blocks through.
+    virtual void BombPop();
+    virtual void JamPop();
+    virtual void SidePop(EColor colorValue, EDirection direction);
+    virtual void BombSidePop();
+    // Gathering into the master of a match (filled in with special-block creation).
+    virtual void ItemCreatePop(GameBlock* master);
+    virtual bool Drop(GameTile* target);
+    virtual bool Move(GameTile* target);
+    // Counts the block for the missions.
+    virtual void Remove();
+    // Takes the block off the board and back to the pool (the caller takes it off its cell).
+    virtual void Clear();
+    // The player's swap of this block onto the target (filled in with drag and swap).
+    virtual void Swap(GameTile* target);
+    // Touch-down on the block's collider (filled in with drag and swap).
+    virtual void OnTouchDown();
+    // The kind's action in the end-of-move obstacle phase.
+    virtual void ActiveAbility();
+    // The tutorial spotlight.
+    virtual void SetHighlight(bool on);
+
+    // --- other operations ---
+    // Places the block at the cell's position; with none at its own cell's; nothing without either.
+    void SetPosition(GameTile* cell = nullptr);
+    void SetTilePosition();
+    // A new block appears 0.8 of a tile upstream of a START cell and falls into it.
+    void SetStartTile(GameTile* cell);
+    // The Drop flag is set and the block stands on a cell.
+    bool IsDropAble() const;
+    // The block will fall further along its drop chain.
+    bool IsDropAbleMaybe() const;
+    // A jump to a cell that is not the neighbour (tunnel, ladders, the open end of a rail).
+    bool EnterTunnel(GameTile* target, EDirection startDirection, EDirection endDirection);
+    void SetAnimTrigger(const std::string& name);
+    void SetAnimBool(const std::string& name, bool value);
+
+    // --- properties ---
+    bool IsPopConditionClear() const { return isPopConditionClear; }
+    void SetPopConditionClear(bool value) { isPopConditionClear = value; }
+    bool IsMasterBlock() const { return isMasterBlock; }
+    void SetMasterBlockFlag(bool value) { isMasterBlock = value; }
+    int HP() const { return hp; }
+    void SetHP(int value) { hp = value; }
+    int ETC() const { return etc; }
+    void SetETC(int value) { etc = value; }
+    EColor Color() const { return color; }
+    GameTile* Tile() const;
+    bool IsMoving() const { return isMoving; }
+    EID ID() const { return id; }
+    const BlockProperty& Property() const { return property; }
+    platform::SpriteRenderer* Renderer() const { return blockRenderer.Get(); }
+    EID MasterItemKind() const { return masterID; }
+
+    // Read access to the fall state, for the turn engine's settle tests and for tests.
+    bool IsDropMoving() const { return isDropMoving; }
+    bool IsTunnel() const { return isTunnel; }
+    bool IsRainbowActive() const { return isRainbowActive; }
+    float Speed() const { return speed; }
+    const std::vector<platform::Vector3>& Destination() const { return destination; }
+    platform::Vector3 BounceVector() const { return bounceVector; }
+    bool HasDropSequence() const { return dropSequence.has_value(); }
+
+    // One step of the fall motion of the given length (the fixed step calls it).
+    void DropMotionStep(float step);
+
+protected:
+    // The tunnel passage: the block enters the target half a tile upstream and falls into it.
+    platform::Routine TunnelPassage(platform::Ref<GameTile> target, EDirection endDirection);
+    // Kills and forgets the landing bounce.
+    void KillDropSequence();
+    // Queues a waypoint and starts the fall when the block is not falling yet.
+    void QueueWaypoint(platform::Vector3 waypoint);
+    platform::Vector3 LocalPosition() const;
+    void SetLocalPosition(platform::Vector3 position);
+
+    std::map<EDirection, int> directionMatchCounts;  // run lengths per direction, for item creation
+    std::vector<platform::Ref<GameBlock>> serventBlocks;  // still flying into this block as master
+    BlockProperty property;
+    platform::Ref<platform::SpriteRenderer> blockRenderer;
+    EColor color = EColor::RED;
+    platform::Ref<GameTile> tile;
+    EID id = EID::NORMAL;
+    bool isPopConditionClear = false;
+    int hp = 1;
+    platform::Vector2 dragStartPosition;
+    platform::Vector2 dragEndPosition;
+    bool isMouseDown = false;
+    bool isMoving = false;
+    bool isTunnel = false;
+    bool isMasterBlock = false;
+    bool isRainbowActive = false;
+    EID masterID = EID::NORMAL;
+    int etc = 0;
+    platform::Ref<GameBlock> myMasterBlock;
+    float speed = 0.f;
+    bool isDropMoving = false;
+    std::vector<platform::Vector3> destination;  // queued fall waypoints, first one next
+    std::optional<platform::Sequence> dropSequence;
+    platform::Vector3 bounceVector{0.f, 0.2f, 0.f};
+    float bounceValue = 0.2f;
+};

@@ -1,0 +1,289 @@
+#include "board/GameTile.h"
+
+#include <algorithm>
+
+#include "board/BoardGrid.h"
+#include "board/BoardPresentation.h"
+#include "board/GameBlock.h"
+
+using platform::Ref;
+
+namespace {
+
+bool IsStraight(EDirection d) {
+    return d == EDirection::UP || d == EDirection::LEFT || d == EDirection::RIGHT || d == EDirection::DOWN;
+}
+
+bool IsBarred(const GameTile& cell, EDirection direction) {
+    const IBoardGrid* grid = IBoardGrid::Current();
+    return grid && grid->CheckBarricade(cell.Matrix(), direction);
+}
+
+// Steps over a run of LADDER cells along each ladder's own gravity. Level files end every run at
+// a cell that is no ladder; a run that leaves the board (or loops) gives null.
+GameTile* PastLadders(GameTile* target) {
+    int guard = 0;
+    while (target && target->TileKind() == ETileKind::LADDER) {
+        if (++guard > 10000) return nullptr;
+        target = target->GetConnectTileOrNull(target->DropDirection());
+    }
+    return target;
+}
+
+}  // namespace
+
+void GameTile::Setting(MapCell matrix, ETileKind kind, EDirection gravity) {
+    IsBombActive = false;
+    tile.Setting(matrix, kind, gravity);
+    IsBombing = false;
+    IsDamagedThisTurn = false;
+    IsSideDrop = false;
+    IsSwap = false;
+    ApplyImage();
+    if (IsStraight(gravity)) reverseDirection = static_cast<EDirection>(3 - static_cast<int>(gravity));
+}
+
+void GameTile::ApplyImage() {
+    if (platform::SpriteRenderer* r = _renderer.Get()) {
+        const IBoardGrid* grid = IBoardGrid::Current();
+        r->sprite = grid ? grid->GetTileSpriteOrNull(TileKind()) : platform::Sprite{};
+    }
+    const bool turned = TileKind() == ETileKind::LADDER &&
+                        (DropDirection() == EDirection::LEFT || DropDirection() == EDirection::RIGHT);
+    transform().localRotationZ = turned ? 90.f : 0.f;
+}
+
+void GameTile::LineSetting() {
+    for (auto& line : lines)
+        if (platform::GameObject* o = line.Get()) o->SetActive(false);
+
+    const ETileKind kind = TileKind();
+    if (kind != ETileKind::VOID && kind != ETileKind::LADDER) {
+        auto open = [this](EDirection d) {
+            const GameTile* n = GetConnectTileOrNull(d);
+            return !n || n->TileKind() == ETileKind::VOID || n->TileKind() == ETileKind::LADDER;
+        };
+        const bool top = open(EDirection::UP), left = open(EDirection::LEFT), right = open(EDirection::RIGHT),
+                   bottom = open(EDirection::DOWN);
+        const bool show[8] = {top, left, right, bottom, top && left, top && right, bottom && left, bottom && right};
+        for (int i = 0; i < 8; ++i)
+            if (show[i])
+                if (platform::GameObject* o = lines[static_cast<std::size_t>(i)].Get()) o->SetActive(true);
+    }
+
+    if (IsLevelEditorPresent()) return;
+    for (auto& line : lines) {
+        platform::GameObject* o = line.Get();
+        if (o && !o->activeSelf()) {
+            platform::Destroy(o);
+            line.Reset();
+        }
+    }
+}
+
+void GameTile::ConnectTile(GameTile* neighbour, EDirection direction) {
+    for (const auto& entry : connectTiles)
+        if (entry.first == direction) return;  // the first neighbour stays
+    connectTiles.emplace_back(direction, neighbour);
+}
+
+GameTile* GameTile::GetConnectTileOrNull(EDirection direction) const {
+    for (const auto& entry : connectTiles)
+        if (entry.first == direction) return entry.second.Get();
+    return nullptr;
+}
+
+GameBlock* GameTile::NormalBlock() const { return GetBlockOrNULL(EDepth::NORMAL); }
+
+GameBlock* GameTile::GetTopBlockOrNull() const {
+    GameBlock* found = nullptr;
+    for (const auto& ref : blocks)
+        if (GameBlock* b = ref.Get())
+            if (b->Property().depth == EDepth::TOP) found = b;
+    return found;
+}
+
+GameBlock* GameTile::GetBlockOrNULL(EDepth depth) const {
+    for (const auto& ref : blocks)
+        if (GameBlock* b = ref.Get())
+            if (b->Property().depth == depth) return b;
+    return nullptr;
+}
+
+void GameTile::AddBlock(GameBlock* block) {
+    if (!block) return;
+    const EDepth depth = block->Property().depth;
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
+        GameBlock* b = it->Get();
+        if (b && b->Property().depth == depth) {
+            blocks.erase(std::next(it).base());
+            break;
+        }
+    }
+    blocks.emplace_back(block);
+}
+
+void GameTile::RemoveBlock(GameBlock* block) {
+    if (!block) return;
+    auto it = std::find_if(blocks.begin(), blocks.end(), [block](const Ref<GameBlock>& r) { return r.Get() == block; });
+    if (it != blocks.end()) blocks.erase(it);
+}
+
+std::vector<GameBlock*> GameTile::LiveBlocks() const {
+    std::vector<GameBlock*> out;
+    out.reserve(blocks.size());
+    for (const auto& ref : blocks)
+        if (GameBlock* b = ref.Get()) out.push_back(b);
+    return out;
+}
+
+GameBlock* GameTile::HighestBlock() const {
+    GameBlock* highest = nullptr;
+    for (const auto& ref : blocks)
+        if (GameBlock* b = ref.Get())
+            if (!highest || static_cast<int>(b->Property().depth) > static_cast<int>(highest->Property().depth))
+                highest = b;
+    return highest;
+}
+
+void GameTile::Clear() {
+    StopAllRoutines();
+    bombPopList.clear();
+    blocks.clear();
+    connectTiles.clear();
+    IsDamagedThisTurn = false;
+}
+
+platform::Vector3 GameTile::GetPosition() const { return transform().localPosition; }
+
+// ---------------------------------------------------------------- swap and drop rules
+
+bool GameTile::IsSwapAble(EDirection direction) const {
+    bool any = false;
+    for (const auto& ref : blocks) {
+        const GameBlock* b = ref.Get();
+        if (!b) continue;
+        any = true;
+        if (!b->Property().moveProperty.AnotherSwap) return false;
+    }
+    if (!any) return false;
+    if (direction != EDirection::NONE) return IsSwapAbleToUseDirection(direction);
+    for (const auto& ref : blocks)
+        if (const GameBlock* b = ref.Get())
+            if (b->Property().depth == EDepth::NORMAL && b->Property().moveProperty.Swap) return true;
+    return false;
+}
+
+bool GameTile::IsSwapAbleToUseDirection(EDirection direction) const { return !IsBarred(*this, direction); }
+
+bool GameTile::IsDropAble(EDirection direction) const {
+    if (!NormalBlock()) return false;
+    for (const auto& ref : blocks) {
+        const GameBlock* b = ref.Get();
+        if (!b) continue;
+        if (!b->Property().moveProperty.AnotherDrop) return false;
+        if (b->Property().depth == EDepth::NORMAL && !b->Property().moveProperty.Drop) return false;
+    }
+    if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
+    if (direction == EDirection::NONE) return true;
+    if (IsBarred(*this, direction)) return false;
+    GameTile* target = PastLadders(GetConnectTileOrNull(direction));
+    return target && target->IsDroppedAble();
+}
+
+bool GameTile::IsDroppedAble() const {
+    const ETileKind kind = TileKind();
+    if (kind == ETileKind::VOID || kind == ETileKind::START || kind == ETileKind::LADDER) return false;
+    for (const auto& ref : blocks) {
+        const GameBlock* b = ref.Get();
+        if (!b) continue;
+        if (!b->Property().moveProperty.AnotherDrop) return false;
+        if (b->Property().depth == EDepth::NORMAL && !b->IsDropped) return false;
+    }
+    return true;
+}
+
+void GameTile::Drop() {
+    if (!IsDropAble(EDirection::NONE) || !NormalBlock()) return;
+
+    EDirection direction;
+    if (IsSideDrop) {
+        direction = SideDropDirection;
+        IsSideDrop = false;
+    } else {
+        direction = DropDirection();
+        if (!IsDropAble(direction)) return;
+    }
+
+    // The moves below change this cell's list, so walk a copy.
+    const std::vector<GameBlock*> candidates = LiveBlocks();
+    if (GameTile* exit = ExitTile()) {
+        for (GameBlock* b : candidates) {
+            if (b->Property().depth != EDepth::NORMAL || !b->IsDropAble()) continue;
+            if (b->EnterTunnel(exit, EDirection::NONE, EDirection::NONE)) {
+                RemoveBlock(b);
+                return;
+            }
+        }
+        return;
+    }
+
+    GameTile* target = GetConnectTileOrNull(direction);
+    if (!target || target->TileKind() == ETileKind::VOID) return;
+    const bool passedLadder = target->TileKind() == ETileKind::LADDER;
+    target = PastLadders(target);
+    if (!target) return;
+
+    for (GameBlock* b : candidates) {
+        if (b->Property().depth != EDepth::NORMAL || !b->IsDropAble()) continue;
+        const bool accepted =
+            passedLadder ? b->EnterTunnel(target, EDirection::NONE, EDirection::NONE) : b->Drop(target);
+        if (accepted) {
+            RemoveBlock(b);
+            return;
+        }
+    }
+}
+
+bool GameTile::IsCreateBlock() const {
+    for (const auto& ref : blocks) {
+        const GameBlock* b = ref.Get();
+        if (!b) continue;
+        if (b->Property().depth == EDepth::NORMAL) return false;
+        switch (b->ID()) {
+            case EID::BANDAGE:
+            case EID::ICE:
+            case EID::JAIL:
+            case EID::RELIC_IN_INVISIBLE_BOX:
+            case EID::INVISIBLE_BOX: return false;
+            default: break;
+        }
+    }
+    return true;
+}
+
+bool GameTile::IsPopAble() const {
+    for (const auto& ref : blocks) {
+        const GameBlock* b = ref.Get();
+        if (!b) continue;
+        const BlockPopProperty& pop = b->Property().popProperty;
+        if (!pop.AnotherPop && !pop.ColorPop) return false;
+        if (b->IsMoving() || b->IsDropMoving()) return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- hits and blasts (later rules)
+
+void GameTile::Swap(EDirection /*direction*/) {}
+void GameTile::SidePop(EColor /*color*/, EDirection /*direction*/) {}
+void GameTile::BombSidePop() {}
+void GameTile::BombPop() {}
+void GameTile::RegisterSidePop(EColor /*color*/) {}
+void GameTile::RegisterBombSidePop() {}
+void GameTile::RegisterFloorPop() {}
+void GameTile::RegisterJamPop() {}
+void GameTile::RegisterBombPop(GameBlock* /*block*/) {}
+bool GameTile::IsFreeJam() const { return false; }
+bool GameTile::IsJamHateBlock() const { return false; }
+bool GameTile::IsAntiBomb() const { return false; }

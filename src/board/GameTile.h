@@ -1,0 +1,137 @@
+#pragma once
+// One board cell: its tile data (position, kind, gravity), the blocks standing on it (at most one
+// per depth layer), its neighbours in up to eight directions, tunnel links, the per-turn flags the
+// turn engine sets and clears, and the bookkeeping of a blast that runs from it.
+//
+// Cells and blocks keep each other as Refs: a pooled block or cell that went away reads as null.
+// The board the cell stands on (drop chains, cell size, window, barricades, tile sprites) is
+// reached through IBoardGrid::Current().
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "board/Tile.h"
+#include "common/Enums.h"
+#include "platform/objects/GameObject.h"
+#include "platform/render/Renderer.h"
+
+class GameBlock;
+
+class GameTile : public platform::Component {
+public:
+    using CellList = std::vector<platform::Ref<GameTile>>;
+    // Blast maps keyed by a ray's cell list use the list's identity, hence shared lists.
+    using CellListRef = std::shared_ptr<CellList>;
+
+    // Scene values: the tile sprite and the eight border-line pieces (0 top, 1 left, 2 right,
+    // 3 bottom, 4 top-left, 5 top-right, 6 bottom-left, 7 bottom-right).
+    platform::Ref<platform::SpriteRenderer> _renderer;
+    std::array<platform::Ref<platform::GameObject>, 8> lines;
+
+    EDirection SideDropDirection = EDirection::UP;  // direction of a pending side drop
+    bool IsDamagedThisTurn = false;  // a block here took damage since the marks were cleared
+    bool IsSideDrop = false;         // the next drop from here goes in SideDropDirection
+    bool IsDroppedBlock = false;     // target of a side drop; no rule tests it
+    bool IsBombActive = false;       // cleared by Setting and at the end of every pop phase
+    bool IsBombing = false;          // a blast registered here is still running
+    bool IsDoubleRainbow = false;    // reached by the double colour-bomb flood
+    bool IsSwap = false;             // takes part in the running swap
+    bool IsSpecialTile = false;      // a special START cell
+    int SpecialTileValue = -1;       // its item-table number
+    bool IsRelicTarget = false;      // relics that come to rest here are collected
+
+    // The running blast (emptied when it ends): its rings in firing order, and per ray its flags.
+    std::vector<CellList> bombPopList;
+    std::vector<std::pair<DirectionTile, bool>> jamTiles;
+    std::vector<std::pair<CellListRef, bool>> rocketJamTiles;
+    std::vector<std::pair<DirectionTile, bool>> shieldDirectionTiles;
+    std::vector<std::pair<CellListRef, bool>> shieldTileLists;
+
+    // --- tile data ---
+    MapCell Matrix() const { return tile.Matrix(); }
+    ETileKind TileKind() const { return tile.TileKind(); }
+    EDirection DropDirection() const { return tile.DropDirection(); }
+    EDirection ReverseDirection() const { return reverseDirection; }
+    const Tile& TileData() const { return tile; }
+    GameTile* EntranceTile() const { return tunnelEntranceGameTile.Get(); }
+    GameTile* ExitTile() const { return tunnelExitGameTile.Get(); }
+
+    // Sets the tile and clears the per-turn flags; a straight gravity also sets the reverse
+    // direction (any other gravity leaves it as it was).
+    void Setting(MapCell matrix, ETileKind kind, EDirection gravity);
+    // The tile sprite of the kind; a LADDER falling sideways is turned a quarter.
+    void ApplyImage();
+    // Shows the border lines where the cell meets no playable neighbour; run once all neighbours
+    // are recorded. Outside the editor the unused pieces are destroyed.
+    void LineSetting();
+
+    // Records the neighbour in that direction unless one is recorded already.
+    void ConnectTile(GameTile* neighbour, EDirection direction);
+    GameTile* GetConnectTileOrNull(EDirection direction) const;
+    // The recorded neighbours in the order they were recorded.
+    const std::vector<std::pair<EDirection, platform::Ref<GameTile>>>& ConnectTiles() const { return connectTiles; }
+    void SetEntranceTunnel(GameTile* entrance) { tunnelEntranceGameTile = entrance; }
+    void SetExitTunnel(GameTile* exit) { tunnelExitGameTile = exit; }
+
+    // --- layers ---
+    // The first block of depth NORMAL.
+    GameBlock* NormalBlock() const;
+    // The block of depth TOP (not the highest block of the cell).
+    GameBlock* GetTopBlockOrNull() const;
+    GameBlock* GetBlockOrNULL(EDepth depth) const;
+    // A block of the same depth is taken off the list (neither cleared nor pooled: its owner does
+    // that) and the new block is appended.
+    void AddBlock(GameBlock* block);
+    void RemoveBlock(GameBlock* block);
+    // The blocks in the order they were added (entries of blocks that went away read as null).
+    const std::vector<platform::Ref<GameBlock>>& Blocks() const { return blocks; }
+    // The live blocks, in list order.
+    std::vector<GameBlock*> LiveBlocks() const;
+    // The block of the greatest depth (the earlier one on equal depth); cell hits go to it.
+    GameBlock* HighestBlock() const;
+
+    // Stops a running blast, empties the rings, the blocks and the neighbours, clears the damage
+    // mark.
+    void Clear();
+    // The cell's position in the board's local space.
+    platform::Vector3 GetPosition() const;
+
+    // --- swap and drop rules ---
+    // With NONE: some NORMAL block may swap and no block pins it. With a direction: no barricade
+    // bars leaving that way (the NORMAL block's own Swap flag is not consulted; ask with NONE first).
+    bool IsSwapAble(EDirection direction) const;
+    bool IsSwapAbleToUseDirection(EDirection direction) const;
+    // Whether the NORMAL block may leave (toward the direction, when one is given).
+    bool IsDropAble(EDirection direction) const;
+    // Whether a falling block may enter.
+    bool IsDroppedAble() const;
+    // One drop step of the NORMAL block (straight, sideways, through a tunnel or over ladders).
+    void Drop();
+    // Whether the refill may create a block here.
+    bool IsCreateBlock() const;
+    // Whether the blocks here may pop by a match.
+    bool IsPopAble() const;
+
+    // --- hits and blasts (filled in with the cell-hit rules; no-ops until then) ---
+    void Swap(EDirection direction);          // the player's swap toward a neighbour
+    void SidePop(EColor color, EDirection direction);
+    void BombSidePop();
+    void BombPop();
+    void RegisterSidePop(EColor color);
+    void RegisterBombSidePop();
+    void RegisterFloorPop();
+    void RegisterJamPop();
+    void RegisterBombPop(GameBlock* block);   // starts the blast of a special block here
+    bool IsFreeJam() const;
+    bool IsJamHateBlock() const;
+    bool IsAntiBomb() const;
+
+private:
+    std::vector<platform::Ref<GameBlock>> blocks;
+    std::vector<std::pair<EDirection, platform::Ref<GameTile>>> connectTiles;
+    platform::Ref<GameTile> tunnelExitGameTile;
+    platform::Ref<GameTile> tunnelEntranceGameTile;
+    Tile tile;
+    EDirection reverseDirection = EDirection::UP;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Finds the component that implements an interface among the loaded scenes and remembers it
+// while it lives, the way the scene managers' singleton accessor does.
+#include "platform/loop/Engine.h"
+
+template <class I>
+class InterfaceLookup {
+public:
+    I* Get() {
+        if (platform::Component* c = cached_.Get())
+            if (!c->IsMarkedForDestroy())
+                if (I* found = dynamic_cast<I*>(c)) return found;
+        if (!platform::Engine::HasCurrent()) return nullptr;
+        I* found = platform::FindObjectOfType<I>();
+        cached_ = dynamic_cast<platform::Component*>(found);
+        return found;
+    }
+
+private:
+    platform::Ref<platform::Component> cached_;
+};

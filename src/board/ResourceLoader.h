@@ -1,0 +1,75 @@
+#pragma once
+// Reads text resources as JSON records and writes level files for the editor.
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "board/StageMapData.h"
+#include "platform/log/Log.h"
+#include "platform/storage/Resources.h"
+
+// What came of reading one resource: a record, or why there is none.
+template <class T>
+struct LoadResult {
+    std::shared_ptr<T> record;  // null when the resource is missing or broken
+    bool missing = false;       // no such resource
+    std::string error;          // the resource exists but is unusable; names the resource and the key
+
+    bool broken() const { return !error.empty(); }
+};
+
+class ResourceLoaderBase {
+public:
+    // Writes contents to "<stageNum in four digits>.json" in the save folder, replacing an older
+    // file only once the new one is complete (temp file in the same folder, flushed to disk, then
+    // renamed over it). On failure the older file stays as it was, the reason is logged as an
+    // error naming the file, and the result is false.
+    [[nodiscard]] static bool SaveMapInfo(const std::string& contents, int stageNum);
+
+    // Where SaveMapInfo writes: the process's current folder unless set (tests point it elsewhere).
+    static void SetSaveFolder(const std::string& folder);
+    static const std::string& SaveFolder();
+};
+
+template <class T>
+class ResourceLoader : public ResourceLoaderBase {
+public:
+    // Reads and parses without logging, so that the caller can say what a missing or broken
+    // resource means for the game. A level record is also checked (ValidateStageMapData).
+    static LoadResult<T> Load(const std::string& filename) {
+        LoadResult<T> result;
+        std::optional<std::string> text = platform::Resources::LoadText(filename);
+        if (!text) {
+            result.missing = true;
+            return result;
+        }
+        try {
+            if constexpr (std::is_same_v<T, StageMapData>) {
+                auto record = std::make_shared<StageMapData>(ParseStageMapData(*text, filename));
+                std::vector<std::string> problems = ValidateStageMapData(*record, filename);
+                if (!problems.empty()) {
+                    result.error = problems.front();
+                    if (problems.size() > 1)
+                        result.error += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+                    return result;
+                }
+                result.record = std::move(record);
+            } else {
+                result.record = std::make_shared<T>(platform::ParseJsonRecord<T>(*text, filename));
+            }
+        } catch (const platform::JsonError& ex) {
+            result.error = ex.what();
+        }
+        return result;
+    }
+
+    // The record of the resource, or null when there is none; a broken resource is logged once
+    // and also gives null.
+    static std::shared_ptr<T> LoadResource(const std::string& filename) {
+        LoadResult<T> result = Load(filename);
+        if (result.broken()) platform::Log::Error(result.error);
+        return result.record;
+    }
+};

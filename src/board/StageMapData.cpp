@@ -1,0 +1,496 @@
+#include "board/StageMapData.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+using platform::Json;
+
+// Event handler for nlohmann's SAX reader that fills the record as the text streams by.
+class StageMapDataReader {
+public:
+    explicit StageMapDataReader(StageMapData& record) : record_(record) {}
+
+    const std::string& error() const { return error_; }
+
+    bool null() {
+        if (Ignoring()) return EndScalar();
+        if (inArray_) return Fail("entry " + std::to_string(arrayField_->size()) + " is null, not an integer");
+        if (depth_ == 0) return Fail("expected a JSON object");
+        // A null value reads like a missing key: the field keeps its default.
+        return EndScalar();
+    }
+    bool boolean(bool) { return Scalar("a boolean"); }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return Scalar("a number with a fraction"); }
+    bool string(Json::string_t&) { return Scalar("a string"); }
+    bool binary(Json::binary_t&) { return Scalar("binary data"); }
+
+    bool number_integer(Json::number_integer_t value) { return Integer(value >= INT_MIN && value <= INT_MAX, value); }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return Integer(value <= static_cast<Json::number_unsigned_t>(INT_MAX), static_cast<std::int64_t>(value));
+    }
+
+    bool start_object(std::size_t) { return StartContainer(false); }
+    bool end_object() { return EndContainer(); }
+    bool start_array(std::size_t) { return StartContainer(true); }
+    bool end_array() { return EndContainer(); }
+
+    bool key(Json::string_t& name) {
+        if (skipDepth_ > 0) return true;
+        intField_ = nullptr;
+        arrayField_ = nullptr;
+        key_ = name;
+        unknownKey_ = false;
+        if (name == "stageNum")
+            intField_ = &record_.stageNum;
+        else if (name == "moveCount")
+            intField_ = &record_.moveCount;
+        else if (name == "mapSize")
+            intField_ = &record_.mapSize;
+        else if (name == "basicBlocks")
+            arrayField_ = &record_.basicBlocks;
+        else if (name == "multimapOrder")
+            arrayField_ = &record_.multimapOrder;
+        else if (name == "tiles")
+            arrayField_ = &record_.tiles;
+        else if (name == "missions")
+            arrayField_ = &record_.missions;
+        else if (name == "object_XY")
+            arrayField_ = &record_.object_XY;
+        else if (name == "object_EtcID")
+            arrayField_ = &record_.object_EtcID;
+        else if (name == "object_ColorHp")
+            arrayField_ = &record_.object_ColorHp;
+        else
+            unknownKey_ = true;
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
+        if (error_.empty()) error_ = std::string("not valid JSON: ") + ex.what();
+        return false;
+    }
+
+private:
+    // True while the value belongs to a key the record does not have.
+    bool Ignoring() const { return skipDepth_ > 0 || (depth_ == 1 && unknownKey_); }
+
+    bool Fail(const std::string& what) {
+        error_ = key_.empty() ? what : "key '" + key_ + "': " + what;
+        return false;
+    }
+
+    bool EndScalar() {
+        if (skipDepth_ == 0 && depth_ == 1) unknownKey_ = false;
+        return true;
+    }
+
+    bool Scalar(const char* kind) {
+        if (Ignoring()) return EndScalar();
+        if (depth_ == 0) return Fail("expected a JSON object");
+        if (inArray_) return Fail("entry " + std::to_string(arrayField_->size()) + " is " + kind + ", not an integer");
+        return Fail(std::string(arrayField_ ? "expected an array of integers, got " : "expected an integer, got ") +
+                    kind);
+    }
+
+    bool Integer(bool fits, std::int64_t value) {
+        if (Ignoring()) return EndScalar();
+        if (depth_ == 0) return Fail("expected a JSON object");
+        if (!fits) {
+            return Fail(inArray_ ? "entry " + std::to_string(arrayField_->size()) + " does not fit an int"
+                                 : std::string("the value does not fit an int"));
+        }
+        if (inArray_) {
+            arrayField_->push_back(static_cast<int>(value));
+            return true;
+        }
+        if (arrayField_) return Fail("expected an array of integers, got an integer");
+        *intField_ = static_cast<int>(value);
+        return true;
+    }
+
+    bool StartContainer(bool isArray) {
+        if (Ignoring()) {
+            ++skipDepth_;
+            return true;
+        }
+        if (depth_ == 0) {
+            if (isArray) return Fail("expected a JSON object");
+            depth_ = 1;
+            return true;
+        }
+        if (inArray_) {
+            return Fail("entry " + std::to_string(arrayField_->size()) + " is " + (isArray ? "an array" : "an object") +
+                        ", not an integer");
+        }
+        if (!isArray || !arrayField_)
+            return Fail(std::string(arrayField_ ? "expected an array of integers, got " : "expected an integer, got ") +
+                        (isArray ? "an array" : "an object"));
+        // A repeated key replaces the earlier value, as the JSON tree reader does.
+        arrayField_->clear();
+        inArray_ = true;
+        return true;
+    }
+
+    bool EndContainer() {
+        if (skipDepth_ > 0) {
+            if (--skipDepth_ == 0) unknownKey_ = false;
+            return true;
+        }
+        if (inArray_) {
+            inArray_ = false;
+            return true;
+        }
+        depth_ = 0;  // the record's own object closed
+        return true;
+    }
+
+    StageMapData& record_;
+    std::string error_;
+    std::string key_;
+    int depth_ = 0;      // 1 inside the record's object
+    int skipDepth_ = 0;  // nesting inside a value of an unknown key
+    bool unknownKey_ = false;
+    bool inArray_ = false;
+    int* intField_ = nullptr;
+    std::vector<int>* arrayField_ = nullptr;
+};
+
+std::string CellText(MapCell cell) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "(%d, %d)", cell.x, cell.y);
+    return buffer;
+}
+
+std::string BoardText(MapSize size) {
+    return std::to_string(size.Columns()) + "x" + std::to_string(size.Rows()) + " board";
+}
+
+bool IsColor(int value) { return value >= 0 && value <= static_cast<int>(EColor::NONE); }
+
+// Kinds whose colour field is an EColor; the others ignore it or read it as something else
+// (a rail's power).
+bool ColourIsRead(EID id) {
+    switch (id) {
+        case EID::BLANK:
+        case EID::SPECIAL_TILE:
+        case EID::TARGET_RELIC:
+        case EID::BARRICADE:
+        case EID::TUNNEL_ENTRANCE:
+        case EID::TUNNEL_EXIT:
+        case EID::RAIL:
+            return false;
+        default:
+            return true;
+    }
+}
+
+class Checker {
+public:
+    Checker(const std::string& source, std::vector<std::string>& problems) : source_(source), problems_(problems) {}
+
+    void Add(const std::string& field, const std::string& what) {
+        problems_.push_back(source_ + ": " + field + ": " + what);
+    }
+    static std::string At(const char* field, std::size_t index) {
+        return std::string(field) + "[" + std::to_string(index) + "]";
+    }
+
+private:
+    const std::string& source_;
+    std::vector<std::string>& problems_;
+};
+
+// weight/count * 10000 + EID * 10 + colour, shared by the spawn table and the missions.
+void CheckBlockEntry(Checker& check, const char* field, std::size_t index, int entry) {
+    const std::string at = Checker::At(field, index);
+    if (entry < 0) {
+        check.Add(at, std::to_string(entry) + " is negative");
+        return;
+    }
+    int id = (entry % 10000) / 10;
+    int colour = (entry % 10000) % 10;
+    if (!IsKnownEID(id)) check.Add(at, std::to_string(entry) + ": kind " + std::to_string(id) + " is no EID");
+    if (!IsColor(colour))
+        check.Add(at, std::to_string(entry) + ": colour " + std::to_string(colour) + " is no EColor (0 to 6)");
+}
+
+void CheckPlacedObjects(Checker& check, const StageMapData& r, std::optional<MapSize> size,
+                        std::span<const CellSize> tabletSizes) {
+    const std::size_t n = r.object_XY.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const bool hasEtc = k < r.object_EtcID.size();
+        const bool hasColorHp = k < r.object_ColorHp.size();
+        if (r.object_XY[k] == -1 || (hasEtc && r.object_EtcID[k] == -1) || (hasColorHp && r.object_ColorHp[k] == -1))
+            return;  // the terminator: nothing after it is read
+        if (!hasEtc || !hasColorHp) continue;
+
+        bool negative = false;
+        for (auto [field, value] :
+             {std::pair{"object_XY", r.object_XY[k]}, std::pair{"object_EtcID", r.object_EtcID[k]},
+              std::pair{"object_ColorHp", r.object_ColorHp[k]}}) {
+            if (value < 0) {
+                check.Add(Checker::At(field, k), std::to_string(value) + " is negative (only -1 ends the list)");
+                negative = true;
+            }
+        }
+        if (negative) continue;
+
+        const PlacedObject o =
+            DecodePlacedObject(r.object_XY[k], r.object_EtcID[k], r.object_ColorHp[k], static_cast<int>(k));
+        const int rawId = r.object_EtcID[k] % 1000;
+        if (!IsKnownEID(rawId)) {
+            check.Add(Checker::At("object_EtcID", k),
+                      std::to_string(r.object_EtcID[k]) + ": kind " + std::to_string(rawId) + " is no EID");
+            continue;
+        }
+        const std::string kind(ToString(o.id));
+        if (ColourIsRead(o.id) && !IsColor(static_cast<int>(o.color))) {
+            check.Add(Checker::At("object_ColorHp", k), std::to_string(r.object_ColorHp[k]) + ": colour " +
+                                                            std::to_string(static_cast<int>(o.color)) + " of " + kind +
+                                                            " is no EColor (0 to 6)");
+        }
+        if (o.id == EID::RAIL && (o.HP < 1 || o.HP > 12)) {
+            check.Add(Checker::At("object_ColorHp", k),
+                      std::to_string(r.object_ColorHp[k]) + ": rail kind " + std::to_string(o.HP) + " is not 1 to 12");
+        }
+        if (o.id == EID::CONNECTION) {
+            int direction = o.ETC % 100;
+            if (direction > static_cast<int>(EOneWay::UP_TO_LEFT))
+                check.Add(Checker::At("object_EtcID", k), std::to_string(r.object_EtcID[k]) + ": rope direction " +
+                                                              std::to_string(direction) + " is no EOneWay (0 to 12)");
+        }
+
+        if (!size) continue;  // without a board size no cell can be placed
+        if (!size->Contains(o.cell)) {
+            check.Add(Checker::At("object_XY", k), std::to_string(r.object_XY[k]) + " puts " + kind + " on cell " +
+                                                       CellText(o.cell) + ", off the " + BoardText(*size));
+            continue;
+        }
+        if (o.id == EID::TUNNEL_ENTRANCE || o.id == EID::TUNNEL_EXIT) {
+            MapCell partner = TunnelPartner(o);
+            if (!size->Contains(partner))
+                check.Add(Checker::At("object_EtcID", k), std::to_string(r.object_EtcID[k]) + ": the partner of " +
+                                                              kind + " on " + CellText(o.cell) + " is cell " +
+                                                              CellText(partner) + ", off the " + BoardText(*size));
+        }
+        std::optional<CellSize> area;
+        if (o.id == EID::TABLET) {
+            if (!tabletSizes.empty()) {
+                if (o.HP >= static_cast<int>(tabletSizes.size())) {
+                    check.Add(Checker::At("object_ColorHp", k), std::to_string(r.object_ColorHp[k]) +
+                                                                    ": tablet shape " + std::to_string(o.HP) +
+                                                                    " is not in the tablet table");
+                } else {
+                    CellSize shape = tabletSizes[o.HP];
+                    area = DecodeTablet(o).sizeSwapped ? CellSize{shape.height, shape.width} : shape;
+                }
+            }
+        } else {
+            area = PlacedObjectFootprint(o.id);
+        }
+        if (area) {
+            MapCell last{o.cell.x + area->width - 1, o.cell.y + area->height - 1};
+            if (!size->Contains(last))
+                check.Add(Checker::At("object_XY", k), std::to_string(r.object_XY[k]) + ": " + kind + " at " +
+                                                           CellText(o.cell) + " covers cell " + CellText(last) +
+                                                           ", off the " + BoardText(*size));
+        }
+    }
+}
+
+}  // namespace
+
+StageMapData ParseStageMapData(std::string_view text, const std::string& source) {
+    StageMapData record;
+    StageMapDataReader reader(record);
+    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
+        std::string error = reader.error().empty() ? std::string("not valid JSON") : reader.error();
+        throw platform::JsonError(source + ": " + error);
+    }
+    return record;
+}
+
+MapSize DecodeMapSize(int mapSize) {
+    int x = mapSize / 10;
+    return {x, mapSize - 10 * x};
+}
+
+ScreenPos DecodeScreen(int entry) { return {entry / 10, entry % 10}; }
+
+TileCode DecodeTile(int entry) {
+    if (entry < 10) return {EDirection::UP, static_cast<ETileKind>(entry)};
+    int direction = entry / 10;
+    return {static_cast<EDirection>(direction), static_cast<ETileKind>(entry - 10 * direction)};
+}
+
+SpawnEntry DecodeBasicBlock(int entry) {
+    return {entry / 10000, static_cast<EID>((entry % 10000) / 10), static_cast<EColor>((entry % 10000) % 10)};
+}
+
+MissionEntry DecodeMission(int entry) {
+    return {entry / 10000, static_cast<EID>((entry % 10000) / 10), static_cast<EColor>((entry % 10000) % 10)};
+}
+
+int FirstMissionID(const StageMapData& record) {
+    if (record.missions.empty() || record.missions.front() == -1) return -1;
+    return (record.missions.front() % 10000) / 10;
+}
+
+PlacedObject DecodePlacedObject(int xy, int etcId, int colorHp, int index) {
+    PlacedObject o;
+    o.index = index;
+    o.cell = {xy / 100, xy % 100};
+    o.id = static_cast<EID>(etcId % 1000);
+    o.ETC = etcId / 1000;
+    o.color = static_cast<EColor>(colorHp / 100);
+    o.HP = colorHp % 100;
+    return o;
+}
+
+std::vector<PlacedObject> ReadPlacedObjects(const StageMapData& r) {
+    std::vector<PlacedObject> out;
+    for (std::size_t k = 0; k < r.object_XY.size(); ++k) {
+        const bool hasEtc = k < r.object_EtcID.size();
+        const bool hasColorHp = k < r.object_ColorHp.size();
+        if (r.object_XY[k] == -1 || (hasEtc && r.object_EtcID[k] == -1) || (hasColorHp && r.object_ColorHp[k] == -1))
+            break;
+        if (!hasEtc || !hasColorHp) continue;
+        out.push_back(DecodePlacedObject(r.object_XY[k], r.object_EtcID[k], r.object_ColorHp[k], static_cast<int>(k)));
+    }
+    return out;
+}
+
+MapCell DecodePackedCell(int value) { return {value / 100, value % 100}; }
+
+bool IsVerticalBarricade(const PlacedObject& object) { return object.ETC != 0; }
+
+MapCell TunnelPartner(const PlacedObject& object) { return DecodePackedCell(object.ETC); }
+
+RailCode DecodeRail(const PlacedObject& object) {
+    return {object.ETC / 10, object.ETC % 10 == 1, static_cast<int>(object.color), object.HP};
+}
+
+ConnectionCode DecodeConnection(const PlacedObject& object) {
+    return {object.ETC / 100, static_cast<EOneWay>(object.ETC % 100), object.HP};
+}
+
+TabletCode DecodeTablet(const PlacedObject& object) {
+    TabletCode code;
+    code.shape = object.HP;
+    switch (object.ETC) {
+        case 0:
+            code.rotationDegrees = 180;
+            break;
+        case 1:
+            code.rotationDegrees = 90;
+            break;
+        case 2:
+            code.rotationDegrees = 270;
+            break;
+        case 3:
+            code.rotationDegrees = 0;
+            break;
+        default:
+            break;
+    }
+    code.sizeSwapped = object.ETC == 1 || object.ETC == 2;
+    return code;
+}
+
+bool IsGearClockwise(const PlacedObject& object) { return object.ETC != 1; }
+
+CellSize PlacedObjectFootprint(EID id) {
+    switch (id) {
+        case EID::BIG_SIDE:
+        case EID::BIG_SIDE_COLOR:
+        case EID::BIG_SIDE_DIRECTION:
+            return {2, 2};
+        case EID::GEAR:
+            return {3, 3};
+        default:
+            return {1, 1};
+    }
+}
+
+std::string FormatStageNumber(int number) {
+    char buffer[16];
+    if (number < 0)
+        std::snprintf(buffer, sizeof buffer, "-%04lld", -static_cast<long long>(number));
+    else
+        std::snprintf(buffer, sizeof buffer, "%04d", number);
+    return buffer;
+}
+
+std::string StageResourcePath(int stage) { return "MapData/" + FormatStageNumber(stage); }
+
+std::string StageFileName(int stageNum) { return FormatStageNumber(stageNum) + ".json"; }
+
+std::vector<std::string> ValidateStageMapData(const StageMapData& r, const std::string& source,
+                                              std::span<const CellSize> tabletSizes) {
+    std::vector<std::string> problems;
+    Checker check(source, problems);
+
+    std::optional<MapSize> size = DecodeMapSize(r.mapSize);
+    if (size->screensX < 1 || size->screensX > 3 || size->screensY < 1 || size->screensY > 3) {
+        check.Add("mapSize", std::to_string(r.mapSize) + " gives " + std::to_string(size->screensX) + "x" +
+                                 std::to_string(size->screensY) + " screens; each side must be 1 to 3 screens");
+        size.reset();
+    }
+
+    if (size && static_cast<int>(r.tiles.size()) != size->CellCount()) {
+        check.Add("tiles", std::to_string(r.tiles.size()) + " entries, but mapSize " + std::to_string(r.mapSize) +
+                               " needs " + std::to_string(size->CellCount()));
+    }
+    for (std::size_t i = 0; i < r.tiles.size(); ++i) {
+        const int entry = r.tiles[i];
+        if (entry < 0) {
+            check.Add(Checker::At("tiles", i), std::to_string(entry) + " is negative");
+            continue;
+        }
+        TileCode code = DecodeTile(entry);
+        int direction = static_cast<int>(code.dropDirection);
+        int kind = static_cast<int>(code.tileKind);
+        if (direction > static_cast<int>(EDirection::DOWN))
+            check.Add(Checker::At("tiles", i), std::to_string(entry) + ": drop direction " + std::to_string(direction) +
+                                                   " is not UP, LEFT, RIGHT or DOWN (0 to 3)");
+        if (kind > static_cast<int>(ETileKind::LADDER))
+            check.Add(Checker::At("tiles", i),
+                      std::to_string(entry) + ": cell kind " + std::to_string(kind) + " is no ETileKind (0 to 4)");
+    }
+
+    if (r.multimapOrder.empty()) check.Add("multimapOrder", "empty; a level plays at least one screen");
+    for (std::size_t i = 0; i < r.multimapOrder.size(); ++i) {
+        const int entry = r.multimapOrder[i];
+        ScreenPos screen = DecodeScreen(entry);
+        if (entry < 0) {
+            check.Add(Checker::At("multimapOrder", i), std::to_string(entry) + " is negative");
+        } else if (size && (screen.sx >= size->screensX || screen.sy >= size->screensY)) {
+            check.Add(Checker::At("multimapOrder", i),
+                      std::to_string(entry) + " names screen (" + std::to_string(screen.sx) + ", " +
+                          std::to_string(screen.sy) + "), outside the " + std::to_string(size->screensX) + "x" +
+                          std::to_string(size->screensY) + "-screen board");
+        }
+    }
+
+    bool hasNormal = false;
+    for (std::size_t i = 0; i < r.basicBlocks.size(); ++i) {
+        CheckBlockEntry(check, "basicBlocks", i, r.basicBlocks[i]);
+        if (r.basicBlocks[i] > 0) {
+            SpawnEntry spawn = DecodeBasicBlock(r.basicBlocks[i]);
+            if (spawn.id == EID::NORMAL && spawn.weight > 0) hasNormal = true;
+        }
+    }
+    // The filler draws until it gets a plain block, so without one it would never finish.
+    if (!hasNormal) check.Add("basicBlocks", "no NORMAL entry with a positive weight");
+
+    for (std::size_t i = 0; i < r.missions.size(); ++i) {
+        if (i == 0 && r.missions[i] == -1) continue;  // "no mission"
+        CheckBlockEntry(check, "missions", i, r.missions[i]);
+    }
+
+    CheckPlacedObjects(check, r, size, tabletSizes);
+    return problems;
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The registry of the stage's live blocks and the keeper of the tables the block rules share:
+// block kind by id, big-object ids and sizes, the block factory by id (which pooled template a
+// kind is made from) and the sprite look-ups. Registration order is the order every board-wide
+// rule visits blocks in, so it decides their ties.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/BoardRules.h"
+#include "board/GameBlock.h"
+#include "board/GameTile.h"
+#include "board/SpriteContainer.h"
+#include "common/Records.h"
+#include "common/Singleton.h"
+
+class BigObject;
+
+enum class EBlockKind : int { NONE = 0, NORMAL = 1, BOMB = 2, OBSTACLE = 3 };
+
+// One queued special block.
+struct ItemInfo {
+    // From the block that turns into the special block: its colour, its master id, its cell.
+    explicit ItemInfo(GameBlock& fromBlock);
+
+    EColor color = EColor::NONE;
+    EID ID = EID::NONE;
+    MapCell matrix;  // one entry per cell
+    platform::Ref<GameBlock> block;
+};
+
+class BlockManager : public Singleton<BlockManager>, public IBoardRules {
+public:
+    // Bonus missiles still in flight.
+    static inline int FireworkCount = 0;
+
+    // Scene values.
+    platform::Ref<SpriteContainer> spriteContainer;  // else found at Init
+    float dragRange = 0.5f;  // drag distance that names a swap direction
+    std::vector<platform::Sprite> bigSideColorPartSprite;  // one per colour value
+    platform::Ref<platform::GameObject> rewardChangeItem;  // the rewarded start booster's flight
+
+    int RelicCoolTime1 = 0;  // drop cool-down of DROP_RELIC1
+    int RelicCoolTime2 = 0;  // drop cool-down of DROP_RELIC2
+
+    float DragRange() const { return dragRange; }
+    int SwapCount() const { return swapCount; }
+    bool HasJamInCombine() const { return hasJamInCombine; }
+    bool IsSwapAble() const { return isSwapAble; }
+    void SetIsSwapAble(bool value) { isSwapAble = value; }
+    bool IsEndObstacleActive() const { return isEndObstacleActive; }
+    void SetIsEndObstacleActive(bool value) { isEndObstacleActive = value; }
+
+    // Per-stage set-up, on the empty tables that construction or Clear leave.
+    void Init();
+    // Tear-down before the editor starts a new test play.
+    void Clear();
+
+    // --- registry ---
+    void AddBlock(GameBlock* block) override;
+    void RemoveBlockFromList(GameBlock* block) override;
+    // Live registered blocks, in registration order.
+    std::vector<GameBlock*> Blocks() const;
+    std::vector<GameBlock*> GetBlocksToUseID(EID id) const override;
+    // Registered blocks of the id standing in the screen window.
+    int GetCountToUseIDandPreview(EID id) const;
+    void SetBlockPosition();
+    void BombEnd();
+    void HighlightOff();
+
+    // --- tables ---
+    EBlockKind GetBlockKind(EID id) const;
+    bool IsBigBlock(EID id) const override;
+    CellSize GetBigObjSize(EID id) const override;
+    platform::GameObject* GetBigObject(EID id) override;
+    platform::Sprite GetBigSideColorSprite(EColor color) const;
+
+    // --- factory and sprites ---
+    GameBlock* GetGameBlockOrNull(EID id) override;
+    // The pooled template a kind is made from, and whether copies are reused.
+    static std::pair<std::string, bool> TemplateOf(EID id, bool hasDataRow);
+    platform::Sprite GetBlockSprite(EID id, EColor color, int hp) const override;
+    platform::Sprite GetMissionSprite(EID id) const;
+
+    // --- matches and hints ---
+    // Simple stand-ins until the full match and hint rules arrive: a match is a 4-connected group
+    // of three or more blocks of one colour holding a straight run of three, on pop-able cells
+    // (in the screen window unless isFirstSetting); a hint is the first adjacent swap of two
+    // swappable blocks that makes such a run.
+    bool PopCheck(bool isFirstSetting) override;
+    void ClearPopCondition() override;
+    std::optional<HintInfo> HintCheck() override;
+    void ChangeColorToMapSetting(const std::vector<MapCell>& fixedCells) override;
+    // The same with the draw given (tests, and callers without a stage progress).
+    void ChangeColorToMapSetting(const std::vector<MapCell>& fixedCells,
+                                 const std::function<std::optional<BlockInfo>()>& draw);
+    const std::vector<std::vector<platform::Ref<GameBlock>>>& PopList() const { return popList; }
+
+    // --- later rules (declared here so the blocks can call them) ---
+    // A colour bomb's lightning toward the blocks of a colour (filled in with the colour bomb).
+    void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam);
+    // The combination table (filled in with the swapped pair and combinations).
+    void InitCombine();
+
+private:
+    void InitBlockKind();
+    bool InWindow(const GameTile& cell) const;
+
+    bool isSwapAble = false;
+    bool isEndObstacleActive = false;
+    std::map<int, ECombine> combines;
+    std::vector<platform::Ref<GameBlock>> blockList;
+    std::vector<std::vector<platform::Ref<GameBlock>>> popList;
+    std::vector<ItemInfo> itemList;
+    std::vector<EID> bigObjList;
+    std::map<EID, CellSize> bigSizeDictionary;
+    std::vector<std::pair<EBlockKind, std::vector<EID>>> blockKindList;
+    std::vector<platform::Ref<BigObject>> rainbowBoxList;
+    std::vector<std::pair<platform::Ref<GameTile>, BlockInfo>> giftList;
+    platform::Ref<GameBlock> firstBlock;
+    platform::Ref<GameBlock> secondBlock;
+    ECombine combine = ECombine::NONE;
+    bool hasJamInCombine = false;
+    int swapCount = 0;
+    int clearBombCount = 0;
+    bool initialised = false;
+};

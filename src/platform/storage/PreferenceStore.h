@@ -1,0 +1,108 @@
+#pragma once
+// The player's preferences: integers, floats and strings by key, kept on the device.
+//
+// Two back ends behind one interface: a SQLite file in the player's data folder, where every
+// write is its own committed transaction (a crash never loses what was set before it), and a plain
+// map in memory for tests. A key holds one value of one type; reading it as another type gives the
+// default, just like a missing key.
+//
+// The game reaches the store through platform::Prefs(); tests put their own store in its place.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    bool HasKey(const std::string& key) const { return Contains(key); }
+    void DeleteKey(const std::string& key) { Erase(key); }
+    // Writes what is still pending to the device. The SQLite store has nothing pending: each
+    // write was committed before it returned.
+    void Save() { Flush(); }
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = std::string()) const;
+
+    void SetInt(const std::string& key, int value) { Write(key, PreferenceValue(value)); }
+    void SetFloat(const std::string& key, float value) { Write(key, PreferenceValue(value)); }
+    void SetString(const std::string& key, const std::string& value) { Write(key, PreferenceValue(value)); }
+
+protected:
+    // The stored value, or nothing when the key is missing or cannot be read.
+    virtual std::optional<PreferenceValue> Read(const std::string& key) const = 0;
+    virtual void Write(const std::string& key, const PreferenceValue& value) = 0;
+    virtual void Erase(const std::string& key) = 0;
+    virtual bool Contains(const std::string& key) const = 0;
+    virtual void Flush() {}
+};
+
+// Lives as long as the process; nothing reaches the disk.
+class MemoryPreferenceStore final : public PreferenceStore {
+protected:
+    std::optional<PreferenceValue> Read(const std::string& key) const override;
+    void Write(const std::string& key, const PreferenceValue& value) override;
+    void Erase(const std::string& key) override;
+    bool Contains(const std::string& key) const override;
+
+private:
+    std::map<std::string, PreferenceValue> values_;
+};
+
+// One SQLite file (or ":memory:"). Keys and values only ever travel as bound parameters of
+// statements prepared once at open.
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    // Opens or creates the file (and its folder). Null, with the reason in *error, when the file
+    // cannot be opened, is not a database, fails its integrity check or has a foreign layout.
+    static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& path, std::string* error);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    const std::string& path() const { return path_; }
+
+protected:
+    std::optional<PreferenceValue> Read(const std::string& key) const override;
+    void Write(const std::string& key, const PreferenceValue& value) override;
+    void Erase(const std::string& key) override;
+    bool Contains(const std::string& key) const override;
+
+private:
+    struct Connection;
+    SqlitePreferenceStore(std::string path, std::unique_ptr<Connection> connection);
+    void LogFailure(const char* what, const std::string& key) const;
+
+    std::string path_;
+    std::unique_ptr<Connection> connection_;
+};
+
+// Opens the SQLite store at path. When that fails it logs one error that names the file and says
+// that progress will not be kept, and hands back an in-memory store so the game goes on.
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::string& path);
+
+// Where the player's store lives: the path set here, else $FIZZLE_PREFS, else the default file in
+// the player's data folder.
+namespace PreferencePath {
+// An empty path goes back to the environment and the default.
+void Set(const std::string& path);
+std::string Get();
+// $XDG_DATA_HOME/fizzlebramble/preferences.db, else ~/.local/share/fizzlebramble/preferences.db;
+// empty when neither variable gives a folder.
+std::string Default();
+}  // namespace PreferencePath
+
+// The store the game uses; opened at PreferencePath::Get() on first use.
+PreferenceStore& Prefs();
+// Puts another store in place of the current one and hands back the old one. Null closes the
+// current store; the next Prefs() opens the configured path again.
+std::unique_ptr<PreferenceStore> SetPrefs(std::unique_ptr<PreferenceStore> store);
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "services/PlayerData.h"
+
+#include <algorithm>
+
+namespace {
+std::string StarKey(int stage) { return PlayerData::StarKeyPrefix + std::to_string(stage); }
+}  // namespace
+
+const std::vector<PlayerData::StoredField>& PlayerData::FieldsBeforeStars() {
+    static const std::vector<StoredField> fields = {
+        {"PresentLevel", &PlayerData::_presentLevel, 0}, {"Gold", &PlayerData::_gold, 0},
+        {"ItemHammer", &PlayerData::_itemHammer, 3},     {"ItemCross", &PlayerData::_itemCross, 3},
+        {"ItemBomb", &PlayerData::_itemBomb, 3},         {"ItemColor", &PlayerData::_itemColor, 3},
+        {"Language", &PlayerData::_language, 0},
+    };
+    return fields;
+}
+
+// The roulette time of day and the world-map stamp are missing on purpose: they live for one run.
+const std::vector<PlayerData::StoredField>& PlayerData::FieldsAfterStars() {
+    static const std::vector<StoredField> fields = {
+        {"DailyYear", &PlayerData::_dailyYear, 0},
+        {"DailyMonth", &PlayerData::_dailyMonth, 0},
+        {"DailyDay", &PlayerData::_dailyDay, 0},
+        {"RouletteYear", &PlayerData::_rouletteYear, 0},
+        {"RouletteMonth", &PlayerData::_rouletteMonth, 0},
+        {"RouletteDay", &PlayerData::_rouletteDay, 0},
+        {"IsDailyRoulette", &PlayerData::_isDailyRoulette, 0},
+        {"IsAdsRoulette", &PlayerData::_isAdsRoulette, 0},
+        {"WeeklyXDay", &PlayerData::_weeklyXDay, 0},
+        {"RateUsYear", &PlayerData::_rateUsYear, 0},
+        {"RateUsMonth", &PlayerData::_rateUsMonth, 0},
+        {"RateUsDay", &PlayerData::_rateUsDay, 0},
+        {"FaceBookYear", &PlayerData::_faceBookYear, 0},
+        {"FaceBookMonth", &PlayerData::_faceBookMonth, 0},
+        {"FaceBookDay", &PlayerData::_faceBookDay, 0},
+        {"MoreGameYear", &PlayerData::_moreGameYear, 0},
+        {"MoreGameMonth", &PlayerData::_moreGameMonth, 0},
+        {"MoreGameDay", &PlayerData::_moreGameDay, 0},
+        {"NotificationYear", &PlayerData::_notificationYear, 0},
+        {"NotificationMonth", &PlayerData::_notificationMonth, 0},
+        {"NotificationDay", &PlayerData::_notificationDay, 0},
+        {"NotificationHour", &PlayerData::_notificationHour, 0},
+        {"IsPlayBGM", &PlayerData::_isPlayBGM, 1},
+        {"IsPlaySFX", &PlayerData::_isPlaySFX, 1},
+        {"IsPush", &PlayerData::_isPush, 1},
+        {"IsAdsFree", &PlayerData::_isAdsFree, 0},
+        {"IsTermsOfUse_KR", &PlayerData::_isTermsOfUse_KR, 0},
+        {"IsTermsOfUse_EU", &PlayerData::_isTermsOfUse_EU, 0},
+        {"IsRateUs", &PlayerData::_isRateUs, 0},
+        {"IsGpgsLogin", &PlayerData::_isGpgsLogin, 0},
+    };
+    return fields;
+}
+
+void PlayerData::Awake() { EncryptedPlayerPrefs::SetKeys(integrityKeys); }
+
+void PlayerData::SaveGameInt(const std::string& key, int value) { EncryptedPlayerPrefs::SetInt(key, value); }
+
+int PlayerData::LoadGameInt(const std::string& key, int defaultValue) {
+    return EncryptedPlayerPrefs::GetInt(key, defaultValue);
+}
+
+void PlayerData::SaveGameString(const std::string& key, const std::string& value) {
+    EncryptedPlayerPrefs::SetString(key, value);
+}
+
+std::string PlayerData::LoadGameString(const std::string& key) { return EncryptedPlayerPrefs::GetString(key); }
+
+void PlayerData::SaveGameFloat(const std::string& key, float value) { EncryptedPlayerPrefs::SetFloat(key, value); }
+
+float PlayerData::LoadGameFloat(const std::string& key, float defaultValue) {
+    return EncryptedPlayerPrefs::GetFloat(key, defaultValue);
+}
+
+void PlayerData::SaveData(const std::string& key, int value) { SaveGameInt(key, value); }
+
+void PlayerData::SetLevelStartCount(int stage, int stars) {
+    auto [entry, added] = _levelStarCount.try_emplace(stage, stars);
+    if (!added) entry->second = std::max(entry->second, stars);
+    SaveLevel();
+}
+
+int PlayerData::GetLevelStartCount(int stage) const {
+    auto it = _levelStarCount.find(stage);
+    return it == _levelStarCount.end() ? 0 : it->second;
+}
+
+int PlayerData::GetTotalStarCount() const {
+    int total = 0;
+    for (const auto& [stage, stars] : _levelStarCount) total += stars;
+    return total;
+}
+
+void PlayerData::LoadData() {
+    for (const StoredField& f : FieldsBeforeStars()) this->*f.field = LoadGameInt(f.key, f.defaultValue);
+    for (int stage = 1; stage <= TotalStage; ++stage)
+        if (int stars = LoadGameInt(StarKey(stage), 0); stars != 0) _levelStarCount[stage] = stars;
+    for (const StoredField& f : FieldsAfterStars()) this->*f.field = LoadGameInt(f.key, f.defaultValue);
+}
+
+void PlayerData::SaveAllData() {
+    for (const StoredField& f : FieldsBeforeStars()) SaveGameInt(f.key, this->*f.field);
+    SaveLevel();
+    for (const StoredField& f : FieldsAfterStars()) SaveGameInt(f.key, this->*f.field);
+}
+
+void PlayerData::SaveLevel() {
+    for (const auto& [stage, stars] : _levelStarCount) SaveGameInt(StarKey(stage), stars);
+}
