@@ -180,8 +180,8 @@ void GameBlock::ActiveAbility() {}
 
 void GameBlock::SetHighlight(bool on) {
     platform::SpriteRenderer* r = blockRenderer.Get();
-    IBlockDummy* dummy = (id == EID::RHOMBUS || id == EID::COLOR_BOMB) ? FindOnChildren<IBlockDummy>(gameObject())
-                                                                        : nullptr;
+    IBlockDummy* dummy =
+        (id == EID::RHOMBUS || id == EID::COLOR_BOMB) ? FindOnChildren<IBlockDummy>(gameObject()) : nullptr;
     if (on) {
         if (r) {
             r->sortingOrder = static_cast<int>(property.depth) + 1000;
@@ -223,11 +223,20 @@ void GameBlock::SetStartTile(GameTile* cell) {
     const Vector2 size = CellSizeOfBoard();
     Vector3 start = cell->GetPosition();
     switch (cell->DropDirection()) {
-        case EDirection::UP: start.y -= 0.8f * size.y; break;
-        case EDirection::LEFT: start.x += 0.8f * size.x; break;
-        case EDirection::RIGHT: start.x -= 0.8f * size.x; break;
-        case EDirection::DOWN: start.y += 0.8f * size.y; break;
-        default: break;
+        case EDirection::UP:
+            start.y -= 0.8f * size.y;
+            break;
+        case EDirection::LEFT:
+            start.x += 0.8f * size.x;
+            break;
+        case EDirection::RIGHT:
+            start.x -= 0.8f * size.x;
+            break;
+        case EDirection::DOWN:
+            start.y += 0.8f * size.y;
+            break;
+        default:
+            break;
     }
     SetLocalPosition(start);
     QueueWaypoint(cell->GetPosition());
@@ -239,8 +248,8 @@ void GameBlock::DropMotionStep(float step) {
         speed = std::min(speed + tuning.dropAcc * step, tuning.dropMaxSpeed);
         const Vector3 waypoint = destination.front();
         const Vector3 here = LocalPosition();
-        const Vector3 flat = Vector3::MoveTowards(Vector3{here.x, here.y, 0.f}, Vector3{waypoint.x, waypoint.y, 0.f},
-                                                  step * speed);
+        const Vector3 flat =
+            Vector3::MoveTowards(Vector3{here.x, here.y, 0.f}, Vector3{waypoint.x, waypoint.y, 0.f}, step * speed);
         Vector3 next{flat.x, flat.y, 0.f};
         // Squared distance against the range itself: a block within about 0.316 arrives.
         if ((waypoint - next).SqrMagnitude() < tuning.movingRange) {
@@ -256,11 +265,20 @@ void GameBlock::DropMotionStep(float step) {
         SetAnimTrigger("DropEnd");
         if (const GameTile* cell = Tile()) {
             switch (cell->DropDirection()) {
-                case EDirection::UP: bounceVector = Vector3{0.f, -bounceValue, 0.f}; break;
-                case EDirection::LEFT: bounceVector = Vector3{bounceValue, 0.f, 0.f}; break;
-                case EDirection::RIGHT: bounceVector = Vector3{-bounceValue, 0.f, 0.f}; break;
-                case EDirection::DOWN: bounceVector = Vector3{0.f, bounceValue, 0.f}; break;
-                default: break;
+                case EDirection::UP:
+                    bounceVector = Vector3{0.f, -bounceValue, 0.f};
+                    break;
+                case EDirection::LEFT:
+                    bounceVector = Vector3{bounceValue, 0.f, 0.f};
+                    break;
+                case EDirection::RIGHT:
+                    bounceVector = Vector3{-bounceValue, 0.f, 0.f};
+                    break;
+                case EDirection::DOWN:
+                    bounceVector = Vector3{0.f, bounceValue, 0.f};
+                    break;
+                default:
+                    break;
             }
         }
         // A handle whose sequence already ended counts as none: appending to it would do nothing.
@@ -322,11 +340,20 @@ platform::Routine GameBlock::TunnelPassage(platform::Ref<GameTile> target, EDire
     const Vector2 size = CellSizeOfBoard();
     const EDirection travel = endDirection != EDirection::NONE ? endDirection : cell->DropDirection();
     switch (travel) {
-        case EDirection::UP: entry.y -= 0.5f * size.y; break;
-        case EDirection::LEFT: entry.x += 0.5f * size.x; break;
-        case EDirection::RIGHT: entry.x -= 0.5f * size.x; break;
-        case EDirection::DOWN: entry.y += 0.5f * size.y; break;
-        default: break;
+        case EDirection::UP:
+            entry.y -= 0.5f * size.y;
+            break;
+        case EDirection::LEFT:
+            entry.x += 0.5f * size.x;
+            break;
+        case EDirection::RIGHT:
+            entry.x -= 0.5f * size.x;
+            break;
+        case EDirection::DOWN:
+            entry.y += 0.5f * size.y;
+            break;
+        default:
+            break;
     }
     QueueWaypoint(cell->GetPosition());
 

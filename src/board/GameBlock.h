@@ -48,11 +48,11 @@ public:
     platform::Ref<BlockCollider> collider;
     platform::Ref<platform::Animator> animator;
 
-    bool IsMatchMark = false;   // taken into a match group during the current pop check
-    bool IsDropped = false;     // the drop step has scheduled this block to leave its cell
-    bool IsCombine = false;     // one of a swapped pair being combined; match detection skips it
+    bool IsMatchMark = false;       // taken into a match group during the current pop check
+    bool IsDropped = false;         // the drop step has scheduled this block to leave its cell
+    bool IsCombine = false;         // one of a swapped pair being combined; match detection skips it
     int RainbowLightningCount = 0;  // lightning lines sent and still running
-    bool IsBombed = false;      // already hit by the current blast wave
+    bool IsBombed = false;          // already hit by the current blast wave
 
     // --- virtual operations, in slot order ---
     // Takes the sprite when not yet known; all twelve behaviour flags off (depth unchanged).
@@ -145,7 +145,7 @@ protected:
     platform::Vector3 LocalPosition() const;
     void SetLocalPosition(platform::Vector3 position);
 
-    std::map<EDirection, int> directionMatchCounts;  // run lengths per direction, for item creation
+    std::map<EDirection, int> directionMatchCounts;       // run lengths per direction, for item creation
     std::vector<platform::Ref<GameBlock>> serventBlocks;  // still flying into this block as master
     BlockProperty property;
     platform::Ref<platform::SpriteRenderer> blockRenderer;

@@ -255,8 +255,10 @@ bool GameTile::IsCreateBlock() const {
             case EID::ICE:
             case EID::JAIL:
             case EID::RELIC_IN_INVISIBLE_BOX:
-            case EID::INVISIBLE_BOX: return false;
-            default: break;
+            case EID::INVISIBLE_BOX:
+                return false;
+            default:
+                break;
         }
     }
     return true;

@@ -30,16 +30,16 @@ public:
     std::array<platform::Ref<platform::GameObject>, 8> lines;
 
     EDirection SideDropDirection = EDirection::UP;  // direction of a pending side drop
-    bool IsDamagedThisTurn = false;  // a block here took damage since the marks were cleared
-    bool IsSideDrop = false;         // the next drop from here goes in SideDropDirection
-    bool IsDroppedBlock = false;     // target of a side drop; no rule tests it
-    bool IsBombActive = false;       // cleared by Setting and at the end of every pop phase
-    bool IsBombing = false;          // a blast registered here is still running
-    bool IsDoubleRainbow = false;    // reached by the double colour-bomb flood
-    bool IsSwap = false;             // takes part in the running swap
-    bool IsSpecialTile = false;      // a special START cell
-    int SpecialTileValue = -1;       // its item-table number
-    bool IsRelicTarget = false;      // relics that come to rest here are collected
+    bool IsDamagedThisTurn = false;                 // a block here took damage since the marks were cleared
+    bool IsSideDrop = false;                        // the next drop from here goes in SideDropDirection
+    bool IsDroppedBlock = false;                    // target of a side drop; no rule tests it
+    bool IsBombActive = false;                      // cleared by Setting and at the end of every pop phase
+    bool IsBombing = false;                         // a blast registered here is still running
+    bool IsDoubleRainbow = false;                   // reached by the double colour-bomb flood
+    bool IsSwap = false;                            // takes part in the running swap
+    bool IsSpecialTile = false;                     // a special START cell
+    int SpecialTileValue = -1;                      // its item-table number
+    bool IsRelicTarget = false;                     // relics that come to rest here are collected
 
     // The running blast (emptied when it ends): its rings in firing order, and per ray its flags.
     std::vector<CellList> bombPopList;
@@ -114,7 +114,7 @@ public:
     bool IsPopAble() const;
 
     // --- hits and blasts (filled in with the cell-hit rules; no-ops until then) ---
-    void Swap(EDirection direction);          // the player's swap toward a neighbour
+    void Swap(EDirection direction);  // the player's swap toward a neighbour
     void SidePop(EColor color, EDirection direction);
     void BombSidePop();
     void BombPop();
@@ -122,7 +122,7 @@ public:
     void RegisterBombSidePop();
     void RegisterFloorPop();
     void RegisterJamPop();
-    void RegisterBombPop(GameBlock* block);   // starts the blast of a special block here
+    void RegisterBombPop(GameBlock* block);  // starts the blast of a special block here
     bool IsFreeJam() const;
     bool IsJamHateBlock() const;
     bool IsAntiBomb() const;

@@ -9,7 +9,7 @@
 
 struct SpecialItemStatus {
     BlockInfo blockInfo{EID::NONE, EColor::NONE, 1, 0};  // the block to create
-    int persent = 0;  // its chance in percent
+    int persent = 0;                                     // its chance in percent
 };
 
 struct SpecialItemList {

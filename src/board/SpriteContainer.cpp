@@ -8,7 +8,8 @@ namespace {
 platform::Sprite PickFromRow(const std::vector<HpColorMatrix>& colors, EColor color, int hp) {
     if (hp >= 1)
         for (const HpColorMatrix& row : colors)
-            if (row.color == color && static_cast<int>(row.hp.size()) >= hp) return row.hp[static_cast<std::size_t>(hp - 1)];
+            if (row.color == color && static_cast<int>(row.hp.size()) >= hp)
+                return row.hp[static_cast<std::size_t>(hp - 1)];
     // The scene's rows always hold a first image; an empty row shows nothing rather than read past it.
     if (colors.empty() || colors.front().hp.empty()) return {};
     return colors.front().hp.front();

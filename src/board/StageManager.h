@@ -2,8 +2,10 @@
 // The stage progress of the game scene and of the editor's test play (one per scene). Its statics
 // outlive the scenes: the chosen stage travels from the world map or the editor into the next
 // scene, and the flight counter holds the turn engine until every mission item has landed.
+#include <memory>
 #include <optional>
 
+#include "board/StageInfo.h"
 #include "common/Enums.h"
 #include "common/Records.h"
 #include "common/Singleton.h"
@@ -27,5 +29,21 @@ public:
     // Counts one collected item; the transform is where its flight to the HUD starts.
     void CollectMission(EID /*id*/, EColor /*color*/, platform::Transform* /*startTransform*/, int /*value*/) {}
     // A weighted random block of the stage's spawn table, or none.
-    std::optional<BlockInfo> GetBlockInfo() { return std::nullopt; }
+    std::optional<BlockInfo> GetBlockInfo() { return stageInfo ? stageInfo->GetRandomBlock() : std::nullopt; }
+    int GetBlockColorCount() const { return stageInfo ? stageInfo->GetColorCount() : 0; }
+
+    // The parts of the stage start the board build needs: a fresh spawn table and mission list
+    // (Init), filled from the level record of the stage, or of stage -1 in editor mode
+    // (GameStart). Score, HUD and tutorial set-up arrive with the rest of the stage progress.
+    void Init();
+    void GameStart();
+    // Whether any mission collects that kind.
+    bool IsMissionBeing(EID id) const;
+
+    int PreMoveCount = 0;  // moves left
+    // The stage's spawn table and missions; none before Init.
+    std::shared_ptr<StageInfo> stageInfo;
+    // The board belongs to the level editor's test play (set by the editor).
+    bool isEditorMode = false;
+    bool IsEditorMode() const { return isEditorMode; }
 };

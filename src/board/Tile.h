@@ -9,7 +9,7 @@ class GameTile;
 
 class Tile {
 public:
-    MapCell matrix;                             // grid position (column, row); rows grow downward
+    MapCell matrix;  // grid position (column, row); rows grow downward
     ETileKind tileKind = ETileKind::NORMAL;
     EDirection dropDirection = EDirection::DOWN;  // the cell's gravity
 

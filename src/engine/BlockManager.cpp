@@ -20,8 +20,7 @@ EDirection Opposite(EDirection d) { return static_cast<EDirection>(3 - static_ca
 
 }  // namespace
 
-ItemInfo::ItemInfo(GameBlock& fromBlock)
-    : color(fromBlock.Color()), ID(fromBlock.MasterItemKind()), block(&fromBlock) {
+ItemInfo::ItemInfo(GameBlock& fromBlock) : color(fromBlock.Color()), ID(fromBlock.MasterItemKind()), block(&fromBlock) {
     if (const GameTile* cell = fromBlock.Tile()) matrix = cell->Matrix();
 }
 
@@ -57,10 +56,12 @@ void BlockManager::InitBlockKind() {
                                                                   EID::COLOR_BOMB, EID::FISH});
     blockKindList.emplace_back(
         EBlockKind::OBSTACLE,
-        std::vector<EID>{EID::OAK, EID::BOX, EID::BOX_COLOR, EID::GLASS_COLOR, EID::LAVA, EID::ICE, EID::BIG_SIDE,
-                         EID::BIG_SIDE_COLOR, EID::BIG_SIDE_DIRECTION, EID::JAIL, EID::TIMEBOMB_ICE,
-                         EID::TIMEBOMB_LAVA, EID::SHIELD, EID::ACTINIARIA, EID::CLAM, EID::BANDAGE, EID::CONNECTION,
-                         EID::CREATOR_LAVA, EID::CREATOR_BOMB, EID::METAL_OAK, EID::FACTION});
+        std::vector<EID>{
+            EID::OAK,          EID::BOX,           EID::BOX_COLOR,      EID::GLASS_COLOR,        EID::LAVA,
+            EID::ICE,          EID::BIG_SIDE,      EID::BIG_SIDE_COLOR, EID::BIG_SIDE_DIRECTION, EID::JAIL,
+            EID::TIMEBOMB_ICE, EID::TIMEBOMB_LAVA, EID::SHIELD,         EID::ACTINIARIA,         EID::CLAM,
+            EID::BANDAGE,      EID::CONNECTION,    EID::CREATOR_LAVA,   EID::CREATOR_BOMB,       EID::METAL_OAK,
+            EID::FACTION});
 }
 
 void BlockManager::InitCombine() {}
@@ -101,7 +102,8 @@ void BlockManager::AddBlock(GameBlock* block) {
 
 void BlockManager::RemoveBlockFromList(GameBlock* block) {
     if (!block) return;
-    auto it = std::find_if(blockList.begin(), blockList.end(), [block](const Ref<GameBlock>& r) { return r.Get() == block; });
+    auto it =
+        std::find_if(blockList.begin(), blockList.end(), [block](const Ref<GameBlock>& r) { return r.Get() == block; });
     if (it != blockList.end()) blockList.erase(it);
 }
 
@@ -161,12 +163,23 @@ CellSize BlockManager::GetBigObjSize(EID id) const {
 platform::GameObject* BlockManager::GetBigObject(EID id) {
     const char* name = nullptr;
     switch (id) {
-        case EID::BIG_SIDE: name = "BigSideObj"; break;
-        case EID::BIG_SIDE_COLOR: name = "BigSideColorObj"; break;
-        case EID::BIG_SIDE_DIRECTION: name = "BigSideDirectionObj"; break;
-        case EID::GEAR: name = "Gear"; break;
-        case EID::TABLET: name = "Tablet22"; break;
-        default: return nullptr;
+        case EID::BIG_SIDE:
+            name = "BigSideObj";
+            break;
+        case EID::BIG_SIDE_COLOR:
+            name = "BigSideColorObj";
+            break;
+        case EID::BIG_SIDE_DIRECTION:
+            name = "BigSideDirectionObj";
+            break;
+        case EID::GEAR:
+            name = "Gear";
+            break;
+        case EID::TABLET:
+            name = "Tablet22";
+            break;
+        default:
+            return nullptr;
     }
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
     return pool ? pool->GetObjectForType(name, false) : nullptr;
@@ -176,7 +189,8 @@ platform::Sprite BlockManager::GetBigSideColorSprite(EColor color) const {
     if (color == EColor::NONE) return {};
     const auto index = static_cast<std::size_t>(color);
     if (index >= bigSideColorPartSprite.size()) {
-        platform::Log::Error("BlockManager: no big-side part sprite for colour " + std::to_string(static_cast<int>(color)));
+        platform::Log::Error("BlockManager: no big-side part sprite for colour " +
+                             std::to_string(static_cast<int>(color)));
         return {};
     }
     return bigSideColorPartSprite[index];
@@ -187,22 +201,38 @@ platform::Sprite BlockManager::GetBigSideColorSprite(EColor color) const {
 std::pair<std::string, bool> BlockManager::TemplateOf(EID id, bool hasDataRow) {
     if (!hasDataRow) return {"NormalBlock", true};
     switch (id) {
-        case EID::OAK: return {"Dice", true};
-        case EID::BANDAGE: return {"Cloud", true};
-        case EID::GIFTBOX: return {"GiftBox", true};
-        case EID::CHAMELEON: return {"ChameleonBlock", true};
-        case EID::RELIC_IN_INVISIBLE_BOX: return {"DuckPond", true};
-        case EID::GEAR_CORE: return {"GearCore", true};
-        case EID::ACTINIARIA: return {"CameraBlock", true};
-        case EID::CLAM: return {"Clam", true};
-        case EID::TURN_BOX: return {"TurnBox", true};
-        case EID::FIZZ: return {"Fizz", true};
-        case EID::DOUBLE: return {"DoubleBlock", true};
-        case EID::CONNECTION: return {"ObConnection", true};
-        case EID::CREATOR_LAVA: return {"ObLavaCreator", true};
-        case EID::CREATOR_BOMB: return {"ObBombCreator", true};
-        case EID::FACTION: return {"Faction", true};
-        default: return {"ObstacleBlock", false};
+        case EID::OAK:
+            return {"Dice", true};
+        case EID::BANDAGE:
+            return {"Cloud", true};
+        case EID::GIFTBOX:
+            return {"GiftBox", true};
+        case EID::CHAMELEON:
+            return {"ChameleonBlock", true};
+        case EID::RELIC_IN_INVISIBLE_BOX:
+            return {"DuckPond", true};
+        case EID::GEAR_CORE:
+            return {"GearCore", true};
+        case EID::ACTINIARIA:
+            return {"CameraBlock", true};
+        case EID::CLAM:
+            return {"Clam", true};
+        case EID::TURN_BOX:
+            return {"TurnBox", true};
+        case EID::FIZZ:
+            return {"Fizz", true};
+        case EID::DOUBLE:
+            return {"DoubleBlock", true};
+        case EID::CONNECTION:
+            return {"ObConnection", true};
+        case EID::CREATOR_LAVA:
+            return {"ObLavaCreator", true};
+        case EID::CREATOR_BOMB:
+            return {"ObBombCreator", true};
+        case EID::FACTION:
+            return {"Faction", true};
+        default:
+            return {"ObstacleBlock", false};
     }
 }
 
@@ -335,7 +365,8 @@ std::optional<HintInfo> BlockManager::HintCheck() {
             };
             // A straight run of three through the cell along one axis, after the swap.
             auto runThrough = [&](GameTile* cell, EColor colour) -> std::vector<GameTile*> {
-                for (auto axis : {std::array{EDirection::LEFT, EDirection::RIGHT}, std::array{EDirection::UP, EDirection::DOWN}}) {
+                for (auto axis :
+                     {std::array{EDirection::LEFT, EDirection::RIGHT}, std::array{EDirection::UP, EDirection::DOWN}}) {
                     std::vector<GameTile*> line{cell};
                     for (EDirection d : axis)
                         for (GameTile* c = cell->GetConnectTileOrNull(d); c && colorAfter(c) == colour;
@@ -366,9 +397,8 @@ std::optional<HintInfo> BlockManager::HintCheck() {
 
 void BlockManager::ChangeColorToMapSetting(const std::vector<MapCell>& fixedCells) {
     StageManager* stage = StageManager::GetInstance();
-    ChangeColorToMapSetting(fixedCells, [stage]() -> std::optional<BlockInfo> {
-        return stage ? stage->GetBlockInfo() : std::nullopt;
-    });
+    ChangeColorToMapSetting(
+        fixedCells, [stage]() -> std::optional<BlockInfo> { return stage ? stage->GetBlockInfo() : std::nullopt; });
 }
 
 void BlockManager::ChangeColorToMapSetting(const std::vector<MapCell>& fixedCells,

@@ -38,8 +38,8 @@ public:
     static inline int FireworkCount = 0;
 
     // Scene values.
-    platform::Ref<SpriteContainer> spriteContainer;  // else found at Init
-    float dragRange = 0.5f;  // drag distance that names a swap direction
+    platform::Ref<SpriteContainer> spriteContainer;        // else found at Init
+    float dragRange = 0.5f;                                // drag distance that names a swap direction
     std::vector<platform::Sprite> bigSideColorPartSprite;  // one per colour value
     platform::Ref<platform::GameObject> rewardChangeItem;  // the rewarded start booster's flight
 

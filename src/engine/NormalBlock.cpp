@@ -18,8 +18,7 @@ void NormalBlock::Attacked(int damage, bool isShowParticle) {
     GameBlock::Attacked(damage, isShowParticle);
     if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->BlockDestroy);
     if (isShowParticle)
-        if (IBoardEffects* effects = FindBoardEffects())
-            effects->ShowParticle(id, color, hp, transform().position());
+        if (IBoardEffects* effects = FindBoardEffects()) effects->ShowParticle(id, color, hp, transform().position());
 }
 
 void NormalBlock::Pop(bool isShowParticle) {

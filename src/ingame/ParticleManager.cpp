@@ -47,11 +47,23 @@ GameObject* ParticleManager::CreateParticles(platform::Transform& block, EDirect
     Vector3 offset;
     float turn = 0.f;
     switch (direction) {
-        case EDirection::UP: offset = {0.f, 0.4f}; break;
-        case EDirection::LEFT: offset = {-0.4f, 0.f}; turn = 90.f; break;
-        case EDirection::RIGHT: offset = {0.4f, 0.f}; turn = -90.f; break;
-        case EDirection::DOWN: offset = {0.f, -0.4f}; turn = 180.f; break;
-        default: return arrow;
+        case EDirection::UP:
+            offset = {0.f, 0.4f};
+            break;
+        case EDirection::LEFT:
+            offset = {-0.4f, 0.f};
+            turn = 90.f;
+            break;
+        case EDirection::RIGHT:
+            offset = {0.4f, 0.f};
+            turn = -90.f;
+            break;
+        case EDirection::DOWN:
+            offset = {0.f, -0.4f};
+            turn = 180.f;
+            break;
+        default:
+            return arrow;
     }
     arrow->transform().SetPosition(block.position() + offset);
     arrow->transform().localRotationZ += turn;

@@ -20,7 +20,7 @@ public:
     platform::AnimationCurve scaleCurve;      // the grow-in before the path
     platform::AnimationCurve scaleCurve_End;  // the settle after landing
     float startSpeed = 0.01f;
-    float addSpeed_1 = 0.004f;  // the path's step; grows while the path is built
+    float addSpeed_1 = 0.004f;   // the path's step; grows while the path is built
     float addSpeed_2 = 0.0015f;  // growth of the step per point
     const platform::AudioClip* endSound = nullptr;
     platform::Ref<GameBlock> targetBlock;

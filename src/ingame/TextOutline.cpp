@@ -13,7 +13,7 @@ using platform::Vector3;
 
 namespace {
 constexpr std::array<Vector2, TextOutline::kCopies> kOffsets = {
-    Vector2{0.f, 1.f}, Vector2{1.f, 1.f},   Vector2{1.f, 0.f},  Vector2{1.f, -1.f},
+    Vector2{0.f, 1.f},  Vector2{1.f, 1.f},   Vector2{1.f, 0.f},  Vector2{1.f, -1.f},
     Vector2{0.f, -1.f}, Vector2{-1.f, -1.f}, Vector2{-1.f, 0.f}, Vector2{-1.f, 1.f},
 };
 }  // namespace

@@ -56,18 +56,21 @@ bool EncryptedPlayerPrefs::CheckEncryption(const std::string& key, const std::st
 }
 
 void EncryptedPlayerPrefs::SetInt(const std::string& key, int value) {
+    platform::PreferenceBatch batch(platform::Prefs());
     platform::Prefs().SetInt(key, value);
     SaveEncryption(key, kInt, IntText(value));
     platform::Prefs().Save();
 }
 
 void EncryptedPlayerPrefs::SetFloat(const std::string& key, float value) {
+    platform::PreferenceBatch batch(platform::Prefs());
     platform::Prefs().SetFloat(key, value);
     SaveEncryption(key, kFloat, FloatText(value));
     platform::Prefs().Save();
 }
 
 void EncryptedPlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    platform::PreferenceBatch batch(platform::Prefs());
     platform::Prefs().SetString(key, value);
     SaveEncryption(key, kString, value);
     platform::Prefs().Save();

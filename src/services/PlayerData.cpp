@@ -1,5 +1,7 @@
 #include "services/PlayerData.h"
 
+#include "platform/storage/PreferenceStore.h"
+
 #include <algorithm>
 
 namespace {
@@ -100,11 +102,13 @@ void PlayerData::LoadData() {
 }
 
 void PlayerData::SaveAllData() {
+    platform::PreferenceBatch batch(platform::Prefs());  // one commit for the whole record
     for (const StoredField& f : FieldsBeforeStars()) SaveGameInt(f.key, this->*f.field);
     SaveLevel();
     for (const StoredField& f : FieldsAfterStars()) SaveGameInt(f.key, this->*f.field);
 }
 
 void PlayerData::SaveLevel() {
+    platform::PreferenceBatch batch(platform::Prefs());
     for (const auto& [stage, stars] : _levelStarCount) SaveGameInt(StarKey(stage), stars);
 }

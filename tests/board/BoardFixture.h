@@ -65,10 +65,14 @@ public:
     }
     bool CheckBarricade(MapCell p, EDirection d) const override {
         switch (d) {
-            case EDirection::UP: return horizontalBarricades.count({p.x, p.y}) > 0;
-            case EDirection::DOWN: return horizontalBarricades.count({p.x, p.y + 1}) > 0;
-            case EDirection::RIGHT: return verticalBarricades.count({p.x + 1, p.y}) > 0;
-            default: return verticalBarricades.count({p.x, p.y}) > 0;
+            case EDirection::UP:
+                return horizontalBarricades.count({p.x, p.y}) > 0;
+            case EDirection::DOWN:
+                return horizontalBarricades.count({p.x, p.y + 1}) > 0;
+            case EDirection::RIGHT:
+                return verticalBarricades.count({p.x + 1, p.y}) > 0;
+            default:
+                return verticalBarricades.count({p.x, p.y}) > 0;
         }
     }
     platform::Sprite GetTileSpriteOrNull(ETileKind kind) const override {
@@ -86,20 +90,30 @@ protected:
 
     static EDirection Gravity(char mark) {
         switch (mark) {
-            case '^': return EDirection::UP;
-            case '<': return EDirection::LEFT;
-            case '>': return EDirection::RIGHT;
-            case '-': return EDirection::NONE;
-            default: return EDirection::DOWN;
+            case '^':
+                return EDirection::UP;
+            case '<':
+                return EDirection::LEFT;
+            case '>':
+                return EDirection::RIGHT;
+            case '-':
+                return EDirection::NONE;
+            default:
+                return EDirection::DOWN;
         }
     }
     static ETileKind Kind(char letter) {
         switch (letter) {
-            case 'S': return ETileKind::START;
-            case 'E': return ETileKind::END;
-            case '#': return ETileKind::VOID;
-            case 'L': return ETileKind::LADDER;
-            default: return ETileKind::NORMAL;
+            case 'S':
+                return ETileKind::START;
+            case 'E':
+                return ETileKind::END;
+            case '#':
+                return ETileKind::VOID;
+            case 'L':
+                return ETileKind::LADDER;
+            default:
+                return ETileKind::NORMAL;
         }
     }
     static std::vector<std::string> Tokens(const std::string& row) {
@@ -158,8 +172,8 @@ protected:
                     visited.push_back(current);
                 }
                 if (current->TileKind() == ETileKind::END) break;
-                GameTile* next = current->ExitTile() ? current->ExitTile()
-                                                     : current->GetConnectTileOrNull(current->DropDirection());
+                GameTile* next =
+                    current->ExitTile() ? current->ExitTile() : current->GetConnectTileOrNull(current->DropDirection());
                 while (next && next->TileKind() == ETileKind::LADDER)
                     next = next->GetConnectTileOrNull(next->DropDirection());
                 if (!next || next->TileKind() == ETileKind::VOID ||
@@ -180,14 +194,22 @@ protected:
 
     static std::optional<EColor> ColorOf(char letter) {
         switch (letter) {
-            case 'r': return EColor::RED;
-            case 'y': return EColor::YELLOW;
-            case 'g': return EColor::GREEN;
-            case 'b': return EColor::BLUE;
-            case 'p': return EColor::PURPLE;
-            case 'o': return EColor::ORANGE;
-            case 'n': return EColor::NONE;
-            default: return std::nullopt;
+            case 'r':
+                return EColor::RED;
+            case 'y':
+                return EColor::YELLOW;
+            case 'g':
+                return EColor::GREEN;
+            case 'b':
+                return EColor::BLUE;
+            case 'p':
+                return EColor::PURPLE;
+            case 'o':
+                return EColor::ORANGE;
+            case 'n':
+                return EColor::NONE;
+            default:
+                return std::nullopt;
         }
     }
 
@@ -236,5 +258,105 @@ protected:
         return steps;
     }
 };
+
+}  // namespace boardtest
+
+// ---- Level records drawn as pictures, built by the game scene's real board ----
+//
+// StageRecord turns a board picture (the same letters as BuildBoard) into a level record; a
+// picture smaller than a screen is padded with VOID cells to whole 9x9 screens, and the play
+// order is the first screen. PlaceNormals adds a placed NORMAL block for each lettered cell of a
+// block picture (n: colour NONE, a random stage colour); AddObject adds any other placed object.
+// LoadStageScene loads "GameScene" in the fixture's engine with the record as the editor's test
+// record and runs one frame, in which the turn loop's map setting builds the board.
+#include <cstdint>
+#include <memory>
+
+#include "app/scenes/Scenes.h"
+#include "board/DataContainer.h"
+#include "board/StageManager.h"
+#include "board/StageMapData.h"
+#include "platform/random/Random.h"
+
+namespace boardtest {
+
+// The picture letters of the fixture, for the record builders below.
+struct PictureLetters : BoardFixture {
+    using BoardFixture::ColorOf;
+    using BoardFixture::Gravity;
+    using BoardFixture::Kind;
+};
+
+// Three colours (RED, YELLOW, GREEN) of equal weight.
+inline const std::vector<int> kThreeColours = {1000000, 1000001, 1000002};
+
+inline StageMapData StageRecord(const std::vector<std::string>& picture, std::vector<int> basicBlocks = kThreeColours) {
+    std::vector<std::vector<std::string>> cells;
+    for (const std::string& row : picture) {
+        std::istringstream in(row);
+        cells.emplace_back();
+        for (std::string t; in >> t;) cells.back().push_back(t);
+    }
+    const int pictureRows = static_cast<int>(cells.size());
+    const int pictureColumns = pictureRows ? static_cast<int>(cells[0].size()) : 0;
+    const int screensX = std::max(1, (pictureColumns + 8) / 9);
+    const int screensY = std::max(1, (pictureRows + 8) / 9);
+
+    StageMapData r;
+    r.moveCount = 20;
+    r.mapSize = screensX * 10 + screensY;
+    r.basicBlocks = std::move(basicBlocks);
+    r.multimapOrder = {0};
+    r.missions = {200000};
+    for (int row = 0; row < 9 * screensY; ++row) {
+        for (int column = 0; column < 9 * screensX; ++column) {
+            std::string t = "#";
+            if (row < pictureRows && column < static_cast<int>(cells[static_cast<std::size_t>(row)].size()))
+                t = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const int kind = static_cast<int>(PictureLetters::Kind(t[0]));
+            const int gravity = static_cast<int>(t.size() > 1 ? PictureLetters::Gravity(t[1]) : EDirection::DOWN);
+            r.tiles.push_back(gravity * 10 + kind);
+        }
+    }
+    return r;
+}
+
+inline void AddObject(StageMapData& record, MapCell cell, EID id, int etc = 0, EColor color = EColor::NONE,
+                      int hp = 1) {
+    record.object_XY.push_back(cell.x * 100 + cell.y);
+    record.object_EtcID.push_back(etc * 1000 + static_cast<int>(id));
+    record.object_ColorHp.push_back(static_cast<int>(color) * 100 + hp);
+}
+
+inline void PlaceNormals(StageMapData& record, const std::vector<std::string>& blocks) {
+    for (int row = 0; row < static_cast<int>(blocks.size()); ++row) {
+        std::istringstream in(blocks[static_cast<std::size_t>(row)]);
+        int column = 0;
+        for (std::string t; in >> t; ++column)
+            if (std::optional<EColor> color = PictureLetters::ColorOf(t[0]))
+                AddObject(record, {column, row}, EID::NORMAL, 0, *color, 1);
+    }
+}
+
+// The level tables of a stage scene: the block table from the data folder and the record as the
+// editor's test record (kept across the scene load, as the start-up loader keeps them).
+inline void MakeLevelTables(const StageMapData& testRecord) {
+    platform::GameObject* object = platform::GameObject::Create("DataContainer");
+    platform::DontDestroyOnLoad(object);
+    auto* data = object->AddComponent<DataContainer>();
+    EXPECT_TRUE(data->LoadObstacleData());
+    data->LoadTestMapData(std::make_shared<StageMapData>(testRecord));
+}
+
+// Loads the game scene on the record (editor mode, stage -1) and runs its first frame.
+inline void LoadStageScene(platform::Engine& engine, platform::Runner& runner, const StageMapData& record,
+                           std::uint32_t seed = 1) {
+    scenes::RegisterScenes(engine);
+    MakeLevelTables(record);
+    ASSERT_TRUE(engine.LoadSceneNow("GameScene"));
+    StageManager::GetInstance()->isEditorMode = true;
+    platform::Random::InitState(seed);
+    runner.RunFrame();
+}
 
 }  // namespace boardtest

@@ -41,7 +41,7 @@ TEST_P(CameraSizeTest, StartSizesTheMainCameraSoTheBoardWidthFits) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraSizeTest,
                          ::testing::Values(ScreenCase{1080, 1920, 6.67f},    // 0.5625: the reference width
-                                           ScreenCase{1080, 2340, 8.125f},  // taller: shows more above and below
+                                           ScreenCase{1080, 2340, 8.125f},   // taller: shows more above and below
                                            ScreenCase{1536, 2048, 6.67f}));  // wider: never smaller
 
 TEST_F(CameraWorkTest, MoveHoldsTheTurnUntilItArrivesThenHandsItToThePopState) {
@@ -73,11 +73,12 @@ TEST_F(CameraWorkTest, SetPositionPlacesTheCameraAtOnceWithoutHoldingTheTurn) {
 
 TEST_F(CameraWorkTest, InterfaceCameraFollowsTheMainCamerasPositionAndSize) {
     MakeCamera();
-    camera->transform().SetPosition({3.f, 1.f, -10.f});
-    camera->orthographicSize = 8.f;
     GameObject* ui = GameObject::Create("UICamera");
     ui->AddComponent<platform::Camera>();
     ui->AddComponent<UI_CameraMovning>()->_MainCamera_Transform = &camera->gameObject();
+    runner.RunFrame();  // the board camera sizes itself when it starts
+    camera->transform().SetPosition({3.f, 1.f, -10.f});
+    camera->orthographicSize = 8.f;
     runner.RunFrame();
     EXPECT_EQ(ui->transform().position(), Vector3(3.f, 1.f, -10.f));
     EXPECT_FLOAT_EQ(ui->GetComponent<platform::Camera>()->orthographicSize, 8.f);

@@ -42,7 +42,8 @@ TEST_F(EffectTemplatesTest, TheCheckCatchesAnEndEventThatNoComponentAnswers) {
 }
 
 TEST_F(EffectTemplatesTest, EveryNameTheEffectsAskForIsARegisteredTemplate) {
-    for (const std::string& name : templates::PooledEffectTemplateNames()) EXPECT_TRUE(engine.HasTemplate(name)) << name;
+    for (const std::string& name : templates::PooledEffectTemplateNames())
+        EXPECT_TRUE(engine.HasTemplate(name)) << name;
     for (const ParticlePrefab& row : templates::PopParticleTable())
         for (const ParticleColorMatrix& cell : row.particleColors)
             for (const std::string& name : cell.particleObj) EXPECT_TRUE(engine.HasTemplate(name)) << name;
@@ -58,6 +59,13 @@ struct CountedEffect {
     bool pooled;  // taken new from the pool; otherwise a scene object switched on
 };
 
+std::string CountedEffectName(const ::testing::TestParamInfo<CountedEffect>& param) {
+    std::string name = param.param.templateName;
+    for (char& c : name)
+        if (c == '_') c = 'X';
+    return name;
+}
+
 class CountedEffectTest : public IngameTest, public ::testing::WithParamInterface<CountedEffect> {};
 
 TEST_P(CountedEffectTest, LowersAnimCountExactlyOnceWhenItsClipEnds) {
@@ -71,15 +79,18 @@ TEST_P(CountedEffectTest, LowersAnimCountExactlyOnceWhenItsClipEnds) {
     // Two uses: a booster object must replay its clip when it is switched on again.
     for (int use = 0; use < 2; ++use) {
         AnimationManager::AnimCount.Raise();
-        if (GetParam().pooled)
+        if (GetParam().pooled) {
             ASSERT_NE(pool->GetObjectForType(GetParam().templateName, false), nullptr);
-        else
+        } else {
             booster->SetActive(true);
+        }
         EXPECT_TRUE(RunUntil([] { return AnimationManager::AnimCount.Value() == 0; }, 300)) << "use " << use;
         runner.RunFrames(120);
         EXPECT_EQ(AnimationManager::AnimCount.Value(), 0);
     }
-    if (booster) EXPECT_FALSE(booster->activeSelf());
+    if (booster) {
+        EXPECT_FALSE(booster->activeSelf());
+    }
     EXPECT_EQ(platform::Log::ErrorCount(), 0) << platform::Log::LastError();
 }
 
@@ -89,12 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, CountedEffectTest,
                                            CountedEffect{templates::kCrossEffect, false},
                                            CountedEffect{templates::kCircleEffect, false},
                                            CountedEffect{templates::kRainbowEffect, false}),
-                         [](const auto& info) {
-                             std::string name = info.param.templateName;
-                             for (char& c : name)
-                                 if (c == '_') c = 'X';
-                             return name;
-                         });
+                         CountedEffectName);
 
 }  // namespace
 }  // namespace ingame_testing

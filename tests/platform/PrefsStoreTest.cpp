@@ -282,3 +282,31 @@ TEST(PrefsCurrentTest, ATestStoreReplacesTheCurrentOneUntilItIsPutBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value and its companion keys are one batch: another reader of the same file sees none of it
+// until the batch ends, so a crash in between can never leave a value without its check.
+TEST(PrefsBatchTest, WritesOfABatchBecomeVisibleTogetherWhenTheOutermostBatchEnds) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const std::string path = folder.File("prefs.db");
+    auto writer = OpenSqlite(path);
+    auto reader = OpenSqlite(path);
+    ASSERT_TRUE(writer && reader);
+    {
+        platform::PreferenceBatch outer(*writer);
+        writer->SetInt("Gold", 500);
+        {
+            platform::PreferenceBatch inner(*writer);
+            writer->SetString("Gold_encryption_check", "digest");
+        }
+        EXPECT_FALSE(reader->HasKey("Gold"));
+        EXPECT_FALSE(reader->HasKey("Gold_encryption_check"));
+        EXPECT_EQ(writer->GetInt("Gold"), 500);  // the writer sees its own batch
+    }
+    EXPECT_EQ(reader->GetInt("Gold"), 500);
+    EXPECT_EQ(reader->GetString("Gold_encryption_check"), "digest");
+}
+
+}  // namespace

@@ -1,11 +1,13 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/templates/BlockTemplates.h"
+#include "app/templates/BoardTemplates.h"
 
 namespace scenes {
 
 void RegisterScenes(platform::Engine& engine) {
     templates::RegisterBlockTemplates(engine);
+    templates::RegisterBoardTemplates(engine);
     engine.RegisterScene("GameScene", BuildGameScene);
 }
 

@@ -72,14 +72,15 @@ constexpr KindRow kRows[] = {
     {EID::FACTION, false, 3},
 };
 
-constexpr EColor kPlayingColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE,
-                                     EColor::ORANGE};
+constexpr EColor kPlayingColors[] = {EColor::RED,  EColor::YELLOW, EColor::GREEN,
+                                     EColor::BLUE, EColor::PURPLE, EColor::ORANGE};
 
 HpColorMatrix Row(std::string_view prefix, EColor color, int stages) {
     HpColorMatrix row;
     row.color = color;
     for (int hp = 1; hp <= stages; ++hp)
-        row.hp.emplace_back(std::string(prefix) + "_" + kColorNames[static_cast<int>(color)] + "_" + std::to_string(hp));
+        row.hp.emplace_back(std::string(prefix) + "_" + kColorNames[static_cast<int>(color)] + "_" +
+                            std::to_string(hp));
     return row;
 }
 

@@ -17,10 +17,10 @@ using platform::Vector3;
 // Obstacle kinds with a template of their own. Until each kind's class arrives the template
 // carries the obstacle base, so the board can place every id with its data row.
 const std::vector<std::string>& ObstacleTemplateNames() {
-    static const std::vector<std::string> names = {
-        "ObstacleBlock", "Dice",  "Cloud",         "GiftBox",       "ChameleonBlock", "DuckPond",
-        "GearCore",      "CameraBlock", "Clam",    "TurnBox",       "Fizz",           "DoubleBlock",
-        "ObConnection",  "ObLavaCreator", "ObBombCreator", "Faction"};
+    static const std::vector<std::string> names = {"ObstacleBlock",  "Dice",          "Cloud",         "GiftBox",
+                                                   "ChameleonBlock", "DuckPond",      "GearCore",      "CameraBlock",
+                                                   "Clam",           "TurnBox",       "Fizz",          "DoubleBlock",
+                                                   "ObConnection",   "ObLavaCreator", "ObBombCreator", "Faction"};
     return names;
 }
 

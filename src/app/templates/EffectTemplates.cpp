@@ -33,22 +33,25 @@ constexpr int kSoundBombCross = 18;
 constexpr int kSoundBombRainbow = 22;
 constexpr int kSoundUseHammer = 28;
 
-constexpr EColor kColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE,
+constexpr EColor kColors[] = {EColor::RED,    EColor::YELLOW, EColor::GREEN, EColor::BLUE,
                               EColor::PURPLE, EColor::ORANGE, EColor::NONE};
-constexpr EColor kBlockColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN,
+constexpr EColor kBlockColors[] = {EColor::RED,  EColor::YELLOW, EColor::GREEN,
                                    EColor::BLUE, EColor::PURPLE, EColor::ORANGE};
 
 // Obstacles whose pop particle does not depend on their colour.
 constexpr EID kPlainObstacles[] = {
-    EID::BOX,         EID::OAK,       EID::GOLD,       EID::ICE,          EID::BIG_SIDE,
-    EID::BIG_SIDE_DIRECTION,          EID::LAVA,       EID::JAIL,         EID::BANDAGE,
-    EID::TABLET_FLOOR, EID::SHIELD,   EID::RELIC_IN_INVISIBLE_BOX,        EID::ACTINIARIA,
-    EID::CLAM,        EID::METAL_BOX, EID::TURN_BOX,   EID::FIZZ,         EID::DOUBLE,
-    EID::CONNECTION,  EID::CREATOR_LAVA, EID::CREATOR_BOMB, EID::METAL_OAK, EID::FACTION,
+    EID::BOX,          EID::OAK,          EID::GOLD,
+    EID::ICE,          EID::BIG_SIDE,     EID::BIG_SIDE_DIRECTION,
+    EID::LAVA,         EID::JAIL,         EID::BANDAGE,
+    EID::TABLET_FLOOR, EID::SHIELD,       EID::RELIC_IN_INVISIBLE_BOX,
+    EID::ACTINIARIA,   EID::CLAM,         EID::METAL_BOX,
+    EID::TURN_BOX,     EID::FIZZ,         EID::DOUBLE,
+    EID::CONNECTION,   EID::CREATOR_LAVA, EID::CREATOR_BOMB,
+    EID::METAL_OAK,    EID::FACTION,
 };
 // Obstacles that burst in their own colour.
-constexpr EID kColoredObstacles[] = {EID::BOX_COLOR,    EID::GLASS_COLOR,   EID::BIG_SIDE_COLOR, EID::TIMEBOMB_ICE,
-                                     EID::TIMEBOMB_LAVA, EID::GIFTBOX,      EID::CHAMELEON};
+constexpr EID kColoredObstacles[] = {EID::BOX_COLOR,     EID::GLASS_COLOR, EID::BIG_SIDE_COLOR, EID::TIMEBOMB_ICE,
+                                     EID::TIMEBOMB_LAVA, EID::GIFTBOX,     EID::CHAMELEON};
 
 std::string ColorSuffix(EColor color) { return std::to_string(static_cast<int>(color)); }
 std::string KindParticle(EID id) { return "Particle_" + std::string(ToString(id)); }

@@ -1,11 +1,40 @@
 #include "engine/logic/MapSettingLogic.h"
 
+#include "board/StageManager.h"
+#include "board/TileManager.h"
+#include "engine/BlockManager.h"
+#include "engine/logic/ObstacleLogic.h"
+#include "platform/log/Log.h"
+
 namespace LogicStates {
 
-void MapSettingLogic::Enter() { STATE_NAME = "MAPSETTING"; }
+void MapSettingLogic::Enter() {
+    STATE_NAME = "MAPSETTING";
+    StageManager* stage = StageManager::GetInstance();
+    BlockManager* blocks = BlockManager::GetInstance();
+    TileManager* tiles = TileManager::GetInstance();
+    if (!stage || !blocks || !tiles) {
+        platform::Log::Error("MapSettingLogic: the scene lacks its stage progress, block registry or board; no board is built");
+        return;
+    }
+    stage->Init();
+    blocks->Init();
+    stage->GameStart();
+    tiles->GameStart();
+    tiles->SettingTile();
+    // The board counts the placed lava and bandage; the obstacle phase keeps its counters here.
+    ObstacleLogic::LavaCount = tiles->LavaCount;
+    ObstacleLogic::BandageCount = tiles->BandageCount;
+    tiles->RelicException();
+    StateTime = 0.f;
+    // A multi-screen stage starts its opening camera tour here once the multi-screen window
+    // exists; until then isMultiCameraWorkEnd stays set from GameStart.
+}
 
+// The move on to the cascade (once the tour has ended and no animation counts) comes with the
+// cascade states.
 void MapSettingLogic::Update() {}
 
-void MapSettingLogic::Exit() {}
+void MapSettingLogic::Exit() { StateTime = 0.f; }
 
 }  // namespace LogicStates

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/animation/AnimationSystem.h"
+#include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/tweens/Tween.h"
@@ -18,6 +19,7 @@ Engine::Engine(ClockMode mode)
       routines_(std::make_unique<RoutineScheduler>()),
       tweens_(std::make_unique<TweenManager>()),
       animation_(std::make_unique<AnimationSystem>()),
+      input_(std::make_unique<InputSystem>()),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
       previous_(g_current) {
     g_current = this;
@@ -35,6 +37,7 @@ Engine::~Engine() {
     routines_.reset();
     tweens_.reset();
     animation_.reset();
+    input_.reset();
     g_current = previous_;
 }
 

@@ -17,6 +17,7 @@ namespace platform {
 class RoutineScheduler;
 class TweenManager;
 class AnimationSystem;
+class InputSystem;
 
 using SceneBuilder = std::function<void(Scene&)>;
 using TemplateBuilder = std::function<void(GameObject&)>;
@@ -42,6 +43,7 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
     AnimationSystem& animation() { return *animation_; }
+    InputSystem& input() { return *input_; }
     DeviceSettings& device() { return device_; }
 
     // --- scenes ---
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<AnimationSystem> animation_;  // animators and particle systems
+    std::unique_ptr<InputSystem> input_;          // pointer and back-key queue of this engine
     std::map<std::string, SceneBuilder> sceneBuilders_;
     std::map<std::string, TemplateBuilder> templates_;
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -1,6 +1,7 @@
 #include "platform/loop/Runner.h"
 
 #include "platform/animation/AnimationSystem.h"
+#include "platform/input/InputSystem.h"
 #include "platform/routines/Routine.h"
 #include "platform/tweens/Tween.h"
 
@@ -12,6 +13,7 @@ void Runner::RunFrame() {
     Clock& clock = engine_.clock();
     clock.BeginFrame();
     for (auto& h : hooks_[static_cast<int>(FramePhase::Input)]) h();
+    engine_.input().DispatchFrame();
     engine_.RunStarts();
     engine_.RunFixedUpdates();
     engine_.RunUpdates();
@@ -24,6 +26,7 @@ void Runner::RunFrame() {
     engine_.ApplySceneChange();
     engine_.FlushDestroyQueue();
     for (auto& h : hooks_[static_cast<int>(FramePhase::Draw)]) h();
+    if (engine_.input().quitRequested()) Quit();
 }
 
 void Runner::RunFrames(int count) {

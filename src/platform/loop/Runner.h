@@ -1,7 +1,8 @@
 #pragma once
 // The frame. Its order is fixed and results depend on it:
 //   1. clock: a new frame (simulated: exactly 1/60 s)
-//   2. input hooks (pointer and key events)
+//   2. input hooks (the window pushes its pointer and key events), then the input queue is
+//      delivered: UI controls first, else 2D colliders
 //   3. Start of components that have not started
 //   4. fixed steps (0.02 s each) for the time that passed: FixedUpdate
 //   5. Update
@@ -12,6 +13,7 @@
 //  10. routines waiting for the end of the frame
 //  11. the scene change, if one was asked for, then the destroy queue
 //  12. draw hooks
+//  13. a quit the game or the window asked for during the frame
 #include <functional>
 #include <vector>
 

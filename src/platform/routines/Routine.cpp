@@ -192,9 +192,10 @@ bool RoutineScheduler::Due(const RoutineEntry& e, bool endOfFrame, const Clock& 
         case WaitKind::Start:
         case WaitKind::NextFrame: return true;
         case WaitKind::Seconds: return clock.unscaledTime() + kTimeTolerance >= e.until;
-        case WaitKind::RealSeconds:
-            return (clock.mode() == ClockMode::Real ? clock.realtimeSinceStartup() : clock.unscaledTime()) + kTimeTolerance >=
-                   e.until;
+        case WaitKind::RealSeconds: {
+            const double now = clock.mode() == ClockMode::Real ? clock.realtimeSinceStartup() : clock.unscaledTime();
+            return now + kTimeTolerance >= e.until;
+        }
         case WaitKind::Until: return !e.condition || e.condition();
         case WaitKind::Routine: return !IsRunning(e.awaited);
         case WaitKind::EndOfFrame: return false;

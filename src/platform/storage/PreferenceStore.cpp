@@ -231,8 +231,19 @@ void SqlitePreferenceStore::Write(const std::string& key, const PreferenceValue&
         bound = bound && sqlite3_bind_int(statement, 2, static_cast<int>(Kind::String)) == SQLITE_OK &&
                 sqlite3_bind_text(statement, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT) == SQLITE_OK;
     }
-    // No transaction is ever left open, so the statement commits on its own before it returns.
+    // Outside a batch the statement commits on its own before it returns.
     if (!bound || sqlite3_step(statement) != SQLITE_DONE) LogFailure("write", key);
+}
+
+void SqlitePreferenceStore::StartTransaction() {
+    if (!connection_->Run("BEGIN IMMEDIATE")) LogFailure("begin a batch for", "(batch)");
+}
+
+void SqlitePreferenceStore::CommitTransaction() {
+    if (!connection_->Run("COMMIT")) {
+        LogFailure("commit a batch for", "(batch)");
+        connection_->Run("ROLLBACK");
+    }
 }
 
 void SqlitePreferenceStore::Erase(const std::string& key) {

@@ -35,13 +35,39 @@ public:
     void SetFloat(const std::string& key, float value) { Write(key, PreferenceValue(value)); }
     void SetString(const std::string& key, const std::string& value) { Write(key, PreferenceValue(value)); }
 
+    // Writes between Begin and the matching End commit together (they nest; the outermost End
+    // commits). A value and the keys that vouch for it must never be half written.
+    void BeginBatch() {
+        if (batchDepth_++ == 0) StartTransaction();
+    }
+    void EndBatch() {
+        if (batchDepth_ > 0 && --batchDepth_ == 0) CommitTransaction();
+    }
+
 protected:
+    virtual void StartTransaction() {}
+    virtual void CommitTransaction() {}
     // The stored value, or nothing when the key is missing or cannot be read.
     virtual std::optional<PreferenceValue> Read(const std::string& key) const = 0;
     virtual void Write(const std::string& key, const PreferenceValue& value) = 0;
     virtual void Erase(const std::string& key) = 0;
     virtual bool Contains(const std::string& key) const = 0;
     virtual void Flush() {}
+
+private:
+    int batchDepth_ = 0;
+};
+
+// Scope of one batch of writes on a store.
+class PreferenceBatch {
+public:
+    explicit PreferenceBatch(PreferenceStore& store) : store_(store) { store_.BeginBatch(); }
+    ~PreferenceBatch() { store_.EndBatch(); }
+    PreferenceBatch(const PreferenceBatch&) = delete;
+    PreferenceBatch& operator=(const PreferenceBatch&) = delete;
+
+private:
+    PreferenceStore& store_;
 };
 
 // Lives as long as the process; nothing reaches the disk.
@@ -74,6 +100,8 @@ protected:
     void Write(const std::string& key, const PreferenceValue& value) override;
     void Erase(const std::string& key) override;
     bool Contains(const std::string& key) const override;
+    void StartTransaction() override;
+    void CommitTransaction() override;
 
 private:
     struct Connection;

@@ -37,8 +37,8 @@ float Evaluate(Ease ease, float t) {
     return t;
 }
 
-// Frame times are floats summed frame by frame; an end that is due by the written number must
-// not slip into the next frame for their rounding.
+// Durations and frame times are floats (1/60 s is not exact in one); an end that is due by the
+// written number must not slip into the next frame for their rounding.
 static constexpr double kTimeTolerance = 1e-6;
 
 struct TweenManager::Data {

@@ -70,9 +70,9 @@ TEST_F(FrameOrderWithEverything, TheSceneChangeComesAfterEndOfFrameRoutinesAndBe
     DontDestroyOnLoad(GameObject::Find("A"));
     engine.LoadScene("Next");
     runner.RunFrame();
-    EXPECT_EQ(Take(), (Journal{"input", "A.Start", "A.FixedUpdate", "A.Update", "routine", "tween", "animation",
-                               "A.LateUpdate", "endOfFrame", "scene", "Duplicate.Awake", "Duplicate.OnDestroy",
-                               "draw"}));
+    EXPECT_EQ(Take(),
+              (Journal{"input", "A.Start", "A.FixedUpdate", "A.Update", "routine", "tween", "animation", "A.LateUpdate",
+                       "endOfFrame", "scene", "Duplicate.Awake", "Duplicate.OnDestroy", "draw"}));
 }
 
 TEST_F(FrameOrder, RunUntilStopsWhenThePredicateHoldsOrAfterTheFrameBudget) {

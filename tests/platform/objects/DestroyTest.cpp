@@ -63,8 +63,8 @@ TEST_F(DeferredDestroy, ChildrenGoWithTheirParentDisabledFirstThenDestroyed) {
     EXPECT_EQ(grandchild->GetComponent<Recorder>(), nullptr) << "components of a doomed object are not found";
     runner.RunFrame();
 
-    EXPECT_EQ(Take(), (Journal{"P.OnDisable", "C.OnDisable", "G.OnDisable", "P.OnDestroy", "C.OnDestroy",
-                               "G.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Journal{"P.OnDisable", "C.OnDisable", "G.OnDisable", "P.OnDestroy", "C.OnDestroy", "G.OnDestroy"}));
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(grandchildRef);
     EXPECT_EQ(Object::LiveCount(), liveBefore);

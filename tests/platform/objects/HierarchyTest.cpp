@@ -13,12 +13,12 @@ using Hierarchy = EngineTest;
 
 constexpr float kNear = 1e-4f;
 
-#define EXPECT_VEC_NEAR(actual, expected)                      \
-    do {                                                       \
-        const Vector3 a_ = (actual), e_ = (expected);          \
-        EXPECT_NEAR(a_.x, e_.x, kNear) << #actual;             \
-        EXPECT_NEAR(a_.y, e_.y, kNear) << #actual;             \
-        EXPECT_NEAR(a_.z, e_.z, kNear) << #actual;             \
+#define EXPECT_VEC_NEAR(actual, expected)             \
+    do {                                              \
+        const Vector3 a_ = (actual), e_ = (expected); \
+        EXPECT_NEAR(a_.x, e_.x, kNear) << #actual;    \
+        EXPECT_NEAR(a_.y, e_.y, kNear) << #actual;    \
+        EXPECT_NEAR(a_.z, e_.z, kNear) << #actual;    \
     } while (0)
 
 std::vector<std::string> Names(const GameObject& parent) {
@@ -65,6 +65,8 @@ struct ParentCase {
     Vector3 childLocal;
     Vector3 expectedWorld;
 };
+
+void PrintTo(const ParentCase& k, std::ostream* os) { *os << k.name; }
 
 class WorldPosition : public EngineTest, public ::testing::WithParamInterface<ParentCase> {};
 

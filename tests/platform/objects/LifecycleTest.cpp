@@ -101,8 +101,8 @@ TEST_F(Lifecycle, ASubtreeSwitchesOffParentFirstAndBackOnTheSameWay) {
     parent->SetActive(true);
     EXPECT_EQ(Take(), (Journal{"P.OnEnable", "C.OnEnable"}));
     runner.RunFrame();
-    EXPECT_EQ(Take(), (Journal{"P.FixedUpdate", "C.FixedUpdate", "P.Update", "C.Update", "P.LateUpdate",
-                               "C.LateUpdate"}))
+    EXPECT_EQ(Take(),
+              (Journal{"P.FixedUpdate", "C.FixedUpdate", "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate"}))
         << "Start does not run a second time";
 }
 

@@ -1,11 +1,11 @@
-#include "platform/random/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <set>
 #include <vector>
+
+#include "platform/random/Random.h"
 
 namespace platform {
 namespace {

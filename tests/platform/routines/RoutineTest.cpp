@@ -1,5 +1,3 @@
-#include "platform/routines/Routine.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 
 #include "platform/EngineFixture.h"
 #include "platform/loop/Engine.h"
+#include "platform/routines/Routine.h"
 
 namespace platform::testing {
 namespace {
@@ -47,6 +46,8 @@ struct SecondsCase {
     std::int64_t resumeFrame;
 };
 
+void PrintTo(const SecondsCase& k, std::ostream* os) { *os << k.seconds << " s from frame " << k.startFrame; }
+
 class WaitForSecondsTiming : public Routines, public ::testing::WithParamInterface<SecondsCase> {};
 
 TEST_P(WaitForSecondsTiming, ResumesAtTheFirstFrameWhoseTimeReachesTheTarget) {
@@ -61,9 +62,8 @@ TEST_P(WaitForSecondsTiming, ResumesAtTheFirstFrameWhoseTimeReachesTheTarget) {
 INSTANTIATE_TEST_SUITE_P(Table, WaitForSecondsTiming,
                          ::testing::Values(SecondsCase{0.f, 0, 1}, SecondsCase{0.065f, 0, 4}, SecondsCase{0.1f, 0, 6},
                                            SecondsCase{0.25f, 0, 15}, SecondsCase{0.3f, 3, 21},
-                                           SecondsCase{0.5f, 0, 30}, SecondsCase{0.7f, 30, 72},
-                                           SecondsCase{1.f, 7, 67}, SecondsCase{2.f, 0, 120},
-                                           SecondsCase{1.3f, 600, 678}));
+                                           SecondsCase{0.5f, 0, 30}, SecondsCase{0.7f, 30, 72}, SecondsCase{1.f, 7, 67},
+                                           SecondsCase{2.f, 0, 120}, SecondsCase{1.3f, 600, 678}));
 
 TEST_F(Routines, TheFirstSliceRunsAtOnceAndNextFrameResumesOnEachFollowingFrame) {
     Frames frames;

@@ -1,5 +1,3 @@
-#include "platform/storage/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/storage/Resources.h"
 
 namespace platform {
 namespace {
@@ -48,6 +47,8 @@ struct WrongType {
     std::vector<std::string> named;  // what the message must name besides the source
 };
 
+void PrintTo(const WrongType& k, std::ostream* os) { *os << k.json; }
+
 class JsonWrongType : public ::testing::TestWithParam<WrongType> {};
 
 TEST_P(JsonWrongType, IsAJsonErrorNamingTheSourceAndTheKey) {
@@ -63,8 +64,7 @@ TEST_P(JsonWrongType, IsAJsonErrorNamingTheSourceAndTheKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JsonWrongType,
-                         ::testing::Values(WrongType{R"({"id":"seven"})", {"id"}},
-                                           WrongType{R"({"name":5})", {"name"}},
+                         ::testing::Values(WrongType{R"({"id":"seven"})", {"id"}}, WrongType{R"({"name":5})", {"name"}},
                                            WrongType{R"({"speed":"fast"})", {"speed"}},
                                            WrongType{R"({"locked":3})", {"locked"}},
                                            WrongType{R"({"counts":[1,"x"]})", {"counts"}},

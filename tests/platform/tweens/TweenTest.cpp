@@ -1,11 +1,10 @@
-#include "platform/tweens/Tween.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/EngineFixture.h"
 #include "platform/loop/Engine.h"
+#include "platform/tweens/Tween.h"
 
 namespace platform::testing {
 namespace {
@@ -44,6 +43,8 @@ struct TargetCase {
     Kind kind;
 };
 
+void PrintTo(const TargetCase& k, std::ostream* os) { *os << k.name; }
+
 // Start and end values are picked so that start + (end - start) * 1 is not exactly end in floats.
 class TweenReachesTarget : public Tweening, public ::testing::WithParamInterface<TargetCase> {
 protected:
@@ -58,19 +59,27 @@ protected:
 
     Tween Make(float duration) {
         switch (GetParam().kind) {
-            case Kind::Move: return Tweens::Move(tr(), kTo, duration);
-            case Kind::LocalMove: return Tweens::LocalMove(tr(), kTo, duration);
-            case Kind::Scale: return Tweens::Scale(tr(), kTo, duration);
-            case Kind::Color: return Fade(kColor, duration);
+            case Kind::Move:
+                return Tweens::Move(tr(), kTo, duration);
+            case Kind::LocalMove:
+                return Tweens::LocalMove(tr(), kTo, duration);
+            case Kind::Scale:
+                return Tweens::Scale(tr(), kTo, duration);
+            case Kind::Color:
+                return Fade(kColor, duration);
         }
         return {};
     }
     bool AtTarget() {
         switch (GetParam().kind) {
-            case Kind::Move: return tr().position() == kTo;
-            case Kind::LocalMove: return tr().localPosition == kTo;
-            case Kind::Scale: return tr().localScale == kTo;
-            case Kind::Color: return tint->color == kColor;
+            case Kind::Move:
+                return tr().position() == kTo;
+            case Kind::LocalMove:
+                return tr().localPosition == kTo;
+            case Kind::Scale:
+                return tr().localScale == kTo;
+            case Kind::Color:
+                return tint->color == kColor;
         }
         return false;
     }
@@ -104,7 +113,8 @@ TEST_F(Tweening, LongTweensAndDelaysEndOnTheirFrame) {
     for (const Case& k : {Case{0.f, 2.f, 120}, Case{0.f, 3.f, 180}, Case{2.f, 1.f, 180}, Case{0.f, 10.f, 600}}) {
         std::int64_t endedAt = -1;
         engine.tweens()
-            .ToFloat({}, [] { return 0.f; }, [](float) {}, 1.f, k.duration)
+            .ToFloat(
+                {}, [] { return 0.f; }, [](float) {}, 1.f, k.duration)
             .SetDelay(k.delay)
             .OnComplete([&] { endedAt = Time::frameCount(); });
         const std::int64_t start = Time::frameCount();
@@ -128,6 +138,8 @@ struct EaseCase {
     float at0, atHalf, at1;
 };
 
+void PrintTo(const EaseCase& k, std::ostream* os) { *os << k.name; }
+
 class Easing : public ::testing::TestWithParam<EaseCase> {};
 
 TEST_P(Easing, HasItsValuesAtStartMiddleAndEnd) {
@@ -147,8 +159,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Easing,
 
 TEST_F(Tweening, TheEaseShapesTheValueOnTheWay) {
     float linear = 0.f, eased = 0.f;
-    engine.tweens().ToFloat({}, [] { return 0.f; }, [&](float v) { linear = v; }, 10.f, 1.f).SetEase(Ease::Linear);
-    engine.tweens().ToFloat({}, [] { return 0.f; }, [&](float v) { eased = v; }, 10.f, 1.f);
+    engine.tweens()
+        .ToFloat(
+            {}, [] { return 0.f; }, [&](float v) { linear = v; }, 10.f, 1.f)
+        .SetEase(Ease::Linear);
+    engine.tweens().ToFloat(
+        {}, [] { return 0.f; }, [&](float v) { eased = v; }, 10.f, 1.f);
     runner.RunFrames(30);
     EXPECT_NEAR(linear, 5.f, 1e-3f);
     EXPECT_NEAR(eased, 7.5f, 1e-3f) << "the default ease is OutQuad";
@@ -189,12 +205,12 @@ TEST_F(Tweening, ASequencePlaysAppendedJoinedAndInsertedItemsOnTime) {
     int called = 0;
     std::int64_t calledAt = -1, completedAt = -1;
     Sequence seq = Tweens::NewSequence(target);
-    seq.Append(Tweens::LocalMove(tr(), {1.f, 0.f, 0.f}, 0.25f))       // 0.00 .. 0.25
-        .Append(Tweens::LocalMove(tr(), {1.f, 1.f, 0.f}, 0.25f))      // 0.25 .. 0.50
-        .Join(Tweens::Scale(tr(), 1.f, 0.25f))                        // 0.25 .. 0.50
-        .AppendInterval(0.25f)                                        // 0.50 .. 0.75
+    seq.Append(Tweens::LocalMove(tr(), {1.f, 0.f, 0.f}, 0.25f))            // 0.00 .. 0.25
+        .Append(Tweens::LocalMove(tr(), {1.f, 1.f, 0.f}, 0.25f))           // 0.25 .. 0.50
+        .Join(Tweens::Scale(tr(), 1.f, 0.25f))                             // 0.25 .. 0.50
+        .AppendInterval(0.25f)                                             // 0.50 .. 0.75
         .AppendCallback([&] { ++called, calledAt = Time::frameCount(); })  // 0.75
-        .Insert(0.f, Fade(Color(1.f, 1.f, 1.f, 1.f), 0.5f));          // 0.00 .. 0.50
+        .Insert(0.f, Fade(Color(1.f, 1.f, 1.f, 1.f), 0.5f));               // 0.00 .. 0.50
     seq.OnComplete([&] { ++completed, completedAt = Time::frameCount(); });
     EXPECT_FLOAT_EQ(seq.Duration(), 0.75f);
 
@@ -220,7 +236,8 @@ TEST_F(Tweening, ASequencePlaysAppendedJoinedAndInsertedItemsOnTime) {
 TEST_F(Tweening, PauseHoldsTheTweenAndPlayGoesOn) {
     float v = 0.f;
     Tween t = engine.tweens()
-                  .ToFloat({}, [] { return 0.f; }, [&](float x) { v = x; }, 1.f, 0.5f)
+                  .ToFloat(
+                      {}, [] { return 0.f; }, [&](float x) { v = x; }, 1.f, 0.5f)
                   .SetEase(Ease::Linear)
                   .OnComplete([this] { ++completed; });
     runner.RunFrames(10);
@@ -327,14 +344,17 @@ TEST_F(Tweening, GoingBeyondTheCapacityGrowsTheStores) {
 TEST_F(Tweening, ATweenStartedFromACompletionCallbackRunsFromTheNextFrame) {
     float v = 0.f;
     std::int64_t restartedFirstAt = -1;
-    engine.tweens().ToFloat({}, [] { return 0.f; }, [&](float x) { v = x; }, 1.f, 0.1f).OnComplete([&] {
-        engine.tweens().ToFloat(
-            {}, [] { return 0.f; },
-            [&](float) {
-                if (restartedFirstAt < 0) restartedFirstAt = Time::frameCount();
-            },
-            1.f, 0.1f);
-    });
+    engine.tweens()
+        .ToFloat(
+            {}, [] { return 0.f; }, [&](float x) { v = x; }, 1.f, 0.1f)
+        .OnComplete([&] {
+            engine.tweens().ToFloat(
+                {}, [] { return 0.f; },
+                [&](float) {
+                    if (restartedFirstAt < 0) restartedFirstAt = Time::frameCount();
+                },
+                1.f, 0.1f);
+        });
     runner.RunFrames(8);
     EXPECT_EQ(v, 1.f);
     EXPECT_EQ(restartedFirstAt, 7);

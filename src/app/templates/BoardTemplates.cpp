@@ -1,0 +1,56 @@
+#include "app/templates/BoardTemplates.h"
+
+#include "common/Enums.h"
+#include "platform/render/Renderer.h"
+
+namespace templates {
+
+namespace {
+
+struct MarkerTemplate {
+    const char* name;
+    const char* sprite;
+    EDepth order;  // drawn with the blocks of this layer
+};
+
+// Big objects and gears are drawn by their own object above the cells; their part blocks carry
+// no picture. Their behaviour arrives with the board-object classes.
+constexpr MarkerTemplate kTemplates[] = {
+    {"SpecialTile", "SPECIAL_TILE_NONE_1", EDepth::SPECIAL},
+    {"Arrow", "RELIC_ARROW", EDepth::RELIC},
+    {"BarricadeObj", "BARRICADE_NONE_1", EDepth::BARRICADE},
+    {"TunnelEntrance", "TUNNEL_ENTRANCE_NONE_1", EDepth::SPECIAL},
+    {"TunnelExit", "TUNNEL_EXIT_NONE_1", EDepth::SPECIAL},
+    {"Rail", "RAIL_NONE_1", EDepth::OVER_RAIL},
+    {"CircleBombDummy", "", EDepth::NORMAL},
+    {"RainbowDummy", "COLOR_BOMB_NONE_1", EDepth::NORMAL},
+    {"BigSideObj", "BIG_SIDE_NONE_1", EDepth::NORMAL},
+    {"BigSideColorObj", "BIG_SIDE_COLOR_NONE_1", EDepth::NORMAL},
+    {"BigSideDirectionObj", "BIG_SIDE_DIRECTION_NONE_1", EDepth::NORMAL},
+    {"Gear", "GEAR_NONE_1", EDepth::FLOOR},
+    {"Tablet22", "", EDepth::TABLET},
+};
+
+}  // namespace
+
+const std::vector<std::string>& BoardTemplateNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const MarkerTemplate& t : kTemplates) all.emplace_back(t.name);
+        return all;
+    }();
+    return names;
+}
+
+void RegisterBoardTemplates(platform::Engine& engine) {
+    for (const MarkerTemplate& t : kTemplates) {
+        engine.RegisterTemplate(t.name, [t](platform::GameObject& root) {
+            auto* renderer = root.AddComponent<platform::SpriteRenderer>();
+            if (*t.sprite) renderer->sprite = platform::Sprite(t.sprite);
+            renderer->sortingOrder = static_cast<int>(t.order);
+            renderer->maskInteraction = platform::SpriteMaskInteraction::VisibleInsideMask;
+        });
+    }
+}
+
+}  // namespace templates

@@ -1,0 +1,75 @@
+#include "board/StageInfo.h"
+
+#include <algorithm>
+
+#include "platform/random/Random.h"
+
+namespace {
+
+bool TakesStageColour(EID id) {
+    switch (id) {
+        case EID::NORMAL:
+        case EID::HORIZONTAL:
+        case EID::VERTICAL:
+        case EID::RHOMBUS:
+        case EID::X:
+        case EID::GLASS_COLOR:
+        case EID::TIMEBOMB_ICE:
+        case EID::TIMEBOMB_LAVA:
+        case EID::GIFTBOX:
+        case EID::CHAMELEON: return true;
+        default: return false;
+    }
+}
+
+std::vector<EColor> NormalColours(const std::vector<StageInfo::WeightedBlock>& entries) {
+    std::vector<EColor> colours;
+    for (const auto& [info, weight] : entries)
+        if (info->ID == EID::NORMAL && std::find(colours.begin(), colours.end(), info->color) == colours.end())
+            colours.push_back(info->color);
+    return colours;
+}
+
+// Moves before a spawned time bomb goes off, from the stage's move count.
+int TimeBombCountdown(int moves) {
+    if (moves >= 5 && moves <= 9) return moves + 2;
+    return 16 - (50 - moves) / 10;
+}
+
+}  // namespace
+
+void StageInfo::AddBasicBlock(std::shared_ptr<const BlockInfo> info, float weight) {
+    if (!info) return;
+    for (const auto& entry : basicBlocks)
+        if (entry.first == info) return;
+    basicBlocks.emplace_back(std::move(info), weight);
+}
+
+void StageInfo::AddMissions(std::shared_ptr<MissionKind> mission) {
+    if (!mission || std::find(missions.begin(), missions.end(), mission) != missions.end()) return;
+    missions.push_back(std::move(mission));
+}
+
+int StageInfo::GetColorCount() const { return static_cast<int>(NormalColours(basicBlocks).size()); }
+
+std::optional<BlockInfo> StageInfo::GetRandomBlock() const {
+    float sum = 0.f;
+    for (const auto& entry : basicBlocks) sum += entry.second;
+    const std::vector<EColor> colours = NormalColours(basicBlocks);
+
+    const float r = platform::Random::Range(0.f, sum);
+    float running = 0.f;
+    for (const auto& [info, weight] : basicBlocks) {
+        running += weight;
+        if (running < r) continue;
+        BlockInfo drawn = *info;
+        if (TakesStageColour(drawn.ID)) {
+            // A table without NORMAL entries has no stage colour to give; the entry keeps its own.
+            if (!colours.empty())
+                drawn.color = colours[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(colours.size())))];
+            if (drawn.ID == EID::TIMEBOMB_ICE || drawn.ID == EID::TIMEBOMB_LAVA) drawn.ETC = TimeBombCountdown(moveCount);
+        }
+        return drawn;
+    }
+    return std::nullopt;
+}

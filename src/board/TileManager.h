@@ -1,0 +1,181 @@
+#pragma once
+// The board of the game scene: every cell by grid position, the neighbour links, the drop chains
+// from START to END cells, the markers and board objects the level record places, and the build
+// of a stage's board from its level record.
+//
+// Cells, blocks and markers share the board object's local frame (x right, y up; grid rows grow
+// downward). Cells and markers come from the pooled object store, blocks from the block registry
+// (IBoardRules), which the board reaches only through its interface.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "board/BoardGrid.h"
+#include "board/StageMapData.h"
+#include "common/Singleton.h"
+#include "platform/core/Math.h"
+#include "platform/objects/GameObject.h"
+#include "platform/render/Sprite.h"
+
+class GameBlock;
+class GameTile;
+class IBoardRules;
+class TabletContainer;
+
+struct MapCellHash {
+    std::size_t operator()(const MapCell& c) const noexcept {
+        return std::hash<long long>{}((static_cast<long long>(c.x) << 32) ^ static_cast<unsigned>(c.y));
+    }
+};
+
+// What the board build placed for the board objects whose own classes come later (rails, ropes,
+// gears); their set-up takes these values.
+struct PlacedRail {
+    platform::Ref<platform::GameObject> object;
+    MapCell matrix;
+    RailCode property;
+};
+struct PlacedConnection {
+    platform::Ref<GameBlock> block;
+    MapCell matrix;
+    ConnectionCode property;
+};
+struct PlacedGear {
+    platform::Ref<platform::GameObject> object;
+    std::vector<MapCell> tiles;  // the ring, clockwise from the top-left cell
+    platform::Ref<GameBlock> core;
+    bool clockwise = true;
+};
+
+class TileManager : public Singleton<TileManager>, public IBoardGrid {
+public:
+    using CellRef = platform::Ref<GameTile>;
+    using Chain = std::vector<CellRef>;
+    using ObjectRef = platform::Ref<platform::GameObject>;
+
+    // ---- scene values and board state ----
+    platform::Vector2 cameraPositionValue{0.f, 0.f};  // x: a horizontal shift of the whole board
+    platform::Vector2 tileStartPosition{-3.2f, 3.2f};  // local position of cell (0, 0)
+    platform::Vector2 tileSpriteSize{80.f, 80.f};       // pixels of a cell sprite
+    MapCell map99Matrix{1, 1};                          // screens across and down
+    platform::Ref<platform::Component> mainCamera;      // the board camera
+    std::vector<platform::Sprite> tileSprites;          // by ETileKind
+    platform::Ref<TabletContainer> tabletContainer;
+    bool ShuffleOn = false;
+    bool IsRailEnd = true;
+    std::vector<CellRef> startTiles;  // START cells in grid order
+    std::vector<CellRef> endTiles;    // END cells in grid order
+    std::vector<ObjectRef> etcObjects;  // the special START cells' markers
+    // Big objects, tablets and gears with their part blocks, in placing order.
+    std::vector<std::pair<ObjectRef, std::vector<platform::Ref<GameBlock>>>> bigObjectDictionary;
+    std::vector<ObjectRef> tablets;
+    // Barricade markers: a horizontal one lies on its cell's top edge, a vertical one on its left.
+    std::unordered_map<MapCell, ObjectRef, MapCellHash> barricadesHorizontalObjs;
+    std::unordered_map<MapCell, ObjectRef, MapCellHash> barricadesVerticalObjs;
+    std::vector<PlacedRail> rails;
+    std::vector<std::vector<PlacedRail>> railUnions;
+    std::vector<PlacedGear> gears;
+    std::vector<PlacedConnection> connections;
+    std::vector<std::vector<PlacedConnection>> connectionUnions;
+    std::vector<ObjectRef> tunnels;
+    std::vector<MapCell> settingBlockList;  // cells whose colour the record fixed; emptied by the build
+    platform::Vector2 tileSize{0.8f, 0.8f};
+    MapCell preViewMap_leftTopTile_matrix{0, 0};  // top-left cell of the screen in play
+    std::vector<int> multimapOrder;
+    int preMapNumber = 0;
+    bool isMultiCameraWorkEnd = true;
+    int _dropReclicCount = 0;
+    bool isAnotherDirection = false;  // some cell falls another way than DOWN
+    // Hit-point sums of the placed lava and bandage blocks; the map-setting state hands them to
+    // the obstacle phase's counters.
+    int LavaCount = 0;
+    int BandageCount = 0;
+
+    // Bounds of the walks a broken level could make endless.
+    static constexpr int kStartMatchPasses = 2700;
+    static constexpr int kDeals = 1002;
+    static constexpr int kBackwardChainCells = 1000;
+    static constexpr int kFillDraws = 1000;
+
+    // ---- building the board ----
+    void GameStart();
+    // Builds the board of the stage from its level record: cells, links, blocks and objects,
+    // drop chains, no starting match and (when it can be dealt) a possible move.
+    void SettingTile();
+    // The centring offset (columns, rows) of a one-screen board: half a cell per empty edge line.
+    MapCell GetTileBalence() const;
+    static MapCell GetTileBalence(const StageMapData& record);
+    void ConnectTile();
+    // Places the record's blocks, markers and board objects, then fills the empty playable cells.
+    void SettingBlock();
+    void ConnectEndToStartTile();
+    // A stage with a relic mission and no relic target collects its relics on every END cell.
+    void RelicException();
+
+    // ---- queries ----
+    platform::Vector2 TileSize() const override { return tileSize; }
+    GameTile* GetTileOrNull(MapCell position) const;
+    // Every cell in the order the build made them (row by row).
+    const std::vector<CellRef>& TileDictionary() const { return tileDictionary; }
+    // The drop chains, each stored from its END end back to its START end.
+    const std::vector<Chain>& EndToStartTiles() const { return endToStartTiles; }
+    // The cell one step from the position in the direction (NONE: the position itself).
+    GameTile* GetConnectedTileOrNull(MapCell position, EDirection direction) const;
+    bool IsExistEndToStartTile(const GameTile* cell) const;
+    GameTile* GetNextTileOrNull(const GameTile& cell) const override;
+    GameTile* GetPreviousTileOrNull(const GameTile& cell) const;
+    bool IsPreViewTile(const GameTile& cell) const override;
+    bool IsPreViewTile(const GameTile* cell) const { return cell && IsPreViewTile(*cell); }
+    bool IsMultiMap() const { return multimapOrder.size() > 1; }
+    bool CheckBarricade(MapCell position, EDirection direction) const override;
+    platform::Sprite GetTileSpriteOrNull(ETileKind kind) const override;
+    platform::Sprite GetTileSpriteOrNull(int kind) const;
+
+    // ---- rules whose bodies arrive with their own parts ----
+    // The gravity arrows (drop and refill).
+    void ShowGravity();
+    // Groups the rails into tracks and the rope pieces into ropes.
+    void SetRailUnion();
+    void SetConnectionUnions();
+
+private:
+    struct ChainPos {
+        int chain = -1;
+        int index = -1;
+    };
+
+    std::shared_ptr<const StageMapData> CurrentRecord() const;
+    bool OnBoard(MapCell cell) const;
+    int GridIndex(MapCell cell) const;
+    void MakeCells(const StageMapData& record);
+    void PlaceObject(const PlacedObject& object, std::vector<MapCell>& noFiller);
+    void PlaceBigObject(const PlacedObject& object);
+    void PlaceBlock(const PlacedObject& object, std::vector<MapCell>& noFiller);
+    void PlaceConnection(const PlacedObject& object);
+    void Fill(const std::vector<MapCell>& noFiller);
+    // A random colour index below the stage's colour count (RED, with one error, when it has none).
+    EColor RandomStageColour();
+    void SeedObstacleCounters();
+    void RemoveStartingMatches();
+    void EnsurePossibleMove();
+    void AppendChain(Chain chain);
+    // Takes a marker from the pooled store (a new copy) and puts it under the cell.
+    platform::GameObject* PlaceMarker(const char* templateName, GameTile& cell, platform::Vector3 local,
+                                      float rotation);
+    // The next cell of a forward chain walk: the tunnel exit, else the drop neighbour with ladder
+    // cells passed over; null when the walk leaves the board.
+    GameTile* ForwardStep(GameTile& current) const;
+
+    std::vector<CellRef> tileDictionary;  // in the order the cells were made
+    std::vector<int> gridIndex;           // grid position -> index in tileDictionary, -1 for none
+    int columns = 0;
+    int rows = 0;
+    std::vector<Chain> endToStartTiles;
+    std::vector<ChainPos> chainOfCell;  // first chain entry of each grid position
+    std::shared_ptr<const StageMapData> buildRecord;  // the record the running build reads
+    bool fillFallbackLogged = false;
+    bool colourFallbackLogged = false;
+};
