@@ -108,7 +108,8 @@ void BM_OneSecondOfFallingBlocksOnAFullScreen(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["blocks"] = 81;
-    state.counters["sim_s_per_wall_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["sim_s_per_wall_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_OneSecondOfFallingBlocksOnAFullScreen)->Unit(benchmark::kMillisecond);
 

@@ -243,6 +243,11 @@ void GameBlock::SetStartTile(GameTile* cell) {
 }
 
 void GameBlock::DropMotionStep(float step) {
+    // Most blocks stand still; they only drop stale waypoints (and skip the tuning look-up).
+    if (!isDropMoving) {
+        destination.clear();
+        return;
+    }
     const MotionTuning& tuning = AnimationManager::Tuning();
     if (isDropMoving && !destination.empty() && !isMoving && !isTunnel) {
         speed = std::min(speed + tuning.dropAcc * step, tuning.dropMaxSpeed);

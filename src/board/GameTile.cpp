@@ -82,6 +82,7 @@ void GameTile::LineSetting() {
 }
 
 void GameTile::ConnectTile(GameTile* neighbour, EDirection direction) {
+    if (!neighbour) return;
     for (const auto& entry : connectTiles)
         if (entry.first == direction) return;  // the first neighbour stays
     connectTiles.emplace_back(direction, neighbour);

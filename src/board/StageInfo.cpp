@@ -17,8 +17,10 @@ bool TakesStageColour(EID id) {
         case EID::TIMEBOMB_ICE:
         case EID::TIMEBOMB_LAVA:
         case EID::GIFTBOX:
-        case EID::CHAMELEON: return true;
-        default: return false;
+        case EID::CHAMELEON:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -66,8 +68,10 @@ std::optional<BlockInfo> StageInfo::GetRandomBlock() const {
         if (TakesStageColour(drawn.ID)) {
             // A table without NORMAL entries has no stage colour to give; the entry keeps its own.
             if (!colours.empty())
-                drawn.color = colours[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(colours.size())))];
-            if (drawn.ID == EID::TIMEBOMB_ICE || drawn.ID == EID::TIMEBOMB_LAVA) drawn.ETC = TimeBombCountdown(moveCount);
+                drawn.color =
+                    colours[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(colours.size())))];
+            if (drawn.ID == EID::TIMEBOMB_ICE || drawn.ID == EID::TIMEBOMB_LAVA)
+                drawn.ETC = TimeBombCountdown(moveCount);
         }
         return drawn;
     }

@@ -14,7 +14,8 @@ public:
 
     // Whether both tables hold the kind.
     bool HasKind(int num) const {
-        return num >= 0 && static_cast<std::size_t>(num) < sprites.size() && static_cast<std::size_t>(num) < size.size();
+        return num >= 0 && static_cast<std::size_t>(num) < sprites.size() &&
+               static_cast<std::size_t>(num) < size.size();
     }
     // Callers ask HasKind first.
     const platform::Sprite& GetSprite(int num) const { return sprites.at(static_cast<std::size_t>(num)); }

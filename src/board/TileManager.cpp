@@ -28,9 +28,18 @@ constexpr const char* kCellTemplate = "GameTile";
 
 void Error(const std::string& message) { platform::Log::Error("TileManager: " + message); }
 
-std::string Field(const char* name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
+// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on short literal + string chains.
+std::string Field(const char* name, int index) {
+    std::string text(name);
+    text.append("[").append(std::to_string(index)).append("]");
+    return text;
+}
 
-std::string CellText(MapCell c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+std::string CellText(MapCell c) {
+    std::string text("(");
+    text.append(std::to_string(c.x)).append(", ").append(std::to_string(c.y)).append(")");
+    return text;
+}
 
 std::uint64_t Key(const GameTile* cell) {
     const platform::ObjectId id = cell->Id();
@@ -39,15 +48,24 @@ std::uint64_t Key(const GameTile* cell) {
 
 MapCell StepOf(EDirection d) {
     switch (d) {
-        case EDirection::UP: return {0, -1};
-        case EDirection::LEFT: return {-1, 0};
-        case EDirection::RIGHT: return {1, 0};
-        case EDirection::DOWN: return {0, 1};
-        case EDirection::UP_LEFT: return {-1, -1};
-        case EDirection::UP_RIGHT: return {1, -1};
-        case EDirection::DOWN_LEFT: return {-1, 1};
-        case EDirection::DOWN_RIGHT: return {1, 1};
-        default: return {0, 0};
+        case EDirection::UP:
+            return {0, -1};
+        case EDirection::LEFT:
+            return {-1, 0};
+        case EDirection::RIGHT:
+            return {1, 0};
+        case EDirection::DOWN:
+            return {0, 1};
+        case EDirection::UP_LEFT:
+            return {-1, -1};
+        case EDirection::UP_RIGHT:
+            return {1, -1};
+        case EDirection::DOWN_LEFT:
+            return {-1, 1};
+        case EDirection::DOWN_RIGHT:
+            return {1, 1};
+        default:
+            return {0, 0};
     }
 }
 
@@ -62,8 +80,10 @@ bool TakesStageColour(EID id) {
         case EID::TIMEBOMB_ICE:
         case EID::TIMEBOMB_LAVA:
         case EID::GIFTBOX:
-        case EID::CHAMELEON: return true;
-        default: return false;
+        case EID::CHAMELEON:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -75,11 +95,16 @@ struct Placement {
 // A relic-target arrow points the way its cell falls; downY is where a DOWN arrow sits.
 Placement ArrowPlacement(EDirection gravity, float downY) {
     switch (gravity) {
-        case EDirection::UP: return {{0.f, 0.4f, 0.f}, 180.f};
-        case EDirection::LEFT: return {{-0.4f, 0.f, 0.f}, 270.f};
-        case EDirection::RIGHT: return {{0.4f, 0.f, 0.f}, 90.f};
-        case EDirection::DOWN: return {{0.f, downY, 0.f}, 0.f};
-        default: return {};
+        case EDirection::UP:
+            return {{0.f, 0.4f, 0.f}, 180.f};
+        case EDirection::LEFT:
+            return {{-0.4f, 0.f, 0.f}, 270.f};
+        case EDirection::RIGHT:
+            return {{0.4f, 0.f, 0.f}, 90.f};
+        case EDirection::DOWN:
+            return {{0.f, downY, 0.f}, 0.f};
+        default:
+            return {};
     }
 }
 
@@ -87,11 +112,16 @@ Placement ArrowPlacement(EDirection gravity, float downY) {
 Placement TunnelPlacement(EDirection gravity, bool entrance) {
     const float s = entrance ? 1.f : -1.f;
     switch (gravity) {
-        case EDirection::UP: return {{0.f, 0.18f * s, 0.f}, 180.f};
-        case EDirection::LEFT: return {{-0.18f * s, 0.f, 0.f}, 270.f};
-        case EDirection::RIGHT: return {{0.18f * s, 0.f, 0.f}, 90.f};
-        case EDirection::DOWN: return {{0.f, -0.18f * s, 0.f}, 0.f};
-        default: return {};
+        case EDirection::UP:
+            return {{0.f, 0.18f * s, 0.f}, 180.f};
+        case EDirection::LEFT:
+            return {{-0.18f * s, 0.f, 0.f}, 270.f};
+        case EDirection::RIGHT:
+            return {{0.18f * s, 0.f, 0.f}, 90.f};
+        case EDirection::DOWN:
+            return {{0.f, -0.18f * s, 0.f}, 0.f};
+        default:
+            return {};
     }
 }
 
@@ -161,7 +191,8 @@ void TileManager::MakeCells(const StageMapData& record) {
 
     const MapSize size = DecodeMapSize(record.mapSize);
     if (size.screensX < 1 || size.screensX > 3 || size.screensY < 1 || size.screensY > 3) {
-        Error("mapSize " + std::to_string(record.mapSize) + " is no board of 1 to 3 screens each way; the board has no cells");
+        Error("mapSize " + std::to_string(record.mapSize) +
+              " is no board of 1 to 3 screens each way; the board has no cells");
         return;
     }
     map99Matrix = {size.screensX, size.screensY};
@@ -184,7 +215,8 @@ void TileManager::MakeCells(const StageMapData& record) {
             GameObject* object = pool->GetObjectForType(kCellTemplate, true);
             GameTile* cell = object ? object->GetComponent<GameTile>() : nullptr;
             if (!cell) {
-                Error(std::string("the pooled store gives no \"") + kCellTemplate + "\" cell; the board stays incomplete");
+                Error(std::string("the pooled store gives no \"") + kCellTemplate +
+                      "\" cell; the board stays incomplete");
                 return;
             }
             object->transform().localPosition = Vector3{tileStartPosition.x + tileSize.x * static_cast<float>(c),
@@ -265,14 +297,17 @@ void TileManager::SettingBlock() {
 void TileManager::PlaceObject(const PlacedObject& object, std::vector<MapCell>& noFiller) {
     GameTile* cell = GetTileOrNull(object.cell);
     if (!cell) {
-        Error(Field("object_XY", object.index) + ": cell " + CellText(object.cell) + " is off the board; entry skipped");
+        Error(Field("object_XY", object.index) + ": cell " + CellText(object.cell) +
+              " is off the board; entry skipped");
         return;
     }
     IBoardRules* rules = IBoardRules::Current();
     const EDirection gravity = cell->DropDirection();
 
     switch (object.id) {
-        case EID::BLANK: noFiller.push_back(object.cell); return;
+        case EID::BLANK:
+            noFiller.push_back(object.cell);
+            return;
 
         case EID::SPECIAL_TILE: {
             cell->IsSpecialTile = true;
@@ -284,16 +319,29 @@ void TileManager::PlaceObject(const PlacedObject& object, std::vector<MapCell>& 
                 return;
             }
             if (auto* r = marker->GetComponent<platform::SpriteRenderer>())
-                r->sprite = rules ? rules->GetBlockSprite(EID::SPECIAL_TILE, EColor::NONE, object.HP) : platform::Sprite{};
+                r->sprite =
+                    rules ? rules->GetBlockSprite(EID::SPECIAL_TILE, EColor::NONE, object.HP) : platform::Sprite{};
             // One cell upstream of the cell, 0.1 back toward it, at a scene position.
             Vector3 at = cell->transform().position();
             float rotation = 0.f;
             switch (gravity) {
-                case EDirection::UP: at.y += -tileSize.y + 0.1f; rotation = 180.f; break;
-                case EDirection::LEFT: at.x += tileSize.x - 0.1f; rotation = 270.f; break;
-                case EDirection::RIGHT: at.x += -tileSize.x + 0.1f; rotation = 90.f; break;
-                case EDirection::DOWN: at.y += tileSize.y - 0.1f; break;
-                default: break;
+                case EDirection::UP:
+                    at.y += -tileSize.y + 0.1f;
+                    rotation = 180.f;
+                    break;
+                case EDirection::LEFT:
+                    at.x += tileSize.x - 0.1f;
+                    rotation = 270.f;
+                    break;
+                case EDirection::RIGHT:
+                    at.x += -tileSize.x + 0.1f;
+                    rotation = 90.f;
+                    break;
+                case EDirection::DOWN:
+                    at.y += tileSize.y - 0.1f;
+                    break;
+                default:
+                    break;
             }
             marker->transform().SetPosition(at);
             marker->transform().SetRotationZ(rotation);
@@ -345,9 +393,12 @@ void TileManager::PlaceObject(const PlacedObject& object, std::vector<MapCell>& 
             return;
         }
 
-        case EID::CONNECTION: PlaceConnection(object); return;
+        case EID::CONNECTION:
+            PlaceConnection(object);
+            return;
 
-        default: break;
+        default:
+            break;
     }
 
     if (object.id == EID::TABLET || (rules && rules->IsBigBlock(object.id)))
@@ -415,8 +466,8 @@ void TileManager::PlaceBigObject(const PlacedObject& object) {
     if (tablet) {
         if (auto* r = big->GetComponent<platform::SpriteRenderer>()) r->sprite = shapes->GetSprite(tablet->shape);
         if (tablet->rotationDegrees) big->transform().localRotationZ = static_cast<float>(*tablet->rotationDegrees);
-        big->transform().localPosition = Vector3{-0.4f + 0.4f * static_cast<float>(size.width),
-                                                 0.4f - 0.4f * static_cast<float>(size.height), 0.f};
+        big->transform().localPosition =
+            Vector3{-0.4f + 0.4f * static_cast<float>(size.width), 0.4f - 0.4f * static_cast<float>(size.height), 0.f};
         tablets.emplace_back(big);
     }
 
@@ -424,7 +475,8 @@ void TileManager::PlaceBigObject(const PlacedObject& object) {
         const int x = object.cell.x, y = object.cell.y;
         PlacedGear gear;
         gear.object = big;
-        gear.tiles = {{x, y}, {x + 1, y}, {x + 2, y}, {x + 2, y + 1}, {x + 2, y + 2}, {x + 1, y + 2}, {x, y + 2}, {x, y + 1}};
+        gear.tiles = {{x, y},         {x + 1, y},     {x + 2, y}, {x + 2, y + 1},
+                      {x + 2, y + 2}, {x + 1, y + 2}, {x, y + 2}, {x, y + 1}};
         gear.clockwise = IsGearClockwise(object);
         big->transform().localPosition = Vector3{0.8f, -0.8f, 0.f};
         GameBlock* core = rules->GetGameBlockOrNull(EID::GEAR_CORE);
@@ -446,7 +498,8 @@ void TileManager::PlaceConnection(const PlacedObject& object) {
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
     GameObject* rope = pool ? pool->GetObjectForType("ObConnection", false) : nullptr;
     if (!rope) {
-        Error(Field("object_EtcID", object.index) + ": the pooled store has no \"ObConnection\" template; entry skipped");
+        Error(Field("object_EtcID", object.index) +
+              ": the pooled store has no \"ObConnection\" template; entry skipped");
         return;
     }
     // The rope piece is the block on the template (its own class arrives with the rope rules).
@@ -790,10 +843,14 @@ bool TileManager::IsPreViewTile(const GameTile& cell) const {
 
 bool TileManager::CheckBarricade(MapCell p, EDirection direction) const {
     switch (direction) {
-        case EDirection::UP: return barricadesHorizontalObjs.contains(p);
-        case EDirection::DOWN: return barricadesHorizontalObjs.contains({p.x, p.y + 1});
-        case EDirection::RIGHT: return barricadesVerticalObjs.contains({p.x + 1, p.y});
-        default: return barricadesVerticalObjs.contains(p);
+        case EDirection::UP:
+            return barricadesHorizontalObjs.contains(p);
+        case EDirection::DOWN:
+            return barricadesHorizontalObjs.contains({p.x, p.y + 1});
+        case EDirection::RIGHT:
+            return barricadesVerticalObjs.contains({p.x + 1, p.y});
+        default:
+            return barricadesVerticalObjs.contains(p);
     }
 }
 

@@ -7,6 +7,7 @@
 // downward). Cells and markers come from the pooled object store, blocks from the block registry
 // (IBoardRules), which the board reaches only through its interface.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -27,7 +28,9 @@ class TabletContainer;
 
 struct MapCellHash {
     std::size_t operator()(const MapCell& c) const noexcept {
-        return std::hash<long long>{}((static_cast<long long>(c.x) << 32) ^ static_cast<unsigned>(c.y));
+        const std::uint64_t key =
+            (std::uint64_t{static_cast<std::uint32_t>(c.x)} << 32) | static_cast<std::uint32_t>(c.y);
+        return std::hash<std::uint64_t>{}(key);
     }
 };
 
@@ -57,17 +60,17 @@ public:
     using ObjectRef = platform::Ref<platform::GameObject>;
 
     // ---- scene values and board state ----
-    platform::Vector2 cameraPositionValue{0.f, 0.f};  // x: a horizontal shift of the whole board
+    platform::Vector2 cameraPositionValue{0.f, 0.f};   // x: a horizontal shift of the whole board
     platform::Vector2 tileStartPosition{-3.2f, 3.2f};  // local position of cell (0, 0)
-    platform::Vector2 tileSpriteSize{80.f, 80.f};       // pixels of a cell sprite
-    MapCell map99Matrix{1, 1};                          // screens across and down
-    platform::Ref<platform::Component> mainCamera;      // the board camera
-    std::vector<platform::Sprite> tileSprites;          // by ETileKind
+    platform::Vector2 tileSpriteSize{80.f, 80.f};      // pixels of a cell sprite
+    MapCell map99Matrix{1, 1};                         // screens across and down
+    platform::Ref<platform::Component> mainCamera;     // the board camera
+    std::vector<platform::Sprite> tileSprites;         // by ETileKind
     platform::Ref<TabletContainer> tabletContainer;
     bool ShuffleOn = false;
     bool IsRailEnd = true;
-    std::vector<CellRef> startTiles;  // START cells in grid order
-    std::vector<CellRef> endTiles;    // END cells in grid order
+    std::vector<CellRef> startTiles;    // START cells in grid order
+    std::vector<CellRef> endTiles;      // END cells in grid order
     std::vector<ObjectRef> etcObjects;  // the special START cells' markers
     // Big objects, tablets and gears with their part blocks, in placing order.
     std::vector<std::pair<ObjectRef, std::vector<platform::Ref<GameBlock>>>> bigObjectDictionary;
@@ -174,7 +177,7 @@ private:
     int columns = 0;
     int rows = 0;
     std::vector<Chain> endToStartTiles;
-    std::vector<ChainPos> chainOfCell;  // first chain entry of each grid position
+    std::vector<ChainPos> chainOfCell;                // first chain entry of each grid position
     std::shared_ptr<const StageMapData> buildRecord;  // the record the running build reads
     bool fillFallbackLogged = false;
     bool colourFallbackLogged = false;

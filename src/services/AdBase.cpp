@@ -4,28 +4,38 @@
 
 const char* AdKindName(EBannerKind kind) {
     switch (kind) {
-        case EBannerKind::PLAY: return "PLAY";
+        case EBannerKind::PLAY:
+            return "PLAY";
     }
     return "UNKNOWN";
 }
 
 const char* AdKindName(EInterstitialKind kind) {
     switch (kind) {
-        case EInterstitialKind::NEXTSTAGE: return "NEXTSTAGE";
-        case EInterstitialKind::GAMECONTINUE: return "GAMECONTINUE";
-        case EInterstitialKind::STAGERESTART: return "STAGERESTART";
-        case EInterstitialKind::WORLDMAP: return "WORLDMAP";
+        case EInterstitialKind::NEXTSTAGE:
+            return "NEXTSTAGE";
+        case EInterstitialKind::GAMECONTINUE:
+            return "GAMECONTINUE";
+        case EInterstitialKind::STAGERESTART:
+            return "STAGERESTART";
+        case EInterstitialKind::WORLDMAP:
+            return "WORLDMAP";
     }
     return "UNKNOWN";
 }
 
 const char* AdKindName(ERewardedKind kind) {
     switch (kind) {
-        case ERewardedKind::GETITEM: return "GETITEM";
-        case ERewardedKind::WORLDMAPCOIN: return "WORLDMAPCOIN";
-        case ERewardedKind::MOVEPLUS: return "MOVEPLUS";
-        case ERewardedKind::QUESTCOMPLETE: return "QUESTCOMPLETE";
-        case ERewardedKind::GETCASHITEM: return "GETCASHITEM";
+        case ERewardedKind::GETITEM:
+            return "GETITEM";
+        case ERewardedKind::WORLDMAPCOIN:
+            return "WORLDMAPCOIN";
+        case ERewardedKind::MOVEPLUS:
+            return "MOVEPLUS";
+        case ERewardedKind::QUESTCOMPLETE:
+            return "QUESTCOMPLETE";
+        case ERewardedKind::GETCASHITEM:
+            return "GETCASHITEM";
     }
     return "UNKNOWN";
 }

@@ -155,7 +155,8 @@ void LocalAdContainer::Subscribe() {
 void LocalAdContainer::RequestBannerAd(EBannerKind kind) {
     AdBase::RequestBannerAd(kind);
     const Slot* slot = SlotOf(bannerAdList, kind);
-    if (slot && network_) network_->CreateBanner(slot->AdKey, platform::sdk::BannerPosition::TopCenter, AdKindName(kind));
+    if (slot && network_)
+        network_->CreateBanner(slot->AdKey, platform::sdk::BannerPosition::TopCenter, AdKindName(kind));
 }
 
 void LocalAdContainer::RequestInterstitialAd(EInterstitialKind kind) {

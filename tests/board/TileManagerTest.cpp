@@ -1,11 +1,11 @@
-#include "board/TileManager.h"
-
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "board/BoardFixture.h"
 #include "board/GameTile.h"
+#include "board/TileManager.h"
 #include "engine/BlockManager.h"
 
 namespace {
@@ -60,29 +60,27 @@ TEST_P(TileBalanceTest, CentringCountsWholeVoidLinesFromEachEdge) {
     EXPECT_EQ(TileManager::GetTileBalence(StageRecord(GetParam().picture)), GetParam().offset) << GetParam().scenario;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OneScreen, TileBalanceTest,
-    ::testing::Values(
-        BalanceCase{"two VOID columns on the left and two VOID rows at the bottom",
-                    {"# # S S S S S S S", "# # . . . . . . .", "# # . . . . . . .", "# # . . . . . . .",
-                     "# # . . . . . . .", "# # . . . . . . .", "# # E E E E E E E", "# # # # # # # # #",
-                     "# # # # # # # # #"},
-                    {-2, -2}},
-        BalanceCase{"five VOID rows at the top count as four",
-                    {"# # # # # # # # #", "# # # # # # # # #", "# # # # # # # # #", "# # # # # # # # #",
-                     "# # # # # # # # #", "S S S S S S S S S", ". . . . . . . . .", ". . . . . . . . .",
-                     "E E E E E E E E E"},
-                    {0, 4}},
-        BalanceCase{"a VOID row under a playable row does not count",
-                    {"S S S S S S S S S", "# # # # # # # # #", ". . . . . . . . .", ". . . . . . . . .",
-                     ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                     "E E E E E E E E E"},
-                    {0, 0}},
-        BalanceCase{"a full board is not moved",
-                    {"S S S S S S S S S", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                     ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                     "E E E E E E E E E"},
-                    {0, 0}}));
+INSTANTIATE_TEST_SUITE_P(OneScreen, TileBalanceTest,
+                         ::testing::Values(BalanceCase{"two VOID columns on the left and two VOID rows at the bottom",
+                                                       {"# # S S S S S S S", "# # . . . . . . .", "# # . . . . . . .",
+                                                        "# # . . . . . . .", "# # . . . . . . .", "# # . . . . . . .",
+                                                        "# # E E E E E E E", "# # # # # # # # #", "# # # # # # # # #"},
+                                                       {-2, -2}},
+                                           BalanceCase{"five VOID rows at the top count as four",
+                                                       {"# # # # # # # # #", "# # # # # # # # #", "# # # # # # # # #",
+                                                        "# # # # # # # # #", "# # # # # # # # #", "S S S S S S S S S",
+                                                        ". . . . . . . . .", ". . . . . . . . .", "E E E E E E E E E"},
+                                                       {0, 4}},
+                                           BalanceCase{"a VOID row under a playable row does not count",
+                                                       {"S S S S S S S S S", "# # # # # # # # #", ". . . . . . . . .",
+                                                        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                                                        ". . . . . . . . .", ". . . . . . . . .", "E E E E E E E E E"},
+                                                       {0, 0}},
+                                           BalanceCase{"a full board is not moved",
+                                                       {"S S S S S S S S S", ". . . . . . . . .", ". . . . . . . . .",
+                                                        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                                                        ". . . . . . . . .", ". . . . . . . . .", "E E E E E E E E E"},
+                                                       {0, 0}}));
 
 TEST_F(TileManagerTest, OneScreenBoardIsCentredHalfACellPerEmptyLine) {
     Build(StageRecord({"# # S S S S S S S", "# # . . . . . . .", "# # . . . . . . .", "# # . . . . . . .",
@@ -364,7 +362,8 @@ TEST_F(TileManagerTest, TabletTurnedAQuarterSwapsItsShapeAndTurnsNinetyDegrees) 
     EXPECT_NEAR(tablet->transform().localPosition.y, 0.4f - 1.2f, 1e-5f);
     ASSERT_EQ(Tiles().bigObjectDictionary.size(), 1u);
     std::set<std::pair<int, int>> covered;
-    for (const auto& part : Tiles().bigObjectDictionary[0].second) covered.insert({part->Tile()->Matrix().x, part->Tile()->Matrix().y});
+    for (const auto& part : Tiles().bigObjectDictionary[0].second)
+        covered.insert({part->Tile()->Matrix().x, part->Tile()->Matrix().y});
     EXPECT_EQ(covered, (std::set<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}));
 }
 
@@ -378,8 +377,8 @@ TEST_F(TileManagerTest, TabletKindOutsideTheTableIsSkippedWithAnError) {
 }
 
 TEST_F(TileManagerTest, GearEtcOneTurnsCounterClockwiseAndAnyOtherValueClockwise) {
-    StageMapData record = StageRecord({"S S S S S S S S S", ". . . . . . . . .", ". . . . . . . . .",
-                                       ". . . . . . . . .", "E E E E E E E E E"});
+    StageMapData record = StageRecord(
+        {"S S S S S S S S S", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "E E E E E E E E E"});
     AddObject(record, {0, 1}, EID::GEAR, 1);
     AddObject(record, {3, 1}, EID::GEAR, 0);
     AddObject(record, {6, 1}, EID::GEAR, 2);
@@ -388,7 +387,8 @@ TEST_F(TileManagerTest, GearEtcOneTurnsCounterClockwiseAndAnyOtherValueClockwise
     EXPECT_FALSE(Tiles().gears[0].clockwise);
     EXPECT_TRUE(Tiles().gears[1].clockwise);
     EXPECT_TRUE(Tiles().gears[2].clockwise);
-    EXPECT_EQ(Tiles().gears[0].tiles, (std::vector<MapCell>{{0, 1}, {1, 1}, {2, 1}, {2, 2}, {2, 3}, {1, 3}, {0, 3}, {0, 2}}));
+    EXPECT_EQ(Tiles().gears[0].tiles,
+              (std::vector<MapCell>{{0, 1}, {1, 1}, {2, 1}, {2, 2}, {2, 3}, {1, 3}, {0, 3}, {0, 2}}));
     ASSERT_NE(Tiles().gears[0].core.Get(), nullptr);
     EXPECT_EQ(Tiles().gears[0].core->Tile(), Cell(1, 2));
     EXPECT_EQ(Cell(1, 2)->NormalBlock()->ID(), EID::GEAR_CORE);
@@ -407,6 +407,71 @@ TEST_F(TileManagerTest, SpawnTableWithoutNormalFillsWithPlainBlocksAndOneError) 
     EXPECT_EQ(platform::Log::ErrorCount(), 1);
     EXPECT_NE(platform::Log::LastError().find("basicBlocks"), std::string::npos) << platform::Log::LastError();
 }
+
+TEST_F(TileManagerTest, TwoByTwoObjectSitsInTheMiddleOfItsFourCellsWithAPartOnEach) {
+    StageMapData record = StageRecord({"S S S", ". . .", ". . .", "E E E"});
+    AddObject(record, {1, 1}, EID::BIG_SIDE, 0, EColor::NONE, 2);
+    Build(record);
+    ASSERT_EQ(Tiles().bigObjectDictionary.size(), 1u);
+    const auto& [object, parts] = Tiles().bigObjectDictionary[0];
+    EXPECT_EQ(object->parent(), &Cell(1, 1)->gameObject());
+    EXPECT_EQ(object->transform().localPosition, (platform::Vector3{0.4f, -0.4f, 0.f}));
+    ASSERT_EQ(parts.size(), 4u);
+    // Column by column: the first part stands on the top-left cell.
+    EXPECT_EQ(parts[0]->Tile(), Cell(1, 1));
+    EXPECT_EQ(parts[1]->Tile(), Cell(1, 2));
+    EXPECT_EQ(parts[3]->Tile(), Cell(2, 2));
+    EXPECT_EQ(Cell(2, 1)->NormalBlock()->ID(), EID::BIG_SIDE);
+    EXPECT_EQ(Cell(2, 1)->NormalBlock()->HP(), 2);
+}
+
+TEST_F(TileManagerTest, RailAndRopePiecesArePlacedWithTheirDecodedValues) {
+    StageMapData record = StageRecord({"S S S", ". . .", "E E E"});
+    AddObject(record, {0, 1}, EID::RAIL, 21, EColor::YELLOW, 5);      // order 2, removed, power 1, kind 5
+    AddObject(record, {2, 1}, EID::CONNECTION, 304, EColor::RED, 2);  // order 3, UP_TO_DOWN, 2 hp
+    Build(record);
+    ASSERT_EQ(Tiles().rails.size(), 1u);
+    EXPECT_EQ(Tiles().rails[0].object->parent(), &Cell(0, 1)->gameObject());
+    EXPECT_EQ(Tiles().rails[0].property, (RailCode{2, true, 1, 5}));
+    ASSERT_EQ(Tiles().connections.size(), 1u);
+    const PlacedConnection& rope = Tiles().connections[0];
+    EXPECT_EQ(rope.property, (ConnectionCode{3, EOneWay::UP_TO_DOWN, 2}));
+    EXPECT_EQ(Cell(2, 1)->NormalBlock(), rope.block.Get());
+    EXPECT_EQ(rope.block->ID(), EID::CONNECTION);
+    const auto registered = BlockManager::GetInstance()->GetBlocksToUseID(EID::CONNECTION);
+    EXPECT_EQ(registered.size(), 1u);
+}
+
+struct BrokenRecordCase {
+    const char* scenario;
+    std::function<void(StageMapData&)> breakIt;
+    const char* field;
+    std::size_t cells;
+};
+
+class BrokenRecordTest : public TileManagerTest, public ::testing::WithParamInterface<BrokenRecordCase> {};
+
+TEST_P(BrokenRecordTest, BoardIsBuiltWithAnErrorNamingTheField) {
+    ExpectErrors();
+    StageMapData record = StageRecord({"S S S", ". . .", "E E E"});
+    GetParam().breakIt(record);
+    Build(record);
+    EXPECT_EQ(Tiles().TileDictionary().size(), GetParam().cells);
+    EXPECT_GE(platform::Log::ErrorCount(), 1);
+    EXPECT_NE(platform::Log::LastError().find(GetParam().field), std::string::npos) << platform::Log::LastError();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, BrokenRecordTest,
+    ::testing::Values(
+        BrokenRecordCase{"too few tiles", [](StageMapData& r) { r.tiles.resize(40); }, "tiles", 81},
+        BrokenRecordCase{"a board of four screens across", [](StageMapData& r) { r.mapSize = 41; }, "mapSize", 0},
+        BrokenRecordCase{"no play order", [](StageMapData& r) { r.multimapOrder.clear(); }, "multimapOrder", 81},
+        BrokenRecordCase{"a 2x2 object over the edge",
+                         [](StageMapData& r) {
+                             AddObject(r, {8, 8}, EID::BIG_SIDE);
+                         },
+                         "object_XY[0]", 81}));
 
 // ---------------------------------------------------------------- relic targets
 
@@ -459,9 +524,9 @@ TEST_F(TileManagerTest, SeededBuildHasNoReadyMatchAndAPossibleMove) {
         platform::Engine local;
         platform::Runner localRunner(local);
         LoadStageScene(local, localRunner,
-                       StageRecord({"S S S S S S S S S", ". . . . . . . . .", ". . . . . . . . .",
-                                    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                    ". . . . . . . . .", ". . . . . . . . .", "E E E E E E E E E"}),
+                       StageRecord({"S S S S S S S S S", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                                    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                                    "E E E E E E E E E"}),
                        seed);
         BlockManager* blocks = BlockManager::GetInstance();
         EXPECT_EQ(blocks->Blocks().size(), 81u);
@@ -478,8 +543,8 @@ TEST_F(TileManagerTest, SeededBuildHasNoReadyMatchAndAPossibleMove) {
 }
 
 TEST_F(TileManagerTest, SameSeedBuildsTheSameBoard) {
-    const StageMapData record = StageRecord({"S S S S S S S S S", ". . . . . . . . .", ". . . . . . . . .",
-                                             ". . . . . . . . .", "E E E E E E E E E"});
+    const StageMapData record = StageRecord(
+        {"S S S S S S S S S", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "E E E E E E E E E"});
     std::vector<std::vector<EColor>> first;
     {
         platform::Engine local;

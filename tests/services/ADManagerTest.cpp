@@ -95,7 +95,8 @@ TEST_F(ADManagerTest, ARewardForAPlacementNotLoadedNeverRunsAndStartsANewLoad) {
     StartAds();
     EXPECT_FALSE(ads->adBase->IsRewardAdLoaded(ERewardedKind::GETITEM));
     EXPECT_NE(platform::Log::LastError().find("GETITEM 보상형 광고 로드 실패 : No fill"), std::string::npos);
-    const int loads = network->LoadCount(platform::sdk::AdFormat::Rewarded, LocalAdContainer::UnitId(ERewardedKind::GETITEM));
+    const int loads =
+        network->LoadCount(platform::sdk::AdFormat::Rewarded, LocalAdContainer::UnitId(ERewardedKind::GETITEM));
 
     int granted = 0;
     ads->ShowReward(ERewardedKind::GETITEM, [&] { ++granted; });
@@ -171,10 +172,8 @@ struct CycleCase {
 
 TEST_F(ADManagerTest, TheNextStageInterstitialNeedsMoreThan120sALoadedAdAStageAbove15AndAdsOn) {
     const CycleCase cases[] = {
-        {"all hold", 120.5, 16, true, false, true},
-        {"exactly 120 s", 120.0, 16, true, false, false},
-        {"stage 15", 500.0, 15, true, false, false},
-        {"not loaded", 500.0, 16, false, false, false},
+        {"all hold", 120.5, 16, true, false, true},  {"exactly 120 s", 120.0, 16, true, false, false},
+        {"stage 15", 500.0, 15, true, false, false}, {"not loaded", 500.0, 16, false, false, false},
         {"ad-free", 500.0, 16, true, true, false},
     };
     ExpectErrors();  // the placement that is made to fail logs its failure

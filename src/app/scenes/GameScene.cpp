@@ -10,6 +10,7 @@
 #include "board/StageManager.h"
 #include "board/TabletContainer.h"
 #include "board/TileManager.h"
+#include "common/AnimationManager.h"
 #include "common/DynamicObjectPool.h"
 #include "engine/BlockManager.h"
 #include "engine/logic/LogicManager.h"
@@ -54,6 +55,7 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     FillSpriteContainer(*platform::GameObject::Create(SpriteContainer::kObjectName)->AddComponent<SpriteContainer>());
     platform::GameObject::Create("StageManager")->AddComponent<StageManager>();
     platform::GameObject::Create("BlockManager")->AddComponent<BlockManager>();
+    platform::GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
     platform::GameObject* board = BuildBoard();
 
     auto* pool = platform::GameObject::Create("DynamicObjectPool")->AddComponent<DynamicObjectPool>();

@@ -14,7 +14,8 @@ void MapSettingLogic::Enter() {
     BlockManager* blocks = BlockManager::GetInstance();
     TileManager* tiles = TileManager::GetInstance();
     if (!stage || !blocks || !tiles) {
-        platform::Log::Error("MapSettingLogic: the scene lacks its stage progress, block registry or board; no board is built");
+        platform::Log::Error(
+            "MapSettingLogic: the scene lacks its stage progress, block registry or board; no board is built");
         return;
     }
     stage->Init();

@@ -1,5 +1,3 @@
-#include "engine/logic/MapSettingLogic.h"
-
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
@@ -7,6 +5,7 @@
 #include "board/TileManager.h"
 #include "engine/BlockManager.h"
 #include "engine/logic/LogicManager.h"
+#include "engine/logic/MapSettingLogic.h"
 #include "engine/logic/ObstacleLogic.h"
 
 namespace {

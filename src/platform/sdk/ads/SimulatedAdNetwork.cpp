@@ -48,9 +48,8 @@ void SimulatedAdNetwork::Advance(double seconds) {
     if (seconds > 0.0) now_ += seconds;  // also keeps a NaN out
     const std::uint64_t limit = nextSeq_;
     std::vector<Pending> due;
-    auto keep = std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) {
-        return !(p.seq < limit && p.due <= now_ + kDueSlack);
-    });
+    auto keep = std::stable_partition(pending_.begin(), pending_.end(),
+                                      [&](const Pending& p) { return !(p.seq < limit && p.due <= now_ + kDueSlack); });
     std::move(keep, pending_.end(), std::back_inserter(due));
     pending_.erase(keep, pending_.end());
     std::sort(due.begin(), due.end(),
@@ -208,8 +207,8 @@ void SimulatedAdNetwork::DestroyBanner(const std::string& adUnitId) { units_.era
 
 void SimulatedAdNetwork::PayBannerImpression(const std::string& adUnitId) {
     const Unit* unit = Find(AdFormat::Banner, adUnitId);
-    const AdInfo paid = Info(AdFormat::Banner, adUnitId, unit ? unit->placement : kNoUnit,
-                             settings_.revenuePerImpression);
+    const AdInfo paid =
+        Info(AdFormat::Banner, adUnitId, unit ? unit->placement : kNoUnit, settings_.revenuePerImpression);
     Schedule(0.0, [this, paid] { Events(AdFormat::Banner).OnRevenuePaid.Invoke(paid); });
 }
 

@@ -36,9 +36,8 @@ protected:
             const std::string f = platform::sdk::AdFormatName(format);
             auto& ev = network->Events(format);
             ev.OnLoaded.Add([this, f](const AdInfo& i) { Note(f + ".Loaded " + i.adUnitId); });
-            ev.OnLoadFailed.Add([this, f](const std::string& u, const AdError& e) {
-                Note(f + ".LoadFailed " + u + " " + e.message);
-            });
+            ev.OnLoadFailed.Add(
+                [this, f](const std::string& u, const AdError& e) { Note(f + ".LoadFailed " + u + " " + e.message); });
             ev.OnDisplayed.Add([this, f](const AdInfo& i) { Note(f + ".Displayed " + i.adUnitId); });
             ev.OnDisplayFailed.Add([this, f](const AdInfo& i, const AdError& e) {
                 Note(f + ".DisplayFailed " + i.adUnitId + " " + e.message);
@@ -80,8 +79,7 @@ TEST_F(SimulatedAdNetworkTest, ScriptedOutcomesComeFirstThenTheFillRateDecides) 
     net.QueueLoadOutcome(kUnit, Outcome::NoFill);
     net.QueueLoadOutcome(kUnit, Outcome::Fill);
     const std::vector<std::string> expected = {
-        "Rewarded.LoadFailed unit-a No fill",
-        "Rewarded.Loaded unit-a",
+        "Rewarded.LoadFailed unit-a No fill", "Rewarded.Loaded unit-a",
         "Rewarded.LoadFailed unit-a No fill",  // script used up: a fill rate of 0 never fills
     };
     for (const std::string& line : expected) {
