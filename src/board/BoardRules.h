@@ -26,6 +26,17 @@ struct HintInfo {
     std::vector<platform::Ref<GameBlock>> blocks;  // highlighted by the hint
 };
 
+// One queued special block.
+struct ItemInfo {
+    // From the block that turns into the special block: its colour, its master id, its cell.
+    explicit ItemInfo(GameBlock& fromBlock);
+
+    EColor color = EColor::NONE;
+    EID ID = EID::NONE;
+    MapCell matrix;  // one entry per cell
+    platform::Ref<GameBlock> block;
+};
+
 class IBoardRules {
 public:
     virtual ~IBoardRules() = default;
@@ -48,6 +59,10 @@ public:
     // isFirstSetting the whole board is checked, else only the screen window.
     virtual bool PopCheck(bool isFirstSetting) = 0;
     virtual void ClearPopCondition() = 0;
+    // Queues a special block for its cell; a cell already queued keeps its first entry.
+    virtual void AddCreateItem(const ItemInfo& info) = 0;
+    // Jam never spreads onto a cell holding a block of such an id.
+    virtual bool IsJamHater(EID id) const = 0;
     // A possible move, or none.
     virtual std::optional<HintInfo> HintCheck() = 0;
     // Recolours the blocks of the recorded match groups, leaving the fixed cells alone.

@@ -197,6 +197,83 @@ void GameBlock::SetHighlight(bool on) {
     if (dummy) dummy->SetHighlight(on);
 }
 
+// ---------------------------------------------------------------- match groups
+
+namespace {
+
+bool InScreen(const GameTile& cell) {
+    const IBoardGrid* grid = IBoardGrid::Current();
+    return !grid || grid->IsPreViewTile(cell);
+}
+
+// The block may fall and its cell lets it leave along the cell's gravity.
+bool ReadyToFall(const GameBlock& block) {
+    const GameTile* cell = block.Tile();
+    return block.IsDropAble() && cell && cell->IsDropAble(cell->DropDirection());
+}
+
+}  // namespace
+
+std::vector<ItemBlockList> GameBlock::ItemCreateCheck(const std::vector<GameBlock*>& group) {
+    // Until the shape rules arrive, the blocks of the group that lie on a straight line of three
+    // or more group blocks of one colour pop plainly; the rest of the group stays on the board.
+    auto isMember = [&group](const GameBlock* b) { return std::find(group.begin(), group.end(), b) != group.end(); };
+    auto link = [&](const GameTile* cell, EDirection d, EColor colour) -> const GameTile* {
+        const GameTile* next = cell->GetConnectTileOrNull(d);
+        if (!next || !next->IsPopAble() || !InScreen(*next)) return nullptr;
+        const GameBlock* b = next->NormalBlock();
+        if (!b || !isMember(b) || b->Color() != colour || ReadyToFall(*b)) return nullptr;
+        return next;
+    };
+    auto arm = [&](const GameTile* cell, EDirection d, EColor colour) {
+        int count = 0;
+        for (const GameTile* c = link(cell, d, colour); c; c = link(c, d, colour)) ++count;
+        return count;
+    };
+
+    ItemBlockList plain;
+    for (GameBlock* b : group) {
+        const GameTile* cell = b ? b->Tile() : nullptr;
+        if (!cell || !InScreen(*cell) || !cell->IsPopAble() || ReadyToFall(*b)) continue;
+        const EColor colour = b->Color();
+        const bool across = 1 + arm(cell, EDirection::LEFT, colour) + arm(cell, EDirection::RIGHT, colour) >= 3;
+        const bool down = 1 + arm(cell, EDirection::UP, colour) + arm(cell, EDirection::DOWN, colour) >= 3;
+        if (across || down) plain.removeBlocks.emplace_back(b);
+    }
+    if (plain.removeBlocks.empty()) return {};
+    return {plain};
+}
+
+void GameBlock::SetMasterBlock(EItem item) {
+    switch (item) {
+        case EItem::HORIZONTAL_BOMB:
+            masterID = EID::HORIZONTAL;
+            break;
+        case EItem::VERTICAL_BOMB:
+            masterID = EID::VERTICAL;
+            break;
+        case EItem::RHOMBUS_BOMB:
+            masterID = EID::RHOMBUS;
+            break;
+        case EItem::X_BOMB:
+            masterID = EID::X;
+            break;
+        case EItem::COLOR_BOMB:
+            masterID = EID::COLOR_BOMB;
+            break;
+        case EItem::FISH:
+            masterID = EID::FISH;
+            break;
+        default:
+            break;
+    }
+    isMasterBlock = true;
+    if (Tile())
+        if (IBoardRules* rules = IBoardRules::Current()) rules->AddCreateItem(ItemInfo(*this));
+}
+
+void GameBlock::StartRainbow(const std::vector<GameBlock*>& /*blocks*/, EID /*targetID*/, bool /*isJam*/) {}
+
 // ---------------------------------------------------------------- placing and falling
 
 void GameBlock::SetPosition(GameTile* cell) {

@@ -22,7 +22,16 @@
 #include "platform/routines/Routine.h"
 #include "platform/tweens/Tween.h"
 
+class GameBlock;
 class GameTile;
+
+// One entry of special-block creation from a match group: the special block to make (NONE for a
+// plain pop), the block that becomes it, and the blocks that go.
+struct ItemBlockList {
+    EItem eItem = EItem::NONE;
+    platform::Ref<GameBlock> masterBlock;  // may be none for a plain pop
+    std::vector<platform::Ref<GameBlock>> removeBlocks;
+};
 
 // The block's touch area. Stands in for the engine's 2D box collider until the input layer
 // provides one; the block enables it only at depth NORMAL or TOP.
@@ -90,6 +99,14 @@ public:
     virtual void ActiveAbility();
     // The tutorial spotlight.
     virtual void SetHighlight(bool on);
+
+    // --- match groups ---
+    // Which blocks of a match group go and what they make; asked of the group's first block.
+    std::vector<ItemBlockList> ItemCreateCheck(const std::vector<GameBlock*>& group);
+    // Becomes the special block of its group: records the kind and queues it for its cell.
+    void SetMasterBlock(EItem item);
+    // The colour-bomb lightning toward the targets (filled in with the colour bomb).
+    void StartRainbow(const std::vector<GameBlock*>& blocks, EID targetID, bool isJam);
 
     // --- other operations ---
     // Places the block at the cell's position; with none at its own cell's; nothing without either.

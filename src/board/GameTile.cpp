@@ -4,7 +4,11 @@
 
 #include "board/BoardGrid.h"
 #include "board/BoardPresentation.h"
+#include "board/BoardRules.h"
+#include "board/DataContainer.h"
 #include "board/GameBlock.h"
+#include "board/StageManager.h"
+#include "services/SoundManager.h"
 
 using platform::Ref;
 
@@ -276,17 +280,99 @@ bool GameTile::IsPopAble() const {
     return true;
 }
 
-// ---------------------------------------------------------------- hits and blasts (later rules)
+// ---------------------------------------------------------------- cell hits
+
+namespace {
+
+// The side hits of a pop go to the four neighbours in this order.
+constexpr EDirection kSideHitOrder[] = {EDirection::DOWN, EDirection::LEFT, EDirection::RIGHT, EDirection::UP};
+
+bool IsJamHater(const GameBlock& block) {
+    const IBoardRules* rules = IBoardRules::Current();
+    return rules && rules->IsJamHater(block.ID());
+}
+
+}  // namespace
 
 void GameTile::Swap(EDirection /*direction*/) {}
-void GameTile::SidePop(EColor /*color*/, EDirection /*direction*/) {}
-void GameTile::BombSidePop() {}
-void GameTile::BombPop() {}
-void GameTile::RegisterSidePop(EColor /*color*/) {}
-void GameTile::RegisterBombSidePop() {}
-void GameTile::RegisterFloorPop() {}
-void GameTile::RegisterJamPop() {}
+
+void GameTile::SidePop(EColor color, EDirection direction) {
+    if (IsDamagedThisTurn) return;
+    if (GameBlock* highest = HighestBlock()) highest->SidePop(color, direction);
+}
+
+void GameTile::BombSidePop() {
+    if (IsDamagedThisTurn) return;
+    if (GameBlock* highest = HighestBlock()) highest->BombSidePop();
+}
+
+void GameTile::BombPop() {
+    if (IsDamagedThisTurn) return;
+    IsDoubleRainbow = false;
+    if (GameBlock* highest = HighestBlock()) {
+        highest->BombPop();
+        return;
+    }
+    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->BlockDestroy);
+}
+
+void GameTile::RegisterSidePop(EColor color) {
+    for (EDirection side : kSideHitOrder)
+        if (GameTile* neighbour = GetConnectTileOrNull(side)) neighbour->SidePop(color, side);
+}
+
+void GameTile::RegisterBombSidePop() {
+    for (EDirection side : kSideHitOrder)
+        if (GameTile* neighbour = GetConnectTileOrNull(side)) neighbour->BombSidePop();
+}
+
+void GameTile::RegisterFloorPop() {
+    // The damage mark is not consulted: the floor block's own blast rule lets it through.
+    GameBlock* floor = nullptr;
+    for (GameBlock* b : LiveBlocks())
+        if (b->Property().depth == EDepth::FLOOR && b->Property().popProperty.Break) floor = b;
+    if (floor) floor->BombPop();
+}
+
+void GameTile::RegisterJamPop() {
+    if (TileKind() == ETileKind::VOID || TileKind() == ETileKind::LADDER) return;
+    for (GameBlock* b : LiveBlocks())
+        if (b->ID() == EID::JAM || IsJamHater(*b)) return;
+
+    IBoardRules* rules = IBoardRules::Current();
+    GameBlock* jam = rules ? rules->GetGameBlockOrNull(EID::JAM) : nullptr;
+    if (!jam) return;
+    jam->Init();
+    jam->Setting(EColor::NONE, EID::JAM, 1, 0);
+    const DataContainer* data = DataContainer::GetInstance();
+    jam->SetProperty(data ? data->GetObstacleDataOrNULL(EID::JAM) : std::nullopt);
+    jam->ApplySprite();
+    jam->SetTile(this);
+    jam->SetPosition(this);
+
+    if (StageManager* stage = StageManager::GetInstance()) stage->CollectMission(EID::JAM, EColor::NONE, &transform(), 0);
+    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->Jam);
+}
+
 void GameTile::RegisterBombPop(GameBlock* /*block*/) {}
-bool GameTile::IsFreeJam() const { return false; }
-bool GameTile::IsJamHateBlock() const { return false; }
-bool GameTile::IsAntiBomb() const { return false; }
+
+bool GameTile::IsFreeJam() const {
+    bool jam = false;
+    for (GameBlock* b : LiveBlocks()) {
+        if (IsJamHater(*b)) return false;
+        if (b->ID() == EID::JAM) jam = true;
+    }
+    return jam;
+}
+
+bool GameTile::IsJamHateBlock() const {
+    for (GameBlock* b : LiveBlocks())
+        if (IsJamHater(*b)) return true;
+    return false;
+}
+
+bool GameTile::IsAntiBomb() const {
+    for (GameBlock* b : LiveBlocks())
+        if (b->Property().popProperty.AntiBomb) return true;
+    return false;
+}

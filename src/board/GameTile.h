@@ -113,16 +113,28 @@ public:
     // Whether the blocks here may pop by a match.
     bool IsPopAble() const;
 
-    // --- hits and blasts (filled in with the cell-hit rules; no-ops until then) ---
-    void Swap(EDirection direction);  // the player's swap toward a neighbour
+    // The player's swap toward a neighbour (filled in with the swap rules).
+    void Swap(EDirection direction);
+
+    // --- hits ---
+    // A hit through the cell reaches only its highest block, and none while the cell is marked
+    // damaged this pop phase. A bomb hit also ends the double colour-bomb mark; on an empty cell
+    // it only plays the destroy sound.
     void SidePop(EColor color, EDirection direction);
     void BombSidePop();
     void BombPop();
+    // A pop here hits the neighbours DOWN, LEFT, RIGHT, UP (diagonals get nothing); a side pop
+    // carries the colour and the side on which the neighbour lies.
     void RegisterSidePop(EColor color);
     void RegisterBombSidePop();
+    // The breakable FLOOR block under a block that left takes a bomb hit, damage mark or not.
     void RegisterFloorPop();
+    // Jam spreads here unless the cell is VOID or LADDER or already holds jam or a jam-hater;
+    // the new jam counts for the missions.
     void RegisterJamPop();
-    void RegisterBombPop(GameBlock* block);  // starts the blast of a special block here
+    // Starts the blast of a special block here (filled in with the blasts).
+    void RegisterBombPop(GameBlock* block);
+    // Holds jam and no jam-hating block.
     bool IsFreeJam() const;
     bool IsJamHateBlock() const;
     bool IsAntiBomb() const;

@@ -11,11 +11,15 @@ public:
             if (!c->IsMarkedForDestroy())
                 if (I* found = dynamic_cast<I*>(c)) return found;
         if (!platform::Engine::HasCurrent()) return nullptr;
+        // A miss is remembered until some component may have become findable.
+        if (missEpoch_ != 0 && missEpoch_ == platform::Engine::lookupEpoch()) return nullptr;
         I* found = platform::FindObjectOfType<I>();
         cached_ = dynamic_cast<platform::Component*>(found);
+        missEpoch_ = found ? 0 : platform::Engine::lookupEpoch();
         return found;
     }
 
 private:
     platform::Ref<platform::Component> cached_;
+    std::uint64_t missEpoch_ = 0;
 };

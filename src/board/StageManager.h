@@ -21,8 +21,8 @@ public:
     // Mission-item flights still on their way to the HUD.
     static inline int CollectAnimCount = 0;
 
-    // The calls the blocks make into the stage progress. Until score, missions and the spawn
-    // table arrive with the stage progress they change nothing.
+    // The calls the blocks make into the stage progress. Until score and mission counting
+    // arrive with the rest of the stage progress they change nothing.
     void AddScore(int /*score*/) {}
     // A floating score number at the cell in the colour.
     void ShowScoreText(int /*score*/, GameTile* /*cell*/, EColor /*color*/) {}

@@ -137,7 +137,7 @@ public:
     platform::Sprite GetTileSpriteOrNull(ETileKind kind) const override;
     platform::Sprite GetTileSpriteOrNull(int kind) const;
 
-    // ---- rules whose bodies arrive with their own parts ----
+    // ---- seams: their bodies arrive with drop and refill, rails and ropes ----
     // The gravity arrows (drop and refill).
     void ShowGravity();
     // Groups the rails into tracks and the rope pieces into ropes.

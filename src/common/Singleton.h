@@ -22,13 +22,17 @@ public:
     static T* GetInstance() {
         if (T* cached = instance.Get()) return cached;
         if (!platform::Engine::HasCurrent()) return nullptr;
+        // A miss is remembered until some component may have become findable.
+        if (missEpoch != 0 && missEpoch == platform::Engine::lookupEpoch()) return nullptr;
         T* found = platform::FindObjectOfType<T>();
         instance = found;
+        missEpoch = found ? 0 : platform::Engine::lookupEpoch();
         return found;
     }
 
 private:
     static inline platform::Ref<T> instance;
+    static inline std::uint64_t missEpoch = 0;
 };
 
 template <class T>

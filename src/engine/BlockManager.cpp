@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/BoardGrid.h"
+#include "board/BoardPresentation.h"
 #include "board/DataContainer.h"
 #include "board/StageManager.h"
 #include "common/DynamicObjectPool.h"
@@ -19,10 +20,6 @@ constexpr std::array<EDirection, 4> kSides = {EDirection::UP, EDirection::LEFT, 
 EDirection Opposite(EDirection d) { return static_cast<EDirection>(3 - static_cast<int>(d)); }
 
 }  // namespace
-
-ItemInfo::ItemInfo(GameBlock& fromBlock) : color(fromBlock.Color()), ID(fromBlock.MasterItemKind()), block(&fromBlock) {
-    if (const GameTile* cell = fromBlock.Tile()) matrix = cell->Matrix();
-}
 
 // ---------------------------------------------------------------- set-up and tear-down
 
@@ -288,48 +285,141 @@ GameBlock* MatchBlockOf(const GameTile* cell, bool wholeBoard, const std::functi
 
 }  // namespace
 
+namespace {
+
+// The block may fall and its cell lets it leave along the cell's gravity.
+bool ReadyToFall(const GameBlock& block) {
+    const GameTile* cell = block.Tile();
+    return block.IsDropAble() && cell && cell->IsDropAble(cell->DropDirection());
+}
+
+// The cells of a group's blocks touch free jam; a block that has left its cell ends the search.
+bool IsJamTiles(const std::vector<Ref<GameBlock>>& blocks) {
+    for (const auto& ref : blocks) {
+        const GameBlock* b = ref.Get();
+        const GameTile* cell = b ? b->Tile() : nullptr;
+        if (!cell) return false;
+        if (cell->IsFreeJam()) return true;
+    }
+    return false;
+}
+
+bool Holds(const std::vector<Ref<GameBlock>>& blocks, const GameBlock* block) {
+    return block && std::any_of(blocks.begin(), blocks.end(), [block](const Ref<GameBlock>& r) { return r.Get() == block; });
+}
+
+}  // namespace
+
 bool BlockManager::PopCheck(bool isFirstSetting) {
-    auto inWindow = [this](const GameTile& c) { return InWindow(c); };
+    auto inScreen = [&](const GameTile& c) { return isFirstSetting || InWindow(c); };
     bool found = false;
     for (GameBlock* seed : Blocks()) {
         const GameTile* seedCell = seed->Tile();
-        if (MatchBlockOf(seedCell, isFirstSetting, inWindow) != seed) continue;
-        if (seed->IsMatchMark || seed->IsCombine) continue;
+        if (!seedCell || !inScreen(*seedCell) || !seedCell->IsPopAble()) continue;
+        if (seed->IsDropAbleMaybe() || seed->IsMatchMark || seed->IsCombine || seed->ID() == EID::COLOR_BOMB ||
+            ReadyToFall(*seed))
+            continue;
 
         std::vector<GameBlock*> group{seed};
         seed->IsMatchMark = true;
+        // Breadth-first: the list grows while it is walked.
         for (std::size_t i = 0; i < group.size(); ++i) {
+            const GameTile* cell = group[i]->Tile();
             for (EDirection side : kSides) {
-                GameBlock* b = MatchBlockOf(group[i]->Tile()->GetConnectTileOrNull(side), isFirstSetting, inWindow);
-                if (!b || b->IsCombine || b->IsMatchMark || b->Color() != seed->Color()) continue;
+                const GameTile* next = cell->GetConnectTileOrNull(side);
+                if (!next || !next->IsPopAble() || !inScreen(*next)) continue;
+                GameBlock* b = next->NormalBlock();
+                if (!b || b->IsCombine) continue;
+                // A neighbour still on its way down ends this member's look around.
+                if (b->IsDropAbleMaybe()) break;
+                if (b->ID() == EID::COLOR_BOMB || ReadyToFall(*b) || b->Color() != seed->Color() || b->IsMatchMark)
+                    continue;
                 b->IsMatchMark = true;
                 group.push_back(b);
             }
         }
+        // A smaller group keeps its marks, so its blocks seed nothing more in this check.
         if (group.size() < 3) continue;
-
-        bool run = false;
-        for (EDirection side : kSides) {
-            for (GameBlock* b : group) {
-                int count = 1;
-                const GameTile* c = b->Tile()->GetConnectTileOrNull(side);
-                for (GameBlock* n = MatchBlockOf(c, isFirstSetting, inWindow); n && n->Color() == b->Color();
-                     n = MatchBlockOf(c, isFirstSetting, inWindow)) {
-                    ++count;
-                    c = c->GetConnectTileOrNull(side);
-                }
-                if (count >= 3) run = true;
-            }
-            if (run) break;
-        }
-        if (!run) continue;
-        std::vector<Ref<GameBlock>> entry;
-        entry.reserve(group.size());
-        for (GameBlock* b : group) entry.emplace_back(b);
-        popList.push_back(std::move(entry));
-        found = true;
+        if (NormalPopCheck(group, isFirstSetting)) found = true;
     }
     return found;
+}
+
+bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirstSetting) {
+    auto usable = [&](const GameTile* c) { return c && c->IsPopAble() && (isFirstSetting || InWindow(*c)); };
+    bool run = false;
+    for (EDirection side : kSides) {
+        for (GameBlock* block : group) {
+            if (block->IsDropAbleMaybe()) return false;
+            const GameTile* cell = block->Tile();
+            if (!usable(cell) || cell->IsDropAble(cell->DropDirection())) continue;
+            const GameTile* next = cell->GetConnectTileOrNull(side);
+            if (!usable(next)) continue;
+            const GameBlock* first = next->NormalBlock();
+            if (!first) continue;
+            if (first->IsDropAbleMaybe()) return false;
+            if (ReadyToFall(*first)) continue;
+
+            // Beyond the first neighbour blocks count by colour alone; they need not be in the group.
+            int count = 1;
+            for (const GameTile* c = next; usable(c); c = c->GetConnectTileOrNull(side)) {
+                const GameBlock* b = c->NormalBlock();
+                if (!b) break;
+                if (b->IsDropAbleMaybe()) return false;
+                if (b->Color() != block->Color()) break;
+                ++count;
+            }
+            if (count >= 3) run = true;
+        }
+        if (run) break;
+    }
+    if (!run) return false;
+    std::vector<Ref<GameBlock>> entry(group.begin(), group.end());
+    popList.push_back(std::move(entry));
+    return true;
+}
+
+void BlockManager::Pop() {
+    std::vector<ItemBlockList> entries;
+    for (const auto& group : popList) {
+        std::vector<GameBlock*> blocks;
+        for (const auto& ref : group)
+            if (GameBlock* b = ref.Get()) blocks.push_back(b);
+        if (blocks.empty()) continue;
+        for (ItemBlockList& entry : blocks.front()->ItemCreateCheck(blocks)) entries.push_back(std::move(entry));
+    }
+
+    for (const ItemBlockList& entry : entries) {
+        const bool jam = IsJamTiles(entry.removeBlocks);
+        if (entry.eItem == EItem::NONE) {
+            if (jam)
+                for (const auto& ref : entry.removeBlocks)
+                    if (GameBlock* b = ref.Get()) b->JamPop();
+            for (const auto& ref : entry.removeBlocks)
+                if (GameBlock* b = ref.Get()) b->Pop(true);
+            continue;
+        }
+
+        // A special entry whose block has lost its cell is not created at all.
+        const bool whole = std::all_of(entry.removeBlocks.begin(), entry.removeBlocks.end(),
+                                       [](const Ref<GameBlock>& r) { return r.Get() && r->Tile(); });
+        if (!whole) continue;
+        // The player's swap decides the master: the dragged block when plain, then the partner
+        // when plain, so the partner wins when both are in the entry.
+        GameBlock* master = entry.masterBlock.Get();
+        if (GameBlock* dragged = firstBlock.Get(); Holds(entry.removeBlocks, dragged) && dragged->ID() == EID::NORMAL)
+            master = dragged;
+        if (GameBlock* partner = secondBlock.Get(); Holds(entry.removeBlocks, partner) && partner->ID() == EID::NORMAL)
+            master = partner;
+        if (master) master->SetMasterBlock(entry.eItem);
+        for (const auto& ref : entry.removeBlocks) {
+            GameBlock* b = ref.Get();
+            if (!b) continue;
+            if (jam) b->JamPop();
+            b->ItemCreatePop(master);
+        }
+    }
+    popList.clear();
 }
 
 void BlockManager::ClearPopCondition() {
@@ -339,6 +429,144 @@ void BlockManager::ClearPopCondition() {
         b->SetPopConditionClear(false);
     }
 }
+
+// ---------------------------------------------------------------- queued special blocks
+
+void BlockManager::AddCreateItem(const ItemInfo& info) {
+    for (const ItemInfo& queued : itemList)
+        if (queued.matrix == info.matrix) return;  // the first entry of a cell stays
+    itemList.push_back(info);
+}
+
+void BlockManager::CreateSpecialBlock() {
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    for (const ItemInfo& entry : itemList) {
+        GameBlock* block = entry.block.Get();
+        if (!block) continue;
+        block->Setting(entry.color, entry.ID, 1, 0);
+        block->ApplySprite();
+        GameTile* cell = block->Tile();
+        if (!cell) continue;
+
+        if (pool)
+            if (platform::GameObject* particle = pool->GetObjectForType("Particle_ChangeItem", false))
+                particle->transform().SetPosition(cell->GetPosition());
+
+        platform::GameObject& object = block->gameObject();
+        for (const auto& child : object.children()) {
+            IBlockDummy* dummy = child->GetComponent<IBlockDummy>();
+            if (!dummy || child->IsMarkedForDestroy()) continue;
+            dummy->Clear();
+            if (!pool || !pool->PoolObject(child.get(), false)) platform::Destroy(child.get());
+            break;
+        }
+
+        const EID id = block->ID();
+        if (id != EID::RHOMBUS && id != EID::COLOR_BOMB) continue;
+        const char* name = id == EID::RHOMBUS ? "CircleBombDummy" : "RainbowDummy";
+        platform::GameObject* dummy = pool ? pool->GetObjectForType(name, false) : nullptr;
+        if (!dummy) {
+            platform::Log::Error(std::string("BlockManager: the pooled store has no \"") + name +
+                                 "\" template; the new bomb keeps its own picture");
+            continue;
+        }
+        dummy->SetParent(&object, false);
+        dummy->transform().localPosition = platform::Vector3::Zero();
+        platform::SpriteRenderer* own = block->Renderer();
+        if (id == EID::RHOMBUS)
+            if (auto* shown = dummy->GetComponent<platform::SpriteRenderer>())
+                if (own) shown->sprite = own->sprite;
+        if (own) own->sprite = platform::Sprite{};
+    }
+    itemList.clear();
+}
+
+void BlockManager::SetNotMasterBlock() {
+    for (GameBlock* b : Blocks()) b->SetMasterBlockFlag(false);
+}
+
+// ---------------------------------------------------------------- colour bombs and jam
+
+void BlockManager::RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) {
+    if (color == EColor::NONE) {
+        color = GetMostColor();
+        targetID = EID::NORMAL;
+    }
+    if (block) block->StartRainbow(GetBlocksToUsingColor(color), targetID, isJam);
+}
+
+EColor BlockManager::GetMostColor() const {
+    std::array<int, 6> counts{};
+    for (GameBlock* b : Blocks()) {
+        const int colour = static_cast<int>(b->Color());
+        if (colour < 0 || colour >= static_cast<int>(counts.size())) continue;
+        if (const GameTile* cell = b->Tile())
+            if (InWindow(*cell)) ++counts[static_cast<std::size_t>(colour)];
+    }
+    EColor best = EColor::NONE;
+    int bestCount = 0;
+    for (std::size_t c = 0; c < counts.size(); ++c)
+        if (counts[c] > bestCount) {
+            bestCount = counts[c];
+            best = static_cast<EColor>(c);
+        }
+    return best;
+}
+
+std::vector<GameBlock*> BlockManager::GetBlocksToUsingColor(EColor color) const {
+    std::vector<GameBlock*> out;
+    for (GameBlock* b : Blocks()) {
+        const GameTile* cell = b->Tile();
+        if (cell && InWindow(*cell) && b->Color() == color && cell->IsPopAble() && b->Property().popProperty.ColorPop)
+            out.push_back(b);
+    }
+    return out;
+}
+
+bool BlockManager::IsJamHater(EID id) const {
+    switch (id) {
+        case EID::BOX:
+        case EID::OAK:
+        case EID::ICE:
+        case EID::BOX_COLOR:
+        case EID::GLASS_COLOR:
+        case EID::LAVA:
+        case EID::JAIL:
+        case EID::BANDAGE:
+        case EID::GIFTBOX:
+        case EID::CHAMELEON:
+        case EID::SHIELD:
+        case EID::CLAM:
+        case EID::METAL_OAK:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// ---------------------------------------------------------------- settle tests
+
+bool BlockManager::IsMovingEnd() const {
+    const std::vector<GameBlock*> all = Blocks();
+    return std::none_of(all.begin(), all.end(), [](const GameBlock* b) { return b->IsMoving(); });
+}
+
+bool BlockManager::IsDropMoving() const {
+    const std::vector<GameBlock*> all = Blocks();
+    return std::any_of(all.begin(), all.end(), [](const GameBlock* b) { return b->IsDropMoving(); });
+}
+
+void BlockManager::EndDrop() {
+    for (GameBlock* b : Blocks()) {
+        b->IsDropped = false;
+        const GameTile* cell = b->Tile();
+        if (!cell) continue;
+        const GameTile* next = cell->GetConnectTileOrNull(cell->DropDirection());
+        if (next && next->TileKind() != ETileKind::START && next->IsDropAble(next->DropDirection())) b->IsDropped = true;
+    }
+}
+
+// ---------------------------------------------------------------- hints
 
 std::optional<HintInfo> BlockManager::HintCheck() {
     auto inWindow = [this](const GameTile& c) { return InWindow(c); };
@@ -418,7 +646,3 @@ void BlockManager::ChangeColorToMapSetting(const std::vector<MapCell>& fixedCell
     }
     popList.clear();
 }
-
-// ---------------------------------------------------------------- later rules
-
-void BlockManager::RegisterRainbow(EColor /*color*/, EID /*targetID*/, GameBlock* /*block*/, bool /*isJam*/) {}

@@ -21,17 +21,6 @@ class BigObject;
 
 enum class EBlockKind : int { NONE = 0, NORMAL = 1, BOMB = 2, OBSTACLE = 3 };
 
-// One queued special block.
-struct ItemInfo {
-    // From the block that turns into the special block: its colour, its master id, its cell.
-    explicit ItemInfo(GameBlock& fromBlock);
-
-    EColor color = EColor::NONE;
-    EID ID = EID::NONE;
-    MapCell matrix;  // one entry per cell
-    platform::Ref<GameBlock> block;
-};
-
 class BlockManager : public Singleton<BlockManager>, public IBoardRules {
 public:
     // Bonus missiles still in flight.
@@ -85,29 +74,61 @@ public:
     platform::Sprite GetBlockSprite(EID id, EColor color, int hp) const override;
     platform::Sprite GetMissionSprite(EID id) const;
 
-    // --- matches and hints ---
-    // Simple stand-ins until the full match and hint rules arrive: a match is a 4-connected group
-    // of three or more blocks of one colour holding a straight run of three, on pop-able cells
-    // (in the screen window unless isFirstSetting); a hint is the first adjacent swap of two
-    // swappable blocks that makes such a run.
+    // --- matches and pops ---
+    // Finds the match groups (4-connected blocks of one colour holding a straight run of three,
+    // on settled pop-able cells, in the screen window unless isFirstSetting) and appends them to
+    // the pop list in registration order of their first block; true when one was added.
     bool PopCheck(bool isFirstSetting) override;
+    // Pops the groups of the pop list and empties it.
+    void Pop();
+    // Empties the pop list and clears every block's match marks.
     void ClearPopCondition() override;
+    const std::vector<std::vector<platform::Ref<GameBlock>>>& PopList() const { return popList; }
+
+    // --- queued special blocks ---
+    void AddCreateItem(const ItemInfo& info) override;
+    // Turns every queued block into its special block, then empties the queue.
+    void CreateSpecialBlock();
+    void SetNotMasterBlock();
+    const std::vector<ItemInfo>& ItemList() const { return itemList; }
+
+    // --- colour bombs and jam ---
+    // A colour bomb's lightning toward the blocks of a colour; NONE takes the most common colour
+    // of the screen with plain targets.
+    void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam);
+    // The most common colour on the screen window (the lower colour on a tie), NONE without blocks.
+    EColor GetMostColor() const;
+    // The pop-able blocks of the colour on the screen window that pop by colour.
+    std::vector<GameBlock*> GetBlocksToUsingColor(EColor color) const;
+    bool IsJamHater(EID id) const override;
+
+    // --- settle tests ---
+    // No registered block is moved by a tween.
+    bool IsMovingEnd() const;
+    // Some registered block is in its fall motion.
+    bool IsDropMoving() const;
+    // Marks the blocks whose downstream neighbour is about to let its own block leave.
+    void EndDrop();
+
+    // --- hints ---
+    // A simple stand-in until the full hint search arrives: the first adjacent swap of two
+    // swappable blocks that makes a straight run of three.
     std::optional<HintInfo> HintCheck() override;
     void ChangeColorToMapSetting(const std::vector<MapCell>& fixedCells) override;
     // The same with the draw given (tests, and callers without a stage progress).
     void ChangeColorToMapSetting(const std::vector<MapCell>& fixedCells,
                                  const std::function<std::optional<BlockInfo>()>& draw);
-    const std::vector<std::vector<platform::Ref<GameBlock>>>& PopList() const { return popList; }
 
     // --- later rules (declared here so the blocks can call them) ---
-    // A colour bomb's lightning toward the blocks of a colour (filled in with the colour bomb).
-    void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam);
     // The combination table (filled in with the swapped pair and combinations).
     void InitCombine();
 
 private:
     void InitBlockKind();
     bool InWindow(const GameTile& cell) const;
+    // The run test of a group: it joins the pop list when one of its blocks starts a straight
+    // run of three in some direction; false when a block it looks at can still fall.
+    bool NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirstSetting);
 
     bool isSwapAble = false;
     bool isEndObstacleActive = false;

@@ -94,6 +94,18 @@ TEST(SingletonTest, GetInstanceIgnoresAnInactiveManager) {
     EXPECT_EQ(SceneManagerProbe::GetInstance(), nullptr);
 }
 
+// A miss is remembered for speed; it must not hide a manager that is added or activated later.
+TEST(SingletonTest, GetInstanceFindsAManagerAddedOrActivatedAfterAMiss) {
+    Engine engine;
+    EXPECT_EQ(SceneManagerProbe::GetInstance(), nullptr);
+    GameObject* object = GameObject::Create("Manager");
+    object->SetActive(false);
+    object->AddComponent<SceneManagerProbe>();
+    EXPECT_EQ(SceneManagerProbe::GetInstance(), nullptr);
+    object->SetActive(true);
+    EXPECT_NE(SceneManagerProbe::GetInstance(), nullptr);
+}
+
 TEST(SingletonTest, LogicSingletonMakesOneObjectUntilDestroyAndThenANewOne) {
     std::shared_ptr<ShopProbe> first = ShopProbe::Instance();
     first->coins = 5;

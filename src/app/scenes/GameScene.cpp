@@ -5,6 +5,7 @@
 #include "app/scenes/SpriteTables.h"
 #include "app/templates/BlockTemplates.h"
 #include "app/templates/BoardTemplates.h"
+#include "app/templates/EffectTemplates.h"
 #include "board/DataContainer.h"
 #include "board/SpriteContainer.h"
 #include "board/StageManager.h"
@@ -15,8 +16,15 @@
 #include "engine/BlockManager.h"
 #include "engine/logic/LogicManager.h"
 #include "engine/logic/PlayManager.h"
+#include "ingame/CameraShake.h"
+#include "ingame/CameraWork.h"
+#include "ingame/ParticleManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/log/Log.h"
 #include "services/DontDestroy.h"
+#include "services/SoundManager.h"
 
 namespace scenes {
 
@@ -45,6 +53,50 @@ platform::GameObject* BuildBoard() {
     return board;
 }
 
+// The board camera, tagged as the main camera, with its screen moves.
+void BuildCamera() {
+    platform::GameObject* camera = platform::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->transform().localPosition = {0.f, 0.f, -10.f};
+    camera->AddComponent<platform::Camera>();
+    camera->AddComponent<CameraWork>();
+}
+
+// Music and a pool of effect sources; the game ships no sound files, so every named clip is a
+// short registered clip the audio back end can synthesise.
+void BuildSound() {
+    constexpr int kEffectSources = 8;
+    constexpr float kEffectLength = 0.25f;
+    platform::GameObject* object = platform::GameObject::Create("SoundManager");
+    auto* sound = object->AddComponent<SoundManager>();
+    auto* music = platform::GameObject::Create("BGM", object)->AddComponent<platform::AudioSource>();
+    music->loop = true;
+    sound->BGMSource = music;
+    sound->sceneBGM = {platform::AudioClips::Register("BGM_Map", 60.f), platform::AudioClips::Register("BGM_Stage", 60.f)};
+    for (int i = 0; i < kEffectSources; ++i)
+        sound->SFXSource.emplace_back(
+            platform::GameObject::Create("SFX" + std::to_string(i), object)->AddComponent<platform::AudioSource>());
+    for (const SoundManager::NamedClip& named : SoundManager::NamedClips()) {
+        SoundManager::Clip clip = platform::AudioClips::Register(named.name, kEffectLength);
+        sound->*named.field = clip;
+        sound->soundClip.push_back(clip);
+    }
+}
+
+// Effects: pop particles, the board shake and the four booster effect objects.
+void BuildEffects(platform::GameObject* board, AnimationManager& animation, BlockManager& blocks) {
+    platform::GameObject* effects = platform::GameObject::Create("Effects");
+    auto* particles = effects->AddComponent<ParticleManager>();
+    templates::ConfigureParticleManager(*particles);
+    particles->particleTransform = effects;
+    platform::GameObject::Create("CameraShake")->AddComponent<CameraShake>()->SetObject(board);
+    animation.hammerObj = platform::Instantiate(templates::kHammerEffect, effects);
+    animation.crossObj = platform::Instantiate(templates::kCrossEffect, effects);
+    animation.circleObj = platform::Instantiate(templates::kCircleEffect, effects);
+    animation.rainbowObj = platform::Instantiate(templates::kRainbowEffect, effects);
+    blocks.rewardChangeItem = platform::Instantiate(templates::kRewardItemFlight, effects);
+}
+
 }  // namespace
 
 void BuildGameScene(platform::Scene& /*scene*/) {
@@ -54,14 +106,18 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     platform::GameObject::Create("LogicManager")->AddComponent<LogicManager>();
     FillSpriteContainer(*platform::GameObject::Create(SpriteContainer::kObjectName)->AddComponent<SpriteContainer>());
     platform::GameObject::Create("StageManager")->AddComponent<StageManager>();
-    platform::GameObject::Create("BlockManager")->AddComponent<BlockManager>();
-    platform::GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
+    auto* blocks = platform::GameObject::Create("BlockManager")->AddComponent<BlockManager>();
+    auto* animation = platform::GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
+    BuildCamera();
+    BuildSound();
     platform::GameObject* board = BuildBoard();
+    BuildEffects(board, *animation, *blocks);
 
     auto* pool = platform::GameObject::Create("DynamicObjectPool")->AddComponent<DynamicObjectPool>();
     pool->_objectTemplates.emplace_back(templates::kGameTileTemplate);
     for (const std::string& name : templates::BlockTemplateNames()) pool->_objectTemplates.push_back(name);
     for (const std::string& name : templates::BoardTemplateNames()) pool->_objectTemplates.push_back(name);
+    for (const std::string& name : templates::PooledEffectTemplateNames()) pool->_objectTemplates.push_back(name);
     pool->_objectParents.assign(pool->_objectTemplates.size(), board);
     pool->_amountToBuffer = {81, 81};  // one screen of cells and of plain blocks
 }

@@ -23,6 +23,7 @@ Engine::Engine(ClockMode mode)
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
       previous_(g_current) {
     g_current = this;
+    ++lookupEpoch_;
 }
 
 Engine::~Engine() {
@@ -196,6 +197,7 @@ void Engine::EndBuild() {
 }
 
 void Engine::RegisterComponent(Component* c) {
+    ++lookupEpoch_;
     c->engineIndex_ = components_.size();
     components_.push_back(c);
     if (buildDepth_ > 0) pendingWake_.push_back(c->Id());

@@ -2,6 +2,7 @@
 // The engine context: loaded scenes, the component list in creation order, the destroy queue,
 // templates, scene builders, the clock, routines and tweens. One Engine is current at a time;
 // the game's static look-ups (find by type, Time, scene loads) go through it.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -103,6 +104,11 @@ public:
     void BroadcastApplicationQuit();
 
     std::size_t componentCount() const;
+    // Changes whenever a component may have become findable (added, enabled, activated), so a
+    // look-up that found nothing can be trusted until it changes.
+    // One counter for the whole process, so an epoch never repeats across engines.
+    static std::uint64_t lookupEpoch() { return lookupEpoch_; }
+    static void BumpLookupEpoch() { ++lookupEpoch_; }
 
 private:
     friend class GameObject;
@@ -131,6 +137,7 @@ private:
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> pendingWake_;
     int buildDepth_ = 0;
+    static inline std::uint64_t lookupEpoch_ = 1;
     std::string pendingScene_;
     std::shared_ptr<AsyncOperation> pendingAsync_;
     std::map<int, std::function<void(const std::string&, const std::string&)>> sceneListeners_;

@@ -89,6 +89,7 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::PropagateActive(bool wasActive) {
+    Engine::Current().BumpLookupEpoch();
     // Walk a snapshot: callbacks may reparent or create objects while we go.
     std::vector<GameObject*> order;
     std::vector<GameObject*> stack{this};
@@ -228,6 +229,7 @@ Component::~Component() {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (Engine::HasCurrent()) Engine::Current().BumpLookupEpoch();
     if (!gameObject_->activeInHierarchy() || IsMarkedForDestroy()) return;
     if (value) {
         Engine::Current().WakeComponent(this);

@@ -1,0 +1,22 @@
+#include "ingame/popup/PopupSetting.h"
+
+#include "engine/BlockManager.h"
+#include "platform/animation/Animator.h"
+#include "services/SoundManager.h"
+
+void PopupSetting::OnButtonClick() {
+    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->ButtonPush);
+}
+
+void PopupSetting::CloseWith(const std::string& trigger) {
+    platform::Animator* animator = GetComponent<platform::Animator>();
+    if (animator && animator->isActiveAndEnabled() && animator->HasParameter(trigger)) {
+        animator->SetTrigger(trigger);
+        return;
+    }
+    platform::Destroy(&gameObject());
+}
+
+void PopupSetting::SetSwapAble(bool value) {
+    if (BlockManager* blocks = BlockManager::GetInstance()) blocks->SetIsSwapAble(value);
+}
