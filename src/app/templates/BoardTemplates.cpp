@@ -1,6 +1,9 @@
 #include "app/templates/BoardTemplates.h"
 
+#include <cstring>
+
 #include "common/Enums.h"
+#include "ingame/Highlight.h"
 #include "platform/render/Renderer.h"
 
 namespace templates {
@@ -49,6 +52,9 @@ void RegisterBoardTemplates(platform::Engine& engine) {
             if (*t.sprite) renderer->sprite = platform::Sprite(t.sprite);
             renderer->sortingOrder = static_cast<int>(t.order);
             renderer->maskInteraction = platform::SpriteMaskInteraction::VisibleInsideMask;
+            // The bomb dummies stand in for their block's picture and are cleared with it.
+            if (std::strcmp(t.name, "CircleBombDummy") == 0 || std::strcmp(t.name, "RainbowDummy") == 0)
+                root.AddComponent<DummyObject>()->dummyRenderer = renderer;
         });
     }
 }
