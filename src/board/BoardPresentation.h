@@ -104,3 +104,25 @@ public:
     virtual void StartAnim(const platform::Sprite& sprite, platform::Vector2 start, platform::Vector2 end,
                            float moveTime) = 0;
 };
+
+// ---- Asked of the ingame presentation by the stage progress ----
+class GameTile;
+
+// The floating score number over a cell (component of the pooled "ScoreText").
+class IScoreText {
+public:
+    virtual ~IScoreText() = default;
+    // Places the number over the cell in the block's colour and starts it rising.
+    virtual void Setting(GameTile* cell, EDirection direction, int score, EColor color) = 0;
+};
+
+// The flight of a collected mission item to its HUD slot (component of "MissionItemRootingOb").
+// Every started flight lands exactly once: it then lowers StageManager::CollectAnimCount and
+// credits the slot's HUD count.
+class IMissionItemFlight {
+public:
+    virtual ~IMissionItemFlight() = default;
+    // type 0 normal, 1 oscillating, 2 picture; moveTime in seconds.
+    virtual void StartAnim(const platform::Sprite& sprite, platform::Vector2 start, platform::Vector2 end, int index,
+                           int type, bool sound, float moveTime) = 0;
+};

@@ -68,6 +68,13 @@ public:
     // Recolours the blocks of the recorded match groups, leaving the fixed cells alone.
     virtual void ChangeColorToMapSetting(const std::vector<MapCell>& fixedCells) = 0;
 
+    // The board-wide swap gate, and the player's swap: the dragged block first.
+    virtual bool IsSwapAble() const = 0;
+    virtual void InputSwapBlock(GameBlock* first, GameBlock* second) = 0;
+    // Drop cool-downs of DROP_RELIC1 and DROP_RELIC2; a relic may be made while its value is below 1.
+    virtual int GetRelicCoolTime(EID relic) const = 0;
+    virtual void SetRelicCoolTime(EID relic, int value) = 0;
+
     // The active registry of the loaded scenes, or null.
     static IBoardRules* Current();
 };

@@ -269,6 +269,37 @@ bool GameTile::IsCreateBlock() const {
     return true;
 }
 
+namespace {
+
+// The guided tutorial admits only the swap its chapter names; the stage progress answers for it
+// once its tutorial hooks are there. Until then every swap is admitted, as without a tutorial.
+bool TutorialAdmitsSwap(MapCell /*cell*/, EDirection /*direction*/) { return true; }
+
+}  // namespace
+
+void GameTile::Swap(EDirection direction) {
+    if (!IsSwapAble(EDirection::NONE)) return;
+    IBoardRules* rules = IBoardRules::Current();
+    if (!rules || !rules->IsSwapAble()) return;
+    if (IsSwap) return;
+    if (!TutorialAdmitsSwap(Matrix(), direction)) return;
+    const StageManager* stage = StageManager::GetInstance();
+    if (!stage || stage->PreMoveCount < 1) return;
+    GameTile* neighbour = GetConnectTileOrNull(direction);
+    if (!neighbour || !neighbour->IsSwapAble(EDirection::NONE)) return;
+    if (const IBoardGrid* grid = IBoardGrid::Current(); grid && !grid->IsPreViewTile(*neighbour)) return;
+
+    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->BlockSwap);
+    // Both blocks travel by tweens; the cells' layer lists change when the moves end.
+    GameBlock* mine = NormalBlock();
+    GameBlock* theirs = neighbour->NormalBlock();
+    theirs->Swap(this);
+    mine->Swap(neighbour);
+    IsSwap = true;
+    neighbour->IsSwap = true;
+    rules->InputSwapBlock(mine, theirs);
+}
+
 bool GameTile::IsPopAble() const {
     for (const auto& ref : blocks) {
         const GameBlock* b = ref.Get();
@@ -293,8 +324,6 @@ bool IsJamHater(const GameBlock& block) {
 }
 
 }  // namespace
-
-void GameTile::Swap(EDirection /*direction*/) {}
 
 void GameTile::SidePop(EColor color, EDirection direction) {
     if (IsDamagedThisTurn) return;
@@ -350,7 +379,8 @@ void GameTile::RegisterJamPop() {
     jam->SetTile(this);
     jam->SetPosition(this);
 
-    if (StageManager* stage = StageManager::GetInstance()) stage->CollectMission(EID::JAM, EColor::NONE, &transform(), 0);
+    if (StageManager* stage = StageManager::GetInstance())
+        stage->CollectMission(EID::JAM, EColor::NONE, &transform(), 0);
     if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->Jam);
 }
 

@@ -113,7 +113,9 @@ public:
     // Whether the blocks here may pop by a match.
     bool IsPopAble() const;
 
-    // The player's swap toward a neighbour (filled in with the swap rules).
+    // The player's swap toward a neighbour: both NORMAL blocks set off by their own swap moves
+    // and the pair recorded, when both cells can swap, the board admits swaps, this cell is not
+    // already swapping, a move is left and the neighbour lies in the screen window.
     void Swap(EDirection direction);
 
     // --- hits ---

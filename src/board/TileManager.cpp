@@ -545,19 +545,23 @@ void TileManager::PlaceBlock(const PlacedObject& object, std::vector<MapCell>& n
     block->SetProperty(property);
     block->ApplySprite();
     block->SetPosition();
+    AttachBombDummy(*block);
+}
 
-    if (object.id != EID::RHOMBUS && object.id != EID::COLOR_BOMB) return;
+void TileManager::AttachBombDummy(GameBlock& block) {
+    const EID kind = block.ID();
+    if (kind != EID::RHOMBUS && kind != EID::COLOR_BOMB) return;
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
-    const char* name = object.id == EID::RHOMBUS ? "CircleBombDummy" : "RainbowDummy";
+    const char* name = kind == EID::RHOMBUS ? "CircleBombDummy" : "RainbowDummy";
     GameObject* dummy = pool ? pool->GetObjectForType(name, false) : nullptr;
     if (!dummy) {
         Error(std::string("the pooled store has no \"") + name + "\" template; the bomb keeps its own picture");
         return;
     }
-    dummy->SetParent(&block->gameObject(), false);
+    dummy->SetParent(&block.gameObject(), false);
     dummy->transform().localPosition = Vector3::Zero();
-    platform::SpriteRenderer* own = block->Renderer();
-    if (object.id == EID::RHOMBUS)
+    platform::SpriteRenderer* own = block.Renderer();
+    if (kind == EID::RHOMBUS)
         if (auto* shown = dummy->GetComponent<platform::SpriteRenderer>())
             if (own) shown->sprite = own->sprite;
     if (own) own->sprite = platform::Sprite{};
@@ -864,9 +868,6 @@ platform::Sprite TileManager::GetTileSpriteOrNull(int kind) const {
 }
 
 // ---------------------------------------------------------------- seams
-
-// The gravity-arrow routine comes with drop and refill; the board build already starts it here.
-void TileManager::ShowGravity() {}
 
 // Rails and ropes are grouped by their own rules, which come with the rail and rope classes.
 void TileManager::SetRailUnion() {}

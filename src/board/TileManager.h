@@ -20,6 +20,7 @@
 #include "platform/core/Math.h"
 #include "platform/objects/GameObject.h"
 #include "platform/render/Sprite.h"
+#include "platform/routines/Routine.h"
 
 class GameBlock;
 class GameTile;
@@ -137,9 +138,49 @@ public:
     platform::Sprite GetTileSpriteOrNull(ETileKind kind) const override;
     platform::Sprite GetTileSpriteOrNull(int kind) const;
 
-    // ---- seams: their bodies arrive with drop and refill, rails and ropes ----
-    // The gravity arrows (drop and refill).
+    // ---- drop and refill ----
+    // The marking passes: side slides to the left (to the right only when none slid left), the
+    // straight fall, then the side slides again. True when something was marked to fall.
+    bool DropCheck();
+    // One side-slide pass (side LEFT or RIGHT) and the straight pass.
+    bool CheckDirectionDrop(EDirection side);
+    bool CheckDrop();
+    // Whether the target may take a block sliding in from the source during the pass of the side.
+    bool CheckNotBlockState(const GameTile& target, const GameTile& source, EDirection side) const;
+    // Moves every chain's marked blocks one cell, the cell nearest the END first.
+    void Drop();
+    bool IsAbleToCreateBlock() const;
+    // One refill pass: at most one due relic, then at most one new block per free START cell.
+    void CreateBlock();
+    // Starts the gravity arrows: from the START cells wave by wave toward the END cells.
     void ShowGravity();
+    // Moves spent since a special START cell last made a DROP_RELIC3.
+    int GetDropRelicCount() const { return _dropReclicCount; }
+    void SetDropRelicCount(int value) { _dropReclicCount = value; }
+
+    // ---- board reset and board-wide queries ----
+    bool IsMultiCameraWorkEnd() const { return isMultiCameraWorkEnd; }
+    // The cell's local position; zero where there is no cell.
+    platform::Vector3 GetTilePosition(MapCell position) const;
+    // A possible move exists.
+    bool IsAbleToMatchWhenSwap() const;
+    // Some cell still runs a blast.
+    bool IsBombing() const;
+    // Whether a match group spreads jam: its first block without a cell says no, the first one on
+    // free jam says yes.
+    bool IsJamTiles(const std::vector<GameBlock*>& blocks) const;
+    // End of a pop phase: the damage marks of every cell and big object are cleared.
+    void TileBombEnd();
+    void ClearBombCondition();
+    void SwapReset();
+    // Tears the board down (cells, chains, markers, board objects, routines) so that a new one can
+    // be built; the blocks themselves go back to the pool with the block registry's Clear.
+    void Clear();
+    // Single steps for scene controls: one straight pass and drop wave; one refill pass.
+    void DropTest();
+    void CreateBlockTest();
+
+    // ---- seams: their bodies arrive with rails and ropes ----
     // Groups the rails into tracks and the rope pieces into ropes.
     void SetRailUnion();
     void SetConnectionUnions();
@@ -171,6 +212,23 @@ private:
     // The next cell of a forward chain walk: the tunnel exit, else the drop neighbour with ladder
     // cells passed over; null when the walk leaves the board.
     GameTile* ForwardStep(GameTile& current) const;
+    // A rhombus or colour bomb shows its picture on a pooled dummy child.
+    void AttachBombDummy(GameBlock& block);
+
+    // Drop and refill helpers.
+    // The cell a straight fall from the cell lands in (tunnel exit or gravity neighbour, ladders
+    // passed over), or null.
+    GameTile* StraightTarget(const GameTile& cell) const;
+    // The cells the drop wave starts from: the END cells, then the END end of every chain that
+    // stops short of an END cell.
+    std::vector<GameTile*> DropWaveStarts() const;
+    // Init, Setting, SetProperty, SetStartTile, ApplySprite.
+    void PrepareNewBlock(GameBlock& block, GameTile& start, EColor colour, EID id, int hp, int etc) const;
+    // The relic (DROP_RELIC2 before DROP_RELIC1) due at a plain START cell, or NONE.
+    EID DueRelic() const;
+    void CreatePlainStartBlock(GameTile& cell);
+    void CreateSpecialStartBlock(GameTile& cell);
+    platform::Routine GravityArrows();
 
     std::vector<CellRef> tileDictionary;  // in the order the cells were made
     std::vector<int> gridIndex;           // grid position -> index in tileDictionary, -1 for none

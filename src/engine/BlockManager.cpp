@@ -305,7 +305,8 @@ bool IsJamTiles(const std::vector<Ref<GameBlock>>& blocks) {
 }
 
 bool Holds(const std::vector<Ref<GameBlock>>& blocks, const GameBlock* block) {
-    return block && std::any_of(blocks.begin(), blocks.end(), [block](const Ref<GameBlock>& r) { return r.Get() == block; });
+    return block &&
+           std::any_of(blocks.begin(), blocks.end(), [block](const Ref<GameBlock>& r) { return r.Get() == block; });
 }
 
 }  // namespace
@@ -562,7 +563,8 @@ void BlockManager::EndDrop() {
         const GameTile* cell = b->Tile();
         if (!cell) continue;
         const GameTile* next = cell->GetConnectTileOrNull(cell->DropDirection());
-        if (next && next->TileKind() != ETileKind::START && next->IsDropAble(next->DropDirection())) b->IsDropped = true;
+        if (next && next->TileKind() != ETileKind::START && next->IsDropAble(next->DropDirection()))
+            b->IsDropped = true;
     }
 }
 

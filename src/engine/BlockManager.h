@@ -38,7 +38,7 @@ public:
     float DragRange() const { return dragRange; }
     int SwapCount() const { return swapCount; }
     bool HasJamInCombine() const { return hasJamInCombine; }
-    bool IsSwapAble() const { return isSwapAble; }
+    bool IsSwapAble() const override { return isSwapAble; }
     void SetIsSwapAble(bool value) { isSwapAble = value; }
     bool IsEndObstacleActive() const { return isEndObstacleActive; }
     void SetIsEndObstacleActive(bool value) { isEndObstacleActive = value; }
@@ -79,7 +79,9 @@ public:
     // on settled pop-able cells, in the screen window unless isFirstSetting) and appends them to
     // the pop list in registration order of their first block; true when one was added.
     bool PopCheck(bool isFirstSetting) override;
-    // Pops the groups of the pop list and empties it.
+    // Pops the groups of the pop list and empties it. Each group's first block decides which of
+    // its blocks go (GameBlock::ItemCreateCheck: for now every block on a straight run of three
+    // pops plainly and the others stay, until special blocks are made from shapes).
     void Pop();
     // Empties the pop list and clears every block's match marks.
     void ClearPopCondition() override;
@@ -118,6 +120,14 @@ public:
     // The same with the draw given (tests, and callers without a stage progress).
     void ChangeColorToMapSetting(const std::vector<MapCell>& fixedCells,
                                  const std::function<std::optional<BlockInfo>()>& draw);
+
+    // --- what the board's swap and refill ask of the registry ---
+    // Records the player's swapped pair: the dragged block, then the block of the neighbouring cell.
+    void InputSwapBlock(GameBlock* first, GameBlock* second) override;
+    GameBlock* FirstSwapBlock() const { return firstBlock.Get(); }
+    GameBlock* SecondSwapBlock() const { return secondBlock.Get(); }
+    int GetRelicCoolTime(EID relic) const override;
+    void SetRelicCoolTime(EID relic, int value) override;
 
     // --- later rules (declared here so the blocks can call them) ---
     // The combination table (filled in with the swapped pair and combinations).

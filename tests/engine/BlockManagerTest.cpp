@@ -185,7 +185,7 @@ TEST_F(BlockManagerTest, BigObjectsComeFromTheirTemplates) {
     EXPECT_EQ(manager->GetBigObject(EID::ICE), nullptr);
 }
 
-// ---------------------------------------------------------------- matches and hints (simple rules)
+// ---------------------------------------------------------------- matches and hints
 
 TEST_F(BlockManagerTest, ThreeInARowMatchAndAnLOrASquareDoNot) {
     BuildBoard({". . . .", ". . . .", ". . . ."});

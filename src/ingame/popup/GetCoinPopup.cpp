@@ -29,7 +29,8 @@ Vector3 LocalPositionIn(const GameObject& object, const GameObject& parent) {
     const platform::UIPlacement inner = platform::PlaceInCanvas(object, canvasSize);
     const platform::RectTransform* parentRt = parent.GetComponent<platform::RectTransform>();
     const Vector2 parentPivot = parentRt ? parentRt->pivot : Vector2{0.5f, 0.5f};
-    const Vector2 from{outer.rect.x + outer.rect.width * parentPivot.x, outer.rect.y + outer.rect.height * parentPivot.y};
+    const Vector2 from{outer.rect.x + outer.rect.width * parentPivot.x,
+                       outer.rect.y + outer.rect.height * parentPivot.y};
     const Vector2 to{inner.rect.x + inner.rect.width * rt->pivot.x, inner.rect.y + inner.rect.height * rt->pivot.y};
     const Vector2 scale{outer.scale.x != 0.f ? outer.scale.x : 1.f, outer.scale.y != 0.f ? outer.scale.y : 1.f};
     return {(to.x - from.x) / scale.x, (to.y - from.y) / scale.y, object.transform().localPosition.z};

@@ -12,8 +12,8 @@
 #include "ingame/popup/PopupSetups.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Application.h"
-#include "platform/device/SystemInfo.h"
 #include "platform/device/Screen.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/device/Url.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
@@ -31,9 +31,9 @@ using platform::Ref;
 namespace {
 
 // The stages that introduce a new element, and the mini-tutorial card of those that have one.
-constexpr std::array kElementStages = {1,   2,   3,   4,   5,   6,   7,   11,  16,  21,  26,  31,  36,  41,  46,  51,
-                                       61,  81,  111, 121, 151, 181, 201, 241, 271, 301, 321, 341, 361, 401, 441, 501,
-                                       561, 641, 701, 801, 901};
+constexpr std::array kElementStages = {1,   2,   3,   4,   5,   6,   7,   11,  16,  21,  26,  31,  36,
+                                       41,  46,  51,  61,  81,  111, 121, 151, 181, 201, 241, 271, 301,
+                                       321, 341, 361, 401, 441, 501, 561, 641, 701, 801, 901};
 struct StageCard {
     int stage;
     int card;
@@ -48,11 +48,16 @@ constexpr std::array<StageCard, 34> kMiniTutorialCards = {{
 // The boosters the player owns, by booster index; none for an index outside 0..3.
 std::optional<int> OwnedBoosters(const PlayerData& player, int index) {
     switch (index) {
-        case 0: return player.ItemHammer();
-        case 1: return player.ItemCross();
-        case 2: return player.ItemBomb();
-        case 3: return player.ItemColor();
-        default: return std::nullopt;
+        case 0:
+            return player.ItemHammer();
+        case 1:
+            return player.ItemCross();
+        case 2:
+            return player.ItemBomb();
+        case 3:
+            return player.ItemColor();
+        default:
+            return std::nullopt;
     }
 }
 
@@ -171,8 +176,8 @@ void PopupManager::SetBackgroundCharacter(bool value) {
 // ---------------------------------------------------------------------------------------------
 // Openers
 
-#define FB_SIMPLE_OPENER(Operation, field) \
-    void PopupManager::Operation() {       \
+#define FB_SIMPLE_OPENER(Operation, field)                     \
+    void PopupManager::Operation() {                           \
         if (const PopupList* list = List()) Open(list->field); \
     }
 
@@ -239,8 +244,10 @@ void PopupManager::OnClickMovePlus(int type) {
     GameObject* popup = list ? Open(list->Popup_RemainMovePlus) : nullptr;
     platform::Animator* animator = popup ? popup->GetComponent<platform::Animator>() : nullptr;
     if (!animator) return;
-    if (type == 1) animator->SetTrigger("Reward");
-    else if (type == 0) animator->SetTrigger("Continue");
+    if (type == 1)
+        animator->SetTrigger("Reward");
+    else if (type == 0)
+        animator->SetTrigger("Continue");
 }
 
 void PopupManager::OnMissionClear(int star, float /*fillAmount*/) {

@@ -4,12 +4,8 @@
 
 namespace platform {
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
+// Free slots and the live count; the slot table itself is Object::slots_.
 struct Registry {
-    std::vector<Slot> slots;
     std::vector<std::uint32_t> free;
     std::size_t live = 0;
 };
@@ -26,28 +22,21 @@ Object::Object() {
         slot = r.free.back();
         r.free.pop_back();
     } else {
-        slot = static_cast<std::uint32_t>(r.slots.size());
-        r.slots.push_back({});
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back({});
     }
-    r.slots[slot].object = this;
-    id_ = {slot, r.slots[slot].generation};
+    slots_[slot].object = this;
+    id_ = {slot, slots_[slot].generation};
     ++r.live;
 }
 
 Object::~Object() {
     Registry& r = registry();
-    Slot& s = r.slots[id_.slot];
+    Slot& s = slots_[id_.slot];
     s.object = nullptr;
     ++s.generation;
     r.free.push_back(id_.slot);
     --r.live;
-}
-
-Object* Object::Resolve(ObjectId id) {
-    Registry& r = registry();
-    if (id.slot >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[id.slot];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 std::size_t Object::LiveCount() { return registry().live; }

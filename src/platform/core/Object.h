@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace platform {
 
@@ -26,8 +27,13 @@ public:
     // Set by Destroy; the object itself goes away when the frame's destroy queue is flushed.
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
 
-    // The live object behind a handle, or null.
-    static Object* Resolve(ObjectId id);
+    // The live object behind a handle, or null. Inline: every Ref read and every frame's routine and
+    // tween pass asks it.
+    static Object* Resolve(ObjectId id) {
+        if (id.slot >= slots_.size()) return nullptr;
+        const Slot& s = slots_[id.slot];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
     static std::size_t LiveCount();
 
 protected:
@@ -36,6 +42,11 @@ protected:
     friend class GameObject;
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static inline std::vector<Slot> slots_;  // indexed by ObjectId::slot
     ObjectId id_;
 };
 
@@ -64,6 +75,11 @@ public:
     void Reset() { id_ = {}; }
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static inline std::vector<Slot> slots_;  // indexed by ObjectId::slot
     ObjectId id_;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/EngineFixture.h"
 #include "platform/loop/Engine.h"
 #include "platform/routines/Routine.h"

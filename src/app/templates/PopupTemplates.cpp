@@ -1,0 +1,105 @@
+#include "app/templates/PopupTemplates.h"
+
+#include <memory>
+
+#include "app/templates/UiBuilders.h"
+#include "ingame/popup/GetCoinPopup.h"
+#include "ingame/popup/PopupList.h"
+#include "ingame/popup/PopupManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Canvas.h"
+
+using platform::AnimatorController;
+using platform::Clip;
+using platform::GameObject;
+using platform::KeyScale;
+
+namespace templates {
+
+namespace {
+
+// Triggers the callers send right after opening (they choose the variant), and the two the popup
+// sends itself (fly to another counter, or stay with its own).
+constexpr const char* kCallerTriggers[] = {"Normal", "Twice", "PlayBuy", "PlayShop", "GameClear"};
+
+std::shared_ptr<const AnimatorController> GetCoinController() {
+    static const auto controller = [] {
+        AnimatorController c;
+        for (const char* trigger : kCallerTriggers) c.Trigger(trigger);
+        c.Trigger("Next").Trigger("Next_Me");
+        c.State("Appear",
+                Clip("GetCoin_Appear", 0.3f).Key("Panel", 0.f, KeyScale(0.6f)).Key("Panel", 0.3f, KeyScale(1.f)));
+        c.State("Normal", Clip("GetCoin_Normal", 0.2f).Event(0.f, "CallCoinPlusNormal"));
+        c.State("Twice", Clip("GetCoin_Twice", 0.5f)
+                             .Key("Panel", 0.f, KeyScale(1.f))
+                             .Key("Panel", 0.25f, KeyScale(1.15f))
+                             .Key("Panel", 0.5f, KeyScale(1.f))
+                             .Event(0.25f, "CallCoinPlusTwice"));
+        // The coin flies to the counter, which counts up as it lands.
+        c.State("Fly", Clip("GetCoin_Fly", 1.3f)
+                           .Key("Coin", 0.f, platform::KeyActive(true))
+                           .Event(0.f, "ElseGoldMove")
+                           .Event(0.95f, "GoldRefrash")
+                           .Event(1.3f, "EndAnimation"));
+        // No other counter on screen: the popup's own counter is the target.
+        c.State("Me", Clip("GetCoin_Me", 0.9f).Event(0.1f, "GoldRefrash").Event(0.9f, "EndAnimation"));
+
+        for (const char* trigger : kCallerTriggers)
+            c.Transition("Appear", std::string(trigger) == "Twice" ? "Twice" : "Normal").If(trigger).ExitTime(1.f);
+        // Without a target (no counter of its own) the popup still ends, through "Me".
+        for (const char* from : {"Appear", "Normal", "Twice"}) {
+            c.Transition(from, "Fly").If("Next").ExitTime(1.f);
+            c.Transition(from, "Me").If("Next_Me").ExitTime(1.f);
+            c.Transition(from, "Me").ExitTime(1.f);
+        }
+        return std::move(c).Build();
+    }();
+    return controller;
+}
+
+void BuildGetCoin(GameObject& root) {
+    auto* rt = root.AddComponent<platform::RectTransform>();
+    rt->anchorMin = {0.f, 0.f};
+    rt->anchorMax = {1.f, 1.f};
+    rt->sizeDelta = {0.f, 0.f};
+    auto* popup = root.AddComponent<GetCoinPopup>();
+
+    GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {700.f, 420.f});
+    ui::AddImage(*panel, "Popup_GetCoin");
+    GameObject* amount = ui::Rect("Amount", panel, {0.5f, 0.5f}, {0.f, -40.f}, {600.f, 120.f});
+    popup->goldText = ui::AddText(*amount, "0", 84);
+
+    GameObject* counter = ui::Rect("Gold", &root, {0.5f, 0.5f}, {0.f, -300.f}, {320.f, 90.f});
+    ui::AddImage(*counter, "Gold_Frame");
+    auto* counterText = ui::AddText(*GameObject::Create("Text", counter), "0", 52);
+    counterText->gameObject().AddComponent<platform::RectTransform>()->sizeDelta = {300.f, 80.f};
+    auto* gold = counter->AddComponent<UserGold>();
+    gold->UserGoldText = counterText;
+    popup->gold = gold;
+
+    GameObject* coin = ui::Rect("Coin", &root, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 96.f});
+    ui::AddImage(*coin, "Coin");
+    coin->transform().localPosition = platform::Vector3(GetCoinPopup::FlightStart);
+    coin->SetActive(false);
+    popup->moveObject = coin;
+
+    root.AddComponent<platform::Animator>()->SetController(GetCoinController());
+}
+
+}  // namespace
+
+void RegisterPopupTemplates(platform::Engine& engine) { engine.RegisterTemplate(kGetCoinTemplate, BuildGetCoin); }
+
+void FillPopupList(PopupList& list) { list.GetCoin = kGetCoinTemplate; }
+
+PopupManager* BuildPopupHub(const std::string& backKeyPop) {
+    GameObject* canvasObject = GameObject::Create(kPopupCanvasName);
+    canvasObject->AddComponent<platform::Canvas>()->sortingOrder = kPopupCanvasOrder;
+    FillPopupList(*canvasObject->AddComponent<PopupList>());
+    GameObject* hubObject = ui::Stretch(PopupManager::kObjectName, canvasObject);
+    auto* hub = hubObject->AddComponent<PopupManager>();
+    hub->BackKeyPop = backKeyPop;
+    return hub;
+}
+
+}  // namespace templates

@@ -1,0 +1,430 @@
+// Drop and refill: the passes that mark which blocks fall (straight along a chain or sliding
+// diagonally past a stuck column), the drop wave that moves them one cell, the refill of the
+// START cells from the spawn table, the special START cells and the falling relics, and the
+// gravity arrows.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "board/BoardRules.h"
+#include "board/DataContainer.h"
+#include "board/GameBlock.h"
+#include "board/GameTile.h"
+#include "board/SpecialTileItemList.h"
+#include "board/StageManager.h"
+#include "board/TileManager.h"
+#include "common/DynamicObjectPool.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+
+namespace {
+
+constexpr const char* kGravityArrowTemplate = "GravityObj";
+constexpr float kGravityWaveSeconds = 0.15f;
+
+// The diagonal a block slides along, by its cell's gravity and the side of the pass.
+EDirection SlideDirection(EDirection gravity, EDirection side) {
+    const bool left = side == EDirection::LEFT;
+    switch (gravity) {
+        case EDirection::DOWN:
+            return left ? EDirection::DOWN_LEFT : EDirection::DOWN_RIGHT;
+        case EDirection::UP:
+            return left ? EDirection::UP_RIGHT : EDirection::UP_LEFT;
+        case EDirection::LEFT:
+            return left ? EDirection::UP_LEFT : EDirection::DOWN_LEFT;
+        case EDirection::RIGHT:
+            return left ? EDirection::DOWN_RIGHT : EDirection::UP_RIGHT;
+        default:
+            return left ? EDirection::NONE : EDirection::RIGHT;
+    }
+}
+
+std::optional<BlockProperty> PropertyOf(EID id) {
+    const DataContainer* data = DataContainer::GetInstance();
+    return data ? data->GetObstacleDataOrNULL(id) : std::nullopt;
+}
+
+// A special START cell's outcome keeps no colour of its own for these kinds, nor when it names one;
+// an outcome without a colour takes the fallback block's.
+EColor OutcomeColour(const BlockInfo& outcome, const std::optional<BlockInfo>& fallback) {
+    switch (outcome.ID) {
+        case EID::COLOR_BOMB:
+        case EID::DROP_RELIC1:
+        case EID::DROP_RELIC2:
+        case EID::SHIELD:
+        case EID::DROP_RELIC3:
+            return EColor::NONE;
+        default:
+            break;
+    }
+    if (outcome.color != EColor::NONE) return EColor::NONE;
+    return fallback ? fallback->color : EColor::NONE;
+}
+
+// The extra chance of a DROP_RELIC3 outcome after moves without one; from five moves on its
+// weight is 100 outright.
+int RelicThreeWeight(int ownWeight, int movesWithout) {
+    switch (movesWithout) {
+        case 1:
+            return ownWeight + 5;
+        case 2:
+            return ownWeight + 10;
+        case 3:
+            return ownWeight + 30;
+        case 4:
+            return ownWeight + 50;
+        default:
+            return movesWithout >= 5 ? 100 : ownWeight;
+    }
+}
+
+// Draws one outcome by percent: r from 0 to 99 loses each weight in list order, the outcome that
+// takes it below 0 is drawn; when the weights run out first the outcome is empty.
+template <class WeightOf>
+BlockInfo DrawOutcome(const std::vector<SpecialItemStatus>& items, WeightOf weightOf) {
+    int r = platform::Random::Range(0, 100);
+    for (const SpecialItemStatus& item : items) {
+        r -= weightOf(item);
+        if (r < 0) return item.blockInfo;
+    }
+    return BlockInfo{EID::NONE, EColor::NONE, 1, 0};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- marking passes
+
+bool TileManager::DropCheck() {
+    bool first = CheckDirectionDrop(EDirection::LEFT);
+    if (!first) first = CheckDirectionDrop(EDirection::RIGHT);
+    const bool straight = CheckDrop();
+    bool again = CheckDirectionDrop(EDirection::LEFT);
+    if (!again) again = CheckDirectionDrop(EDirection::RIGHT);
+    return again || first || straight;
+}
+
+GameTile* TileManager::StraightTarget(const GameTile& cell) const {
+    if (GameTile* exit = cell.ExitTile()) return exit;
+    GameTile* target = GetConnectedTileOrNull(cell.Matrix(), cell.DropDirection());
+    // A run of ladders longer than the board has cells leads round in a circle.
+    const std::size_t bound = tileDictionary.size();
+    for (std::size_t steps = 0; target && target->TileKind() == ETileKind::LADDER; ++steps) {
+        if (steps > bound) return nullptr;
+        target = GetConnectedTileOrNull(target->Matrix(), target->DropDirection());
+    }
+    return target;
+}
+
+bool TileManager::CheckDrop() {
+    bool marked = false;
+    for (const Chain& chain : endToStartTiles) {
+        // The END end (index 0) never falls straight; walking up from it lets every block of a
+        // column above a gap count its own cell as free for the block above it.
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            GameTile* cell = chain[i].Get();
+            if (!cell || !cell->IsDropAble(cell->DropDirection())) continue;
+            const GameTile* target = StraightTarget(*cell);
+            if (!target || !target->IsDroppedAble()) continue;
+            cell->NormalBlock()->IsDropped = true;
+            marked = true;
+        }
+    }
+    return marked;
+}
+
+bool TileManager::CheckDirectionDrop(EDirection side) {
+    bool marked = false;
+    const std::size_t walkBound = tileDictionary.size();
+    for (const Chain& chain : endToStartTiles) {
+        for (const CellRef& ref : chain) {
+            GameTile* cell = ref.Get();
+            if (!cell || !cell->IsDropAble(EDirection::NONE)) continue;
+
+            // A block whose column below still flows falls straight instead.
+            GameTile* next = GetNextTileOrNull(*cell);
+            if (next && next->IsDroppedAble()) continue;
+            bool flows = false;
+            std::size_t steps = 0;
+            for (GameTile* walked = next; walked && steps <= walkBound; walked = GetNextTileOrNull(*walked), ++steps) {
+                if (walked->IsDroppedAble()) {
+                    flows = true;
+                    break;
+                }
+                if (!walked->IsDropAble(EDirection::NONE)) break;
+            }
+            if (flows) continue;
+
+            const EDirection slide = SlideDirection(cell->DropDirection(), side);
+            GameTile* target = cell->GetConnectTileOrNull(slide);
+            if (!target || !target->IsDroppedAble() || !CheckNotBlockState(*target, *cell, side)) continue;
+            const GameBlock* waiting = target->NormalBlock();
+            if (waiting && !waiting->IsDropped) continue;
+            cell->SideDropDirection = slide;
+            cell->IsSideDrop = true;
+            cell->NormalBlock()->IsDropped = true;
+            target->IsDroppedBlock = true;
+            marked = true;
+        }
+    }
+    return marked;
+}
+
+bool TileManager::CheckNotBlockState(const GameTile& target, const GameTile& source, EDirection side) const {
+    if (!target.IsDroppedAble() || target.TileKind() == ETileKind::START) return false;
+    const GameTile* feeder = GetPreviousTileOrNull(target);
+    if (!feeder) return true;
+    auto barred = [this](const GameTile& cell, EDirection direction) {
+        return CheckBarricade(cell.Matrix(), direction);
+    };
+
+    // Pairs of barricade pieces around the corner the two cells share close the diagonal. The side
+    // is a screen direction here (a vertical piece on the source's left or right edge).
+    if (const GameTile* below = GetNextTileOrNull(source)) {
+        if (barred(source, side) && barred(*below, side)) return false;
+        if (barred(*feeder, feeder->DropDirection()) && barred(*below, side)) return false;
+    }
+    if (feeder->TileKind() == ETileKind::VOID) return true;
+    if (barred(source, source.DropDirection()) && barred(*feeder, feeder->DropDirection())) return false;
+    if (barred(source, source.DropDirection()) && barred(source, side)) return false;
+
+    // Upstream of the target: a block that can still come down to it refuses the slide, a stuck
+    // one lets it through.
+    const GameTile* upstream = feeder;
+    for (std::size_t steps = 0; upstream && steps <= tileDictionary.size(); ++steps) {
+        if (upstream->TileKind() == ETileKind::START) {
+            const GameBlock* block = upstream->NormalBlock();
+            if (block && (!block->IsDropAble() || !upstream->IsDropAble(EDirection::NONE))) return true;
+            const GameBlock* cover = upstream->GetTopBlockOrNull();
+            return cover && !cover->Property().moveProperty.AnotherDrop;
+        }
+        if (upstream->IsDropAble(upstream->DropDirection())) return false;
+        if (upstream->NormalBlock()) return true;
+        upstream = GetPreviousTileOrNull(*upstream);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- drop wave
+
+std::vector<GameTile*> TileManager::DropWaveStarts() const {
+    std::vector<GameTile*> starts;
+    for (const CellRef& ref : endTiles)
+        if (GameTile* end = ref.Get()) starts.push_back(end);
+    // A chain that stops short of an END cell (it ran into another chain, a VOID cell or the
+    // edge) would otherwise never move its blocks while the passes keep marking them, and the
+    // cascade would never settle. Its END end starts a wave too, unless an earlier chain holds it.
+    for (std::size_t c = 0; c < endToStartTiles.size(); ++c) {
+        const Chain& chain = endToStartTiles[c];
+        GameTile* last = chain.empty() ? nullptr : chain.front().Get();
+        if (!last || last->TileKind() == ETileKind::END || !IsExistEndToStartTile(last)) continue;
+        const ChainPos pos = chainOfCell[static_cast<std::size_t>(GridIndex(last->Matrix()))];
+        if (pos.chain == static_cast<int>(c) && pos.index == 0) starts.push_back(last);
+    }
+    return starts;
+}
+
+void TileManager::Drop() {
+    std::vector<CellRef> wave;
+    for (GameTile* start : DropWaveStarts()) wave.emplace_back(start);
+    // Each wave steps one cell toward the START ends; more waves than cells would mean a cycle.
+    for (std::size_t waves = 0; !wave.empty(); ++waves) {
+        if (waves > tileDictionary.size()) {
+            platform::Log::Error("TileManager: the drop wave ran past as many steps as the board has cells; it stops");
+            return;
+        }
+        std::vector<CellRef> next;
+        for (const CellRef& ref : wave) {
+            GameTile* cell = ref.Get();
+            if (!cell) continue;
+            cell->Drop();
+            if (GameTile* upstream = GetPreviousTileOrNull(*cell)) next.emplace_back(upstream);
+        }
+        wave = std::move(next);
+    }
+}
+
+// ---------------------------------------------------------------- refill
+
+bool TileManager::IsAbleToCreateBlock() const {
+    bool able = false;
+    for (const CellRef& ref : startTiles)
+        if (const GameTile* start = ref.Get())
+            if (start->IsCreateBlock()) able = true;
+    return able;
+}
+
+void TileManager::PrepareNewBlock(GameBlock& block, GameTile& start, EColor colour, EID id, int hp, int etc) const {
+    block.Init();
+    block.Setting(colour, id, hp, etc);
+    block.SetProperty(PropertyOf(id));
+    block.SetStartTile(&start);
+    block.ApplySprite();
+}
+
+EID TileManager::DueRelic() const {
+    const StageManager* stage = StageManager::GetInstance();
+    const IBoardRules* rules = IBoardRules::Current();
+    if (!stage || !rules) return EID::NONE;
+    auto due = [&](EID relic) {
+        return stage->IsMissionBeing(relic) && !stage->IsMissionClear(relic) && rules->GetRelicCoolTime(relic) < 1;
+    };
+    if (due(EID::DROP_RELIC2)) return EID::DROP_RELIC2;
+    if (due(EID::DROP_RELIC1)) return EID::DROP_RELIC1;
+    return EID::NONE;
+}
+
+void TileManager::CreateBlock() {
+    IBoardRules* rules = IBoardRules::Current();
+    if (!rules) return;
+
+    // A due relic takes one free plain START cell; when none is free it waits for a later pass.
+    if (const EID relic = DueRelic(); relic != EID::NONE) {
+        std::vector<GameTile*> free;
+        for (const CellRef& ref : startTiles)
+            if (GameTile* start = ref.Get())
+                if (start->IsCreateBlock() && !start->IsSpecialTile) free.push_back(start);
+        if (!free.empty()) {
+            GameTile* cell = free[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(free.size())))];
+            if (GameBlock* block = rules->GetGameBlockOrNull(relic)) {
+                PrepareNewBlock(*block, *cell, EColor::NONE, relic, 1, 0);
+                rules->SetRelicCoolTime(relic, 2);
+            }
+        }
+    }
+
+    for (const CellRef& ref : startTiles) {
+        GameTile* cell = ref.Get();
+        if (!cell || !cell->IsCreateBlock()) continue;
+        if (cell->IsSpecialTile)
+            CreateSpecialStartBlock(*cell);
+        else
+            CreatePlainStartBlock(*cell);
+    }
+}
+
+void TileManager::CreatePlainStartBlock(GameTile& cell) {
+    IBoardRules* rules = IBoardRules::Current();
+    const StageManager* stage = StageManager::GetInstance();
+    const StageInfo* info = stage ? stage->stageInfo.get() : nullptr;
+    const std::optional<BlockInfo> entry = info ? info->GetRandomBlock() : std::nullopt;
+    if (!entry || !rules) return;
+    GameBlock* block = rules->GetGameBlockOrNull(entry->ID);
+    if (!block) return;
+    const int colours = info->GetColorCount();
+    const EColor colour = static_cast<int>(entry->color) < colours
+                              ? entry->color
+                              : static_cast<EColor>(platform::Random::Range(0, colours));
+    PrepareNewBlock(*block, cell, colour, entry->ID, 1, entry->ETC);
+}
+
+void TileManager::CreateSpecialStartBlock(GameTile& cell) {
+    IBoardRules* rules = IBoardRules::Current();
+    if (!rules) return;
+    const StageManager* stage = StageManager::GetInstance();
+    const StageInfo* info = stage ? stage->stageInfo.get() : nullptr;
+    const SpecialTileItemList* table = SpecialTileItemList::GetInstance();
+    const std::unique_ptr<std::vector<SpecialItemStatus>> items =
+        table ? table->GetSpecialItems(cell.SpecialTileValue) : nullptr;
+
+    const std::optional<BlockInfo> fallback = info ? info->GetRandomBlock() : std::nullopt;
+    const bool stageClear = stage && stage->IsStageClear();
+    const bool relicSpawner = cell.SpecialTileValue == 1 || cell.SpecialTileValue == 2;
+    auto coloured = [&fallback](BlockInfo outcome) {
+        outcome.color = OutcomeColour(outcome, fallback);
+        return outcome;
+    };
+
+    std::optional<BlockInfo> chosen;
+    if (!relicSpawner) {
+        chosen = fallback;
+        if (items) {
+            const BlockInfo outcome =
+                coloured(DrawOutcome(*items, [](const SpecialItemStatus& item) { return item.persent; }));
+            if (outcome.ID != EID::NONE && !stageClear) chosen = outcome;
+        }
+    } else if (!items) {
+        if (fallback) chosen = BlockInfo{fallback->ID, fallback->color, 1, 0};
+    } else {
+        const int movesWithout = _dropReclicCount;
+        const BlockInfo outcome = coloured(DrawOutcome(*items, [movesWithout](const SpecialItemStatus& item) {
+            return item.blockInfo.ID == EID::DROP_RELIC3 ? RelicThreeWeight(item.persent, movesWithout) : item.persent;
+        }));
+        bool useFallback = outcome.ID == EID::NONE || stageClear || (stage && stage->IsMissionClear(EID::DROP_RELIC3));
+        if (stage && stage->IsMissionBeing(EID::DROP_RELIC3)) {
+            int left = 0;
+            for (const auto& mission : stage->preMissions)
+                if (mission && mission->ID == EID::DROP_RELIC3) left = mission->count;
+            const std::size_t enough = static_cast<std::size_t>(std::max(left / 2, 1));
+            if (rules->GetBlocksToUseID(EID::DROP_RELIC3).size() >= enough) {
+                _dropReclicCount = 0;
+                if (outcome.ID == EID::DROP_RELIC3) useFallback = true;
+            }
+        } else if (outcome.ID == EID::DROP_RELIC3) {
+            useFallback = true;
+        }
+        chosen = useFallback ? fallback : std::optional<BlockInfo>(outcome);
+        if (chosen && chosen->ID == EID::DROP_RELIC3) _dropReclicCount = 0;
+    }
+
+    if (!chosen) return;
+    GameBlock* block = rules->GetGameBlockOrNull(chosen->ID);
+    if (!block) return;
+    PrepareNewBlock(*block, cell, chosen->color, chosen->ID, chosen->HP, chosen->ETC);
+    if (!relicSpawner) AttachBombDummy(*block);
+}
+
+// ---------------------------------------------------------------- gravity arrows
+
+void TileManager::ShowGravity() { StartRoutine(GravityArrows()); }
+
+platform::Routine TileManager::GravityArrows() {
+    std::vector<CellRef> wave = startTiles;
+    // Chains are finite, but VOID cells are stepped over along their own gravity, which a broken
+    // board could lead round in a circle.
+    const std::size_t bound = tileDictionary.size() + 1;
+    for (std::size_t waves = 0; !wave.empty() && waves <= bound; ++waves) {
+        std::vector<CellRef> next;
+        DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+        for (const CellRef& ref : wave) {
+            GameTile* cell = ref.Get();
+            if (!cell) continue;
+            // The arrow returns itself to the pool; the scene may give no arrow at all.
+            if (platform::GameObject* arrow = pool ? pool->GetObjectForType(kGravityArrowTemplate, true) : nullptr) {
+                arrow->transform().SetPosition(cell->transform().position());
+                switch (cell->DropDirection()) {
+                    case EDirection::DOWN:
+                        arrow->transform().SetRotationZ(0.f);
+                        break;
+                    case EDirection::RIGHT:
+                        arrow->transform().SetRotationZ(90.f);
+                        break;
+                    case EDirection::UP:
+                        arrow->transform().SetRotationZ(180.f);
+                        break;
+                    case EDirection::LEFT:
+                        arrow->transform().SetRotationZ(270.f);
+                        break;
+                    default:
+                        break;
+                }
+            }
+            GameTile* following = GetNextTileOrNull(*cell);
+            for (std::size_t steps = 0; following && following->TileKind() == ETileKind::VOID; ++steps)
+                following = steps < bound ? following->GetConnectTileOrNull(following->DropDirection()) : nullptr;
+            if (following) next.emplace_back(following);
+        }
+        co_await platform::WaitForSeconds(kGravityWaveSeconds);
+        wave = std::move(next);
+    }
+}
+
+// ---------------------------------------------------------------- single steps
+
+void TileManager::DropTest() {
+    if (CheckDrop()) Drop();
+}
+
+void TileManager::CreateBlockTest() {
+    if (IsAbleToCreateBlock()) CreateBlock();
+}
