@@ -107,7 +107,7 @@ void TileManager::Clear() {
     for (const PlacedGear& gear : gears) DestroyObject(gear.object.Get());
     gears.clear();
 
-    for (const ObjectRef& marker : etcObjects) (void)marker;
+    for (const ObjectRef& marker : etcObjects) DestroyObject(marker.Get());
     etcObjects.clear();
     tunnels.clear();
     tablets.clear();

@@ -3,6 +3,7 @@
 // toggles with their icons.
 #include <vector>
 
+#include "board/BoardPresentation.h"
 #include "common/Enums.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
@@ -12,7 +13,7 @@ class GameTile;
 
 // The floating score of the pooled object "ScoreText": it rises from its cell, fades and is gone
 // after movingTime.
-class ScoreMovement : public platform::Component {
+class ScoreMovement : public platform::Component, public IScoreText {
 public:
     static constexpr const char* kTemplateName = "ScoreText";
 
@@ -26,7 +27,7 @@ public:
     bool _isMoving = false;
 
     void Awake() override;
-    void Setting(GameTile* cell, EDirection direction, int score, EColor color);
+    void Setting(GameTile* cell, EDirection direction, int score, EColor color) override;
     void FixedUpdate() override;
 
     // The colour of a score by the colour of the block that scored it.

@@ -147,15 +147,14 @@ TEST_P(SlideTest, AFreeBlockOverAStuckOneSlidesLeftBeforeRight) {
     EXPECT_EQ(Marks(3, 4), GetParam().marks) << GetParam().scenario;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, SlideTest,
-    ::testing::Values(SlideCase{"BothDiagonalsFreeSlidesLeft",
-                                {"x . x", "x . x", "x . x", "_ x _"},
-                                {"x | x", "x | x", "x / x", ". x ."}},
-                      SlideCase{"LeftDiagonalTakenSlidesRight",
-                                {"x . x", "x . x", "x . x", "x x _"},
-                                {"x | x", "x | x", "x \\ x", "x x ."}}),
-    [](const ::testing::TestParamInfo<SlideCase>& info) { return info.param.scenario; });
+INSTANTIATE_TEST_SUITE_P(Sides, SlideTest,
+                         ::testing::Values(SlideCase{"BothDiagonalsFreeSlidesLeft",
+                                                     {"x . x", "x . x", "x . x", "_ x _"},
+                                                     {"x | x", "x | x", "x / x", ". x ."}},
+                                           SlideCase{"LeftDiagonalTakenSlidesRight",
+                                                     {"x . x", "x . x", "x . x", "x x _"},
+                                                     {"x | x", "x | x", "x \\ x", "x x ."}}),
+                         [](const ::testing::TestParamInfo<SlideCase>& info) { return info.param.scenario; });
 
 TEST_F(TileManagerDropTest, ARightSlideWaitsWhileAnyBlockOnTheBoardSlidesLeft) {
     // Two separate spots: the left block can only slide right, the right one can slide left.

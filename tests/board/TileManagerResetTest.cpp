@@ -84,8 +84,10 @@ TEST_F(TileManagerResetTest, ATornDownBoardLeavesNothingForAnyQuery) {
     oldObjects.push_back(Tiles().etcObjects[0]);
     oldObjects.push_back(Tiles().tunnels[0]);
     const std::vector<GameBlock*> registered = Registry().Blocks();
-    const std::size_t plainBlocks = static_cast<std::size_t>(std::count_if(
-        registered.begin(), registered.end(), [](const GameBlock* b) { return b->gameObject().name == "NormalBlock"; }));
+    const std::size_t plainBlocks =
+        static_cast<std::size_t>(std::count_if(registered.begin(), registered.end(), [](const GameBlock* b) {
+            return b->gameObject().name == "NormalBlock";
+        }));
     const std::size_t freeBefore = FreePlainBlocks();
     Tiles().ShuffleOn = true;
     Tiles().IsRailEnd = false;

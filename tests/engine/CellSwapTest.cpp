@@ -24,7 +24,15 @@ protected:
     std::vector<NormalBlock*> placed;
 };
 
-enum class Gate { BoardClosed, StillSwapping, NoMoveLeft, NeighbourOutsideWindow, NeighbourPinned, CellPinned, NoNeighbour };
+enum class Gate {
+    BoardClosed,
+    StillSwapping,
+    NoMoveLeft,
+    NeighbourOutsideWindow,
+    NeighbourPinned,
+    CellPinned,
+    NoNeighbour
+};
 
 struct SwapGateCase {
     const char* scenario;

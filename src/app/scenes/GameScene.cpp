@@ -6,6 +6,11 @@
 #include "app/templates/BlockTemplates.h"
 #include "app/templates/BoardTemplates.h"
 #include "app/templates/EffectTemplates.h"
+#include "app/templates/HudTemplates.h"
+#include "app/templates/PopupTemplates.h"
+#include "ingame/GameUI.h"
+#include "ingame/HudParts.h"
+#include "ingame/popup/PopupManager.h"
 #include "board/DataContainer.h"
 #include "board/SpriteContainer.h"
 #include "board/StageManager.h"
@@ -105,19 +110,26 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     platform::GameObject::Create("PlayManager")->AddComponent<PlayManager>();
     platform::GameObject::Create("LogicManager")->AddComponent<LogicManager>();
     FillSpriteContainer(*platform::GameObject::Create(SpriteContainer::kObjectName)->AddComponent<SpriteContainer>());
-    platform::GameObject::Create("StageManager")->AddComponent<StageManager>();
+    auto* stage = platform::GameObject::Create("StageManager")->AddComponent<StageManager>();
     auto* blocks = platform::GameObject::Create("BlockManager")->AddComponent<BlockManager>();
     auto* animation = platform::GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
     BuildCamera();
     BuildSound();
     platform::GameObject* board = BuildBoard();
     BuildEffects(board, *animation, *blocks);
+    // The HUD the stage progress fills, and the popup hub over it.
+    PopupManager* hub = templates::BuildPopupHub();
+    templates::HudObjects hud = templates::BuildHud(*platform::GameObject::Create("UI"));
+    hud.ui->popupManager = hub;
+    stage->gameUI = hud.ui;
 
     auto* pool = platform::GameObject::Create("DynamicObjectPool")->AddComponent<DynamicObjectPool>();
     pool->_objectTemplates.emplace_back(templates::kGameTileTemplate);
     for (const std::string& name : templates::BlockTemplateNames()) pool->_objectTemplates.push_back(name);
     for (const std::string& name : templates::BoardTemplateNames()) pool->_objectTemplates.push_back(name);
     for (const std::string& name : templates::PooledEffectTemplateNames()) pool->_objectTemplates.push_back(name);
+    pool->_objectTemplates.emplace_back(ScoreMovement::kTemplateName);
+    pool->_objectTemplates.emplace_back(StageManager::kMissionItemTemplate);
     pool->_objectParents.assign(pool->_objectTemplates.size(), board);
     pool->_amountToBuffer = {81, 81};  // one screen of cells and of plain blocks
 }
