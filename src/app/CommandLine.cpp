@@ -26,6 +26,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.help = true;
         } else if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--until-settled") {
+            cl.untilSettled = true;
         } else if (arg == "--frames") {
             const std::string* text = value();
             auto frames = text ? ParseWhole<int>(*text, 1, std::numeric_limits<int>::max()) : std::nullopt;
@@ -52,11 +54,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "usage: fizzlebramble --headless [--frames N] [--seed S]\n"
+    return "usage: fizzlebramble --headless [--frames N] [--seed S] [--until-settled]\n"
            "       fizzlebramble --help\n"
            "\n"
            "  --headless   run the game scene without a window, on the simulated clock\n"
            "  --frames N   number of frames to run headless (default 600)\n"
            "  --seed S     seed of the random source (0 to 4294967295)\n"
+           "  --until-settled\n"
+           "               stop once the board has settled (at most N frames); exit 3 if it has not\n"
+           "\n"
+           "A headless run that stalls (no progress for 10 s of simulated time, or no settled board\n"
+           "within 120 s) stops with a report of the turn state and the busy counters, exit 3.\n"
            "  --help, -h   show this text\n";
 }

@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/scenes/Scenes.h"
-#include "engine/logic/LogicManager.h"
+#include "engine/logic/HeadlessRun.h"
 #include "platform/loop/Runner.h"
 #include "platform/random/Random.h"
 
@@ -31,10 +31,13 @@ int main(int argc, char** argv) {
     scenes::RegisterScenes(engine);
     if (!engine.LoadSceneNow("GameScene")) return 1;
     platform::Runner runner(engine);
-    runner.RunFrames(cl.frames);
+    const HeadlessOutcome outcome = RunHeadless(runner, cl.frames, cl.untilSettled);
 
-    LogicManager* logic = LogicManager::GetInstance();
-    std::optional<std::string> state = logic ? logic->GetStateName() : std::nullopt;
-    std::cout << "state: " << state.value_or("(none)") << "\n";
+    std::cout << "state: " << outcome.state << "\nframes: " << outcome.frames << "\n";
+    // A stall, or a board that was to settle and did not, is a failed run.
+    if (!outcome.report.empty()) {
+        std::cout << outcome.report;
+        return 3;
+    }
     return 0;
 }

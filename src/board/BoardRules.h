@@ -71,6 +71,14 @@ public:
     // The board-wide swap gate, and the player's swap: the dragged block first.
     virtual bool IsSwapAble() const = 0;
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) = 0;
+    // The drag gate of the blocks: swaps allowed, nothing moving, no blast running, no busy animation.
+    virtual bool SwapOkay() const = 0;
+    // Swap tweens running; a block's swap tween raises it when it starts and lowers it when it ends.
+    virtual int SwapCount() const = 0;
+    virtual void StartBlockSwap() = 0;
+    virtual void EndBlockSwap() = 0;
+    // Drag distance in screen pixels that names a swap direction.
+    virtual float DragRange() const = 0;
     // Drop cool-downs of DROP_RELIC1 and DROP_RELIC2; a relic may be made while its value is below 1.
     virtual int GetRelicCoolTime(EID relic) const = 0;
     virtual void SetRelicCoolTime(EID relic, int value) = 0;

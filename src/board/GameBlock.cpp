@@ -73,7 +73,7 @@ void GameBlock::FixedUpdate() { DropMotionStep(platform::Time::fixedDeltaTime())
 
 void GameBlock::SetProperty(const std::optional<BlockProperty>& value) {
     property = value ? *value : DefaultBlockProperty();
-    if (BlockCollider* c = collider.Get())
+    if (platform::BoxCollider2D* c = collider.Get())
         c->SetEnabled(property.depth == EDepth::NORMAL || property.depth == EDepth::TOP);
 }
 
@@ -123,8 +123,6 @@ void GameBlock::SidePop(EColor /*colorValue*/, EDirection /*direction*/) {}
 
 void GameBlock::BombSidePop() {}
 
-void GameBlock::ItemCreatePop(GameBlock* /*master*/) {}
-
 bool GameBlock::Drop(GameTile* /*target*/) {
     IsDropped = false;
     return true;
@@ -172,10 +170,6 @@ void GameBlock::Clear() {
     if (!pool || !pool->PoolObject(&gameObject(), true)) gameObject().SetActive(false);
 }
 
-void GameBlock::Swap(GameTile* /*target*/) {}
-
-void GameBlock::OnTouchDown() {}
-
 void GameBlock::ActiveAbility() {}
 
 void GameBlock::SetHighlight(bool on) {
@@ -199,50 +193,7 @@ void GameBlock::SetHighlight(bool on) {
 
 // ---------------------------------------------------------------- match groups
 
-namespace {
-
-bool InScreen(const GameTile& cell) {
-    const IBoardGrid* grid = IBoardGrid::Current();
-    return !grid || grid->IsPreViewTile(cell);
-}
-
-// The block may fall and its cell lets it leave along the cell's gravity.
-bool ReadyToFall(const GameBlock& block) {
-    const GameTile* cell = block.Tile();
-    return block.IsDropAble() && cell && cell->IsDropAble(cell->DropDirection());
-}
-
-}  // namespace
-
-std::vector<ItemBlockList> GameBlock::ItemCreateCheck(const std::vector<GameBlock*>& group) {
-    // Until the shape rules arrive, the blocks of the group that lie on a straight line of three
-    // or more group blocks of one colour pop plainly; the rest of the group stays on the board.
-    auto isMember = [&group](const GameBlock* b) { return std::find(group.begin(), group.end(), b) != group.end(); };
-    auto link = [&](const GameTile* cell, EDirection d, EColor colour) -> const GameTile* {
-        const GameTile* next = cell->GetConnectTileOrNull(d);
-        if (!next || !next->IsPopAble() || !InScreen(*next)) return nullptr;
-        const GameBlock* b = next->NormalBlock();
-        if (!b || !isMember(b) || b->Color() != colour || ReadyToFall(*b)) return nullptr;
-        return next;
-    };
-    auto arm = [&](const GameTile* cell, EDirection d, EColor colour) {
-        int count = 0;
-        for (const GameTile* c = link(cell, d, colour); c; c = link(c, d, colour)) ++count;
-        return count;
-    };
-
-    ItemBlockList plain;
-    for (GameBlock* b : group) {
-        const GameTile* cell = b ? b->Tile() : nullptr;
-        if (!cell || !InScreen(*cell) || !cell->IsPopAble() || ReadyToFall(*b)) continue;
-        const EColor colour = b->Color();
-        const bool across = 1 + arm(cell, EDirection::LEFT, colour) + arm(cell, EDirection::RIGHT, colour) >= 3;
-        const bool down = 1 + arm(cell, EDirection::UP, colour) + arm(cell, EDirection::DOWN, colour) >= 3;
-        if (across || down) plain.removeBlocks.emplace_back(b);
-    }
-    if (plain.removeBlocks.empty()) return {};
-    return {plain};
-}
+// ItemCreateCheck and the servant flights live in GameBlockItemCreate.cpp.
 
 void GameBlock::SetMasterBlock(EItem item) {
     switch (item) {

@@ -17,6 +17,8 @@
 #include "common/Records.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Math.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/input/Pointer.h"
 #include "platform/objects/GameObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/routines/Routine.h"
@@ -33,13 +35,6 @@ struct ItemBlockList {
     std::vector<platform::Ref<GameBlock>> removeBlocks;
 };
 
-// The block's touch area. Stands in for the engine's 2D box collider until the input layer
-// provides one; the block enables it only at depth NORMAL or TOP.
-class BlockCollider : public platform::Component {
-public:
-    platform::Vector2 size{0.8f, 0.8f};
-};
-
 // The empty component base of every block.
 class Block : public platform::Component {
 public:
@@ -49,12 +44,14 @@ protected:
     Block() = default;
 };
 
-class GameBlock : public Block {
+// The block hears the pointer through its collider (enabled only at depth NORMAL or TOP): a press
+// arms a drag, the drag names a direction and swaps, the release hands the block to a booster.
+class GameBlock : public Block, public platform::IPointerHandler {
 public:
     GameBlock();
 
     // Scene values of the block template.
-    platform::Ref<BlockCollider> collider;
+    platform::Ref<platform::BoxCollider2D> collider;
     platform::Ref<platform::Animator> animator;
 
     bool IsMatchMark = false;       // taken into a match group during the current pop check
@@ -83,7 +80,8 @@ public:
     virtual void JamPop();
     virtual void SidePop(EColor colorValue, EDirection direction);
     virtual void BombSidePop();
-    // Gathering into the master of a match (filled in with special-block creation).
+    // Gathering into the master of a match: the master counts and hits around its cell, a special
+    // servant goes off where it stands, a plain servant flies into the master and pops there.
     virtual void ItemCreatePop(GameBlock* master);
     virtual bool Drop(GameTile* target);
     virtual bool Move(GameTile* target);
@@ -91,9 +89,10 @@ public:
     virtual void Remove();
     // Takes the block off the board and back to the pool (the caller takes it off its cell).
     virtual void Clear();
-    // The player's swap of this block onto the target (filled in with drag and swap).
+    // Moves the block onto the target with a swap tween; at its end the target becomes its cell.
     virtual void Swap(GameTile* target);
-    // Touch-down on the block's collider (filled in with drag and swap).
+    // Touch-down on the block's collider: arms a drag from the pointer's screen position unless a
+    // booster is selected.
     virtual void OnTouchDown();
     // The kind's action in the end-of-move obstacle phase.
     virtual void ActiveAbility();
@@ -105,8 +104,37 @@ public:
     std::vector<ItemBlockList> ItemCreateCheck(const std::vector<GameBlock*>& group);
     // Becomes the special block of its group: records the kind and queues it for its cell.
     void SetMasterBlock(EItem item);
+    // A servant starting its flight into this master (listed once).
+    void AddServentBlock(GameBlock* servant);
+    // The end of this block's flight: hands it to its master.
+    void OnEndServentMoving();
+    // On the master: the arriving servant pops; the last one completes the new special block.
+    void EndServentMoving(GameBlock* servant);
+    GameBlock* MyMasterBlock() const { return myMasterBlock.Get(); }
+    const std::vector<platform::Ref<GameBlock>>& ServentBlocks() const { return serventBlocks; }
     // The colour-bomb lightning toward the targets (filled in with the colour bomb).
     void StartRainbow(const std::vector<GameBlock*>& blocks, EID targetID, bool isJam);
+
+    // --- drag and swap ---
+    // The engine's pointer calls on the collider.
+    void OnPointerDown(const platform::PointerEventData& event) override;
+    void OnPointerDrag(const platform::PointerEventData& event) override;
+    void OnPointerUp(const platform::PointerEventData& event) override;
+    // Every drag of a press that went down here: past the gate, a long enough drag names a
+    // direction and the cell swaps that way.
+    void OnDrag(platform::Vector2 screenPosition);
+    // The release: a visible NORMAL or TOP block on a cell goes to the booster in use.
+    void OnTouchUp();
+    // The direction a drag from start to end names: the horizontal part first, strict
+    // comparisons; NONE while neither part is longer than range.
+    static EDirection DragDirection(platform::Vector2 start, platform::Vector2 end, float range);
+    // The shuffle's deal: a 0.22 s linear move onto the cell (the shuffle sets the cell itself).
+    void MoveShuffle(GameTile* cell);
+    bool IsMouseDown() const { return isMouseDown; }
+    platform::Vector2 DragStartPosition() const { return dragStartPosition; }
+    platform::Vector2 DragEndPosition() const { return dragEndPosition; }
+    // Pooled trail that follows a swapping block.
+    static constexpr const char* kSwapTrailTemplate = "Particle_JewelMove";
 
     // --- other operations ---
     // Places the block at the cell's position; with none at its own cell's; nothing without either.

@@ -57,7 +57,9 @@ void GameTile::ApplyImage() {
     transform().localRotationZ = turned ? 90.f : 0.f;
 }
 
-void GameTile::LineSetting() {
+void GameTile::LineSetting() { LineSetting(IsLevelEditorPresent()); }
+
+void GameTile::LineSetting(bool levelEditorPresent) {
     for (auto& line : lines)
         if (platform::GameObject* o = line.Get()) o->SetActive(false);
 
@@ -75,7 +77,7 @@ void GameTile::LineSetting() {
                 if (platform::GameObject* o = lines[static_cast<std::size_t>(i)].Get()) o->SetActive(true);
     }
 
-    if (IsLevelEditorPresent()) return;
+    if (levelEditorPresent) return;
     for (auto& line : lines) {
         platform::GameObject* o = line.Get();
         if (o && !o->activeSelf()) {

@@ -65,6 +65,8 @@ public:
     // Shows the border lines where the cell meets no playable neighbour; run once all neighbours
     // are recorded. Outside the editor the unused pieces are destroyed.
     void LineSetting();
+    // The same with the editor look-up done once by the caller (the board lays every cell).
+    void LineSetting(bool levelEditorPresent);
 
     // Records the neighbour in that direction unless one is recorded already.
     void ConnectTile(GameTile* neighbour, EDirection direction);
@@ -136,6 +138,9 @@ public:
     void RegisterJamPop();
     // Starts the blast of a special block here (filled in with the blasts).
     void RegisterBombPop(GameBlock* block);
+    // Starts a combination of two swapped specials here with the colour (filled in with the
+    // combination blasts).
+    void RegisterCombinePop(ECombine combine, EColor color);
     // Holds jam and no jam-hating block.
     bool IsFreeJam() const;
     bool IsJamHateBlock() const;

@@ -1,5 +1,7 @@
 #include "board/TileManager.h"
 
+#include "board/BoardPresentation.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -277,8 +279,9 @@ void TileManager::ConnectTile() {
             if (GameTile* neighbour = GetConnectedTileOrNull(cell->Matrix(), static_cast<EDirection>(d)))
                 cell->ConnectTile(neighbour, static_cast<EDirection>(d));
     }
+    const bool editor = IsLevelEditorPresent();
     for (const CellRef& ref : tileDictionary)
-        if (GameTile* cell = ref.Get()) cell->LineSetting();
+        if (GameTile* cell = ref.Get()) cell->LineSetting(editor);
 }
 
 // ---------------------------------------------------------------- placing blocks and objects

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "board/BoardRules.h"
 #include "board/DataContainer.h"

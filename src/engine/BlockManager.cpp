@@ -61,8 +61,6 @@ void BlockManager::InitBlockKind() {
             EID::FACTION});
 }
 
-void BlockManager::InitCombine() {}
-
 void BlockManager::Clear() {
     clearBombCount = 0;
     StopAllRoutines();

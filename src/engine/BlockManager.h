@@ -35,8 +35,8 @@ public:
     int RelicCoolTime1 = 0;  // drop cool-down of DROP_RELIC1
     int RelicCoolTime2 = 0;  // drop cool-down of DROP_RELIC2
 
-    float DragRange() const { return dragRange; }
-    int SwapCount() const { return swapCount; }
+    float DragRange() const override { return dragRange; }
+    int SwapCount() const override { return swapCount; }
     bool HasJamInCombine() const { return hasJamInCombine; }
     bool IsSwapAble() const override { return isSwapAble; }
     void SetIsSwapAble(bool value) { isSwapAble = value; }
@@ -126,12 +126,32 @@ public:
     void InputSwapBlock(GameBlock* first, GameBlock* second) override;
     GameBlock* FirstSwapBlock() const { return firstBlock.Get(); }
     GameBlock* SecondSwapBlock() const { return secondBlock.Get(); }
+    // A block's swap tween starts / ends; the end also clears every cell's swap mark.
+    void StartBlockSwap() override;
+    void EndBlockSwap() override;
+    // The waiting state polls this: both swap tweens have ended and the pair is still recorded.
+    bool IsSwapEnd() const;
+    // The drag gate: IsSwapAble, no registered block moving, no cell bombing, AnimCount 0.
+    bool SwapOkay() const override;
+    // Sends the recorded pair back to their cells with two new swap tweens (no move is spent) and
+    // forgets the pair at once.
+    void ReverseSwap();
+    void ClearSwapBlock();
     int GetRelicCoolTime(EID relic) const override;
     void SetRelicCoolTime(EID relic, int value) override;
 
-    // --- later rules (declared here so the blocks can call them) ---
-    // The combination table (filled in with the swapped pair and combinations).
+    // --- combinations of the swapped pair ---
+    // Fills the combination table: the sum of the pair's combination codes names the combination.
     void InitCombine();
+    // The combination code of an id (plain and special blocks only; other ids never combine).
+    static std::optional<int> CombineCode(EID id);
+    // Whether the recorded pair combines; on success the combination is kept for ActiveCombine.
+    bool IsCombineBlocks();
+    ECombine Combine() const { return combine; }
+    // Sets off the kept combination of the recorded pair (jam under either block spreads to both).
+    void ActiveCombine();
+    // A booster about to go off on the cell carries jam when the cell holds free jam.
+    void MoneyItemJamApply(GameTile* cell);
 
 private:
     void InitBlockKind();

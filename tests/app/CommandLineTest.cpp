@@ -45,3 +45,11 @@ TEST(CommandLineTest, BadArgumentsGiveAMessageNamingThem) {
         EXPECT_NE(cl.error.find(c.mentions), std::string::npos) << c.args.front() << ": " << cl.error;
     }
 }
+
+TEST(CommandLineTest, UntilSettledIsOffUnlessAsked) {
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).untilSettled);
+    CommandLine cl = ParseCommandLine({"--headless", "--until-settled", "--frames", "300"});
+    EXPECT_TRUE(cl.error.empty());
+    EXPECT_TRUE(cl.untilSettled);
+    EXPECT_EQ(cl.frames, 300);
+}

@@ -268,7 +268,9 @@ protected:
 // order is the first screen. PlaceNormals adds a placed NORMAL block for each lettered cell of a
 // block picture (n: colour NONE, a random stage colour); AddObject adds any other placed object.
 // LoadStageScene loads "GameScene" in the fixture's engine with the record as the editor's test
-// record and runs one frame, in which the turn loop's map setting builds the board.
+// record and runs one frame, in which the turn loop's map setting builds the board. The turn is
+// then held in map setting, as during a multi-screen stage's opening camera tour, so the test sees
+// the board exactly as built (a ready match stays unpopped); ReleaseTurn lets the cascade run.
 #include <cstdint>
 #include <memory>
 
@@ -276,6 +278,7 @@ protected:
 #include "board/DataContainer.h"
 #include "board/StageManager.h"
 #include "board/StageMapData.h"
+#include "board/TileManager.h"
 #include "platform/random/Random.h"
 
 namespace boardtest {
@@ -348,6 +351,14 @@ inline void MakeLevelTables(const StageMapData& testRecord) {
     data->LoadTestMapData(std::make_shared<StageMapData>(testRecord));
 }
 
+// Started after the scene's own objects, so right after map setting has built the board.
+class MapSettingHold : public platform::Component {
+public:
+    void Start() override {
+        if (TileManager* tiles = TileManager::GetInstance()) tiles->isMultiCameraWorkEnd = false;
+    }
+};
+
 // Loads the game scene on the record (editor mode, stage -1) and runs its first frame.
 inline void LoadStageScene(platform::Engine& engine, platform::Runner& runner, const StageMapData& record,
                            std::uint32_t seed = 1) {
@@ -355,8 +366,13 @@ inline void LoadStageScene(platform::Engine& engine, platform::Runner& runner, c
     MakeLevelTables(record);
     ASSERT_TRUE(engine.LoadSceneNow("GameScene"));
     StageManager::GetInstance()->isEditorMode = true;
+    platform::GameObject::Create("MapSettingHold")->AddComponent<MapSettingHold>();
     platform::Random::InitState(seed);
     runner.RunFrame();
+}
+
+inline void ReleaseTurn() {
+    if (TileManager* tiles = TileManager::GetInstance()) tiles->isMultiCameraWorkEnd = true;
 }
 
 }  // namespace boardtest

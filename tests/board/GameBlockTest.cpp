@@ -271,7 +271,7 @@ TEST_F(GameBlockTest, SettingStoresTheValuesAndAColourBombHasNoColour) {
 
 TEST_F(GameBlockTest, SetPropertyWithoutARowGivesThePlainBlocksBehaviourAndTheTouchAreaFollowsTheDepth) {
     GameBlock* block = MakeBlock(nullptr);
-    auto* collider = block->gameObject().AddComponent<BlockCollider>();
+    auto* collider = block->gameObject().AddComponent<platform::BoxCollider2D>();
     block->collider = collider;
     block->SetProperty(std::nullopt);
     EXPECT_EQ(block->Property(), DefaultBlockProperty());

@@ -411,6 +411,14 @@ TEST_F(SpecialStartTest, AGenericSpecialCellMakesItsOutcomeWithItsPicture) {
     EXPECT_EQ(Cell(2, 0)->NormalBlock()->ID(), EID::NORMAL);
 }
 
+TEST_F(SpecialStartTest, AnOutcomeWithoutAColourTakesTheSpawnBlocksColour) {
+    BuildSpecial(3, {Mission(EID::NORMAL, 5)});
+    SetOutcomes(3, {SpecialItemStatus{BlockInfo{EID::VERTICAL, EColor::NONE, 1, 0}, 100}});
+    Tiles().CreateBlock();
+    ASSERT_EQ(Made(), EID::VERTICAL);
+    EXPECT_LT(static_cast<int>(Cell(1, 0)->NormalBlock()->Color()), 3) << "one of the stage's three colours";
+}
+
 TEST_F(SpecialStartTest, OnceTheStageIsClearSpecialCellsMakeOnlySpawnBlocks) {
     BuildSpecial(3, {Mission(EID::NORMAL, 5)});
     SetOutcomes(3, {SpecialItemStatus{BlockInfo{EID::COLOR_BOMB, EColor::NONE, 1, 0}, 100}});

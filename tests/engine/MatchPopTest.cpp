@@ -79,14 +79,12 @@ TEST_P(MatchShapeTest, PopsTheBlocksOnStraightRunsOfThree) {
     EXPECT_EQ(Picture(), c.after);
 }
 
-// Until special blocks are made from shapes, every block of a group that lies on a straight run
-// of three or more pops, and the others stay.
+// Plain pops: the blocks of the accepted line of three go and the rest of the group stays (the
+// shapes that make special blocks have their own table).
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MatchShapeTest,
     ::testing::Values(PopCase{"straight_three", {"r r r g", "g b g b"}, 3, {". . . g", "g b g b"}},
-                      PopCase{"L_of_five", {"r r r", "r b g", "r y b"}, 5, {". . .", ". b g", ". y b"}},
                       PopCase{"line_of_three_with_one_beside", {"r r r g", "b r y b"}, 4, {". . . g", "b r y b"}},
-                      PopCase{"six_in_a_row", {"r r r r r r", "g b g b g b"}, 6, {". . . . . .", "g b g b g b"}},
                       PopCase{"colour_NONE_blocks", {"n n n", "g b g"}, 3, {". . .", "g b g"}}),
     [](const ::testing::TestParamInfo<PopCase>& param) { return std::string(param.param.what); });
 

@@ -12,6 +12,7 @@
 #include "ingame/HudParts.h"
 #include "ingame/popup/PopupManager.h"
 #include "board/DataContainer.h"
+#include "board/GameBlock.h"
 #include "board/SpriteContainer.h"
 #include "board/StageManager.h"
 #include "board/TabletContainer.h"
@@ -29,6 +30,7 @@
 #include "platform/render/Camera.h"
 #include "platform/log/Log.h"
 #include "services/DontDestroy.h"
+#include "services/PlayerData.h"
 #include "services/SoundManager.h"
 
 namespace scenes {
@@ -43,6 +45,17 @@ void EnsureLevelTables() {
     object->AddComponent<DontDestroy>();
     if (!object->AddComponent<DataContainer>()->InitData())
         platform::Log::Error("GameScene: the level tables are incomplete; see the errors above");
+}
+
+// The player record normally comes from the start-up scene and lives on; a stage started on its
+// own brings it up here, once. (The ad facade needs an ad network driven by the frame loop, so the
+// program that owns the loop sets it up.)
+void EnsureServices() {
+    if (!PlayerData::GetInstance()) {
+        platform::GameObject* object = platform::GameObject::Create("PlayerData");
+        object->AddComponent<DontDestroy>();
+        object->AddComponent<PlayerData>()->LoadData();
+    }
 }
 
 // The board: cells, blocks and markers all live in the board object's frame.
@@ -106,6 +119,7 @@ void BuildEffects(platform::GameObject* board, AnimationManager& animation, Bloc
 
 void BuildGameScene(platform::Scene& /*scene*/) {
     EnsureLevelTables();
+    EnsureServices();
     // Created first, so its Start (which starts the turn loop) runs before any other manager's.
     platform::GameObject::Create("PlayManager")->AddComponent<PlayManager>();
     platform::GameObject::Create("LogicManager")->AddComponent<LogicManager>();
@@ -130,6 +144,7 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     for (const std::string& name : templates::PooledEffectTemplateNames()) pool->_objectTemplates.push_back(name);
     pool->_objectTemplates.emplace_back(ScoreMovement::kTemplateName);
     pool->_objectTemplates.emplace_back(StageManager::kMissionItemTemplate);
+    pool->_objectTemplates.emplace_back(GameBlock::kSwapTrailTemplate);
     pool->_objectParents.assign(pool->_objectTemplates.size(), board);
     pool->_amountToBuffer = {81, 81};  // one screen of cells and of plain blocks
 }

@@ -5,6 +5,8 @@
 #include "engine/NormalBlock.h"
 #include "engine/ObstacleBlock.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/render/Lines.h"
 #include "platform/render/Renderer.h"
 
 namespace templates {
@@ -30,7 +32,9 @@ void BuildBlock(GameObject& root) {
     auto* renderer = root.AddComponent<platform::SpriteRenderer>();
     renderer->sortingOrder = static_cast<int>(EDepth::NORMAL);
     renderer->maskInteraction = platform::SpriteMaskInteraction::VisibleInsideMask;
-    auto* collider = root.AddComponent<BlockCollider>();
+    // One cell across, so neighbouring blocks never share a touch point.
+    auto* collider = root.AddComponent<platform::BoxCollider2D>();
+    collider->size = {0.8f, 0.8f};
     auto* animator = root.AddComponent<platform::Animator>();
     auto* block = root.AddComponent<BlockClass>();
     block->collider = collider;
@@ -68,6 +72,15 @@ void BuildGameTile(GameObject& root) {
     }
 }
 
+// The short trail a swapping block drags behind it.
+void BuildSwapTrail(GameObject& root) {
+    auto* trail = root.AddComponent<platform::TrailRenderer>();
+    trail->time = 0.15f;
+    trail->startWidth = 0.3f;
+    trail->endWidth = 0.f;
+    trail->sortingOrder = static_cast<int>(EDepth::NORMAL) - 1;
+}
+
 }  // namespace
 
 const std::vector<std::string>& BlockTemplateNames() {
@@ -83,6 +96,7 @@ const std::vector<std::string>& BlockTemplateNames() {
 void RegisterBlockTemplates(platform::Engine& engine) {
     engine.RegisterTemplate(kGameTileTemplate, BuildGameTile);
     engine.RegisterTemplate("NormalBlock", BuildBlock<NormalBlock>);
+    engine.RegisterTemplate(GameBlock::kSwapTrailTemplate, BuildSwapTrail);
     for (const std::string& name : ObstacleTemplateNames()) engine.RegisterTemplate(name, BuildBlock<ObstacleBlock>);
 }
 

@@ -1,11 +1,38 @@
 #include "engine/logic/DropLogic.h"
 
+#include "board/TileManager.h"
+#include "common/AnimationManager.h"
+#include "engine/BlockManager.h"
+#include "engine/logic/PopLogic.h"
+#include "engine/logic/TurnSteps.h"
+#include "platform/loop/Clock.h"
+
 namespace LogicStates {
 
-void DropLogic::Enter() { STATE_NAME = "DROP"; }
+void DropLogic::Enter() {
+    if (SkipToWaitUserInput()) return;
+    StateTime = 0.f;
+    STATE_NAME = "DROP";
+    if (BlockManager* blocks = BlockManager::GetInstance()) blocks->CreateSpecialBlock();
+    TileManager* tiles = TileManager::GetInstance();
+    if (tiles && (tiles->DropCheck() || tiles->IsAbleToCreateBlock())) tiles->Drop();
+}
 
-void DropLogic::Update() {}
+void DropLogic::Update() {
+    if (SkipToWaitUserInput()) return;
+    // Only drop updates count toward the refill interval, so at a steady frame rate new blocks
+    // come about every second interval of real time.
+    createTime += platform::Time::deltaTime();
+    if (createTime > AnimationManager::Tuning().createBlockTime) {
+        createTime = 0.f;
+        if (TileManager* tiles = TileManager::GetInstance()) tiles->CreateBlock();
+    }
+    ChangeTo<PopLogic>();
+}
 
-void DropLogic::Exit() {}
+void DropLogic::Exit() {
+    StateTime = 0.f;
+    if (BlockManager* blocks = BlockManager::GetInstance()) blocks->EndDrop();
+}
 
 }  // namespace LogicStates

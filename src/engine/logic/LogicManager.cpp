@@ -1,11 +1,20 @@
 #include "engine/logic/LogicManager.h"
 
+#include "common/AnimationManager.h"
+#include "engine/logic/DropLogic.h"
 #include "engine/logic/MapSettingLogic.h"
 #include "engine/logic/ObstacleLogic.h"
 
 void LogicManager::Init() {
     // No move of the new stage awaits its obstacle phase.
     LogicStates::ObstacleLogic::ObstacleActive = true;
+    LogicStates::DropLogic::createTime = 0.f;
+    LogicStates::ObstacleLogic::LavaCount = 0;
+    LogicStates::ObstacleLogic::BandageCount = 0;
+    // A stage left in the middle of an animation whose end never came would otherwise hold the
+    // next one in map setting for ever. The loading overlay raises AnimCount for the mission guide
+    // only after its fade-out in the new scene, which is later than this first Start of the scene.
+    AnimationManager::Clear();
     _stateMachine.Init(std::make_unique<LogicStates::MapSettingLogic>());
 }
 

@@ -19,7 +19,8 @@ public:
     // Scene value, may be absent: when set it shows the current state's name every frame.
     platform::Ref<StateNameLabel> stateName;
 
-    // Starts a stage's turn loop in the map-setting state.
+    // Starts a stage's turn loop in the map-setting state, with the turn's process-wide values at
+    // rest: whatever an earlier stage left raised or half counted never holds or shifts this one.
     void Init();
     void Update() override;
     // The current state's name; no value before the first state (which differs from
@@ -29,6 +30,9 @@ public:
     void ChangeLogicState(std::unique_ptr<LogicState> state);
     // Stops the turn loop: the current state exits and none is left.
     void Clear();
+
+    StateMachine& GetStateMachine() { return _stateMachine; }
+    const StateMachine& GetStateMachine() const { return _stateMachine; }
 
 private:
     StateMachine _stateMachine;

@@ -2,8 +2,11 @@
 
 #include "board/StageManager.h"
 #include "board/TileManager.h"
+#include "common/AnimationManager.h"
 #include "engine/BlockManager.h"
 #include "engine/logic/ObstacleLogic.h"
+#include "engine/logic/PopLogic.h"
+#include "engine/logic/TurnSteps.h"
 #include "platform/log/Log.h"
 
 namespace LogicStates {
@@ -32,9 +35,11 @@ void MapSettingLogic::Enter() {
     // exists; until then isMultiCameraWorkEnd stays set from GameStart.
 }
 
-// The move on to the cascade (once the tour has ended and no animation counts) comes with the
-// cascade states.
-void MapSettingLogic::Update() {}
+void MapSettingLogic::Update() {
+    const TileManager* tiles = TileManager::GetInstance();
+    if (!tiles || !tiles->isMultiCameraWorkEnd || AnimationManager::AnimCount != 0) return;
+    ChangeTo<PopLogic>();
+}
 
 void MapSettingLogic::Exit() { StateTime = 0.f; }
 

@@ -1,11 +1,37 @@
 #include "engine/logic/ObstacleLogic.h"
 
+#include "engine/BlockManager.h"
+#include "engine/logic/DropLogic.h"
+#include "engine/logic/PopLogic.h"
+#include "engine/logic/TurnSteps.h"
+#include "engine/logic/WaitUserInputLogic.h"
+
 namespace LogicStates {
 
-void ObstacleLogic::Enter() { STATE_NAME = "OBSTACLE"; }
+void ObstacleLogic::Enter() {
+    STATE_NAME = "OBSTACLE";
+    if (ObstacleActive) {
+        // This move's phase has run already, or no move was made.
+        ChangeTo<WaitUserInputLogic>();
+    } else {
+        ObstacleActive = true;
+        // The obstacle kinds act here once they have their phase; until then it has nothing to
+        // do and the registry reports it finished.
+    }
+    StateTime = 0.f;
+}
 
-void ObstacleLogic::Update() {}
+void ObstacleLogic::Update() {
+    if (SkipToWaitUserInput()) return;
+    const BlockManager* blocks = BlockManager::GetInstance();
+    if (blocks && !blocks->IsEndObstacleActive()) return;
+    if (isRainbowBoxOpen) {
+        ChangeTo<DropLogic>();
+        return;
+    }
+    ChangeTo<PopLogic>();
+}
 
-void ObstacleLogic::Exit() {}
+void ObstacleLogic::Exit() { StateTime = 0.f; }
 
 }  // namespace LogicStates

@@ -13,6 +13,9 @@ public:
     static inline int LavaCount = 0;
     static inline int BandageCount = 0;
 
+    // Set by Enter when it opened a broken rainbow box in place of the obstacle phase.
+    bool isRainbowBoxOpen = false;
+
     void Enter() override;
     void Update() override;
     void Exit() override;

@@ -1,11 +1,104 @@
 #include "engine/logic/PopLogic.h"
 
+#include "board/StageManager.h"
+#include "board/TileManager.h"
+#include "common/AnimationManager.h"
+#include "engine/BlockManager.h"
+#include "engine/logic/DropLogic.h"
+#include "engine/logic/ItemCreateLogic.h"
+#include "engine/logic/ObstacleLogic.h"
+#include "engine/logic/TurnSteps.h"
+#include "services/SoundManager.h"
+
 namespace LogicStates {
 
-void PopLogic::Enter() { STATE_NAME = "POP"; }
+namespace {
 
-void PopLogic::Update() {}
+// From the third pop visit of a combo on, every one that pops plays the combo sound.
+constexpr int kComboSoundFrom = 3;
 
-void PopLogic::Exit() {}
+}  // namespace
+
+void PopLogic::Enter() {
+    if (SkipToWaitUserInput()) return;
+    StateTime = 0.f;
+    STATE_NAME = "POP";
+    BlockManager* blocks = BlockManager::GetInstance();
+    TileManager* tiles = TileManager::GetInstance();
+    if (!blocks || !tiles) {
+        // Nothing can pop or fall on a scene without its board: the turn settles.
+        isGoWaitUserInputLogic = true;
+        return;
+    }
+
+    blocks->ClearPopCondition();
+    if (blocks->PopCheck(false)) {
+        if (StageManager* stage = StageManager::GetInstance())
+            if (++stage->ComboCount >= kComboSoundFrom)
+                if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->ComboMatch);
+        blocks->Pop();
+        return;
+    }
+
+    blocks->ClearPopCondition();
+    if (tiles->DropCheck() || tiles->IsAbleToCreateBlock() || blocks->IsDropMoving())
+        isGoDropLogic = true;
+    else
+        isGoWaitUserInputLogic = true;
+}
+
+void PopLogic::Update() {
+    if (SkipToWaitUserInput()) return;
+    BlockManager* blocks = BlockManager::GetInstance();
+    TileManager* tiles = TileManager::GetInstance();
+    // Gift boxes join here with their own blocks; queued special blocks appear as soon as their
+    // cells allow.
+    if (blocks) blocks->CreateSpecialBlock();
+    if (tiles && tiles->IsBombing()) return;
+
+    if (isGoDropLogic) {
+        ChangeTo<DropLogic>();
+        return;
+    }
+    if (!isGoWaitUserInputLogic) {
+        // Groups were popped in Enter.
+        ChangeTo<ItemCreateLogic>();
+        return;
+    }
+
+    // Settling: animations first, then anything left to fall or create, then a new look.
+    if (AnimationManager::RainbowCount != 0 || AnimationManager::AnimCount != 0) {
+        ChangeTo<ItemCreateLogic>();
+        return;
+    }
+    // Big objects' damage animations hold the settle here too once big objects play them.
+    if (tiles && (tiles->DropCheck() || tiles->IsAbleToCreateBlock())) {
+        ChangeTo<DropLogic>();
+        return;
+    }
+    if (blocks) {
+        blocks->ClearPopCondition();
+        if (blocks->IsDropMoving() || !blocks->IsMovingEnd() || (tiles && tiles->IsAbleToCreateBlock()) ||
+            blocks->PopCheck(false)) {
+            ChangeTo<PopLogic>();
+            return;
+        }
+        blocks->ClearPopCondition();
+    }
+    ChangeTo<ObstacleLogic>();
+}
+
+void PopLogic::Exit() {
+    TileManager* tiles = TileManager::GetInstance();
+    BlockManager* blocks = BlockManager::GetInstance();
+    if (tiles) tiles->TileBombEnd();
+    if (blocks) {
+        blocks->BombEnd();
+        blocks->SetNotMasterBlock();
+    }
+    StateTime = 0.f;
+    if (blocks) blocks->ClearPopCondition();
+    if (tiles) tiles->ClearBombCondition();
+}
 
 }  // namespace LogicStates

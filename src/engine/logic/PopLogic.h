@@ -6,6 +6,11 @@ namespace LogicStates {
 
 class PopLogic : public LogicState {
 public:
+    // Set by Enter when nothing popped: something can still fall, be created or is falling.
+    bool isGoDropLogic = false;
+    // Set by Enter when nothing popped and nothing falls: the board may be settling.
+    bool isGoWaitUserInputLogic = false;
+
     void Enter() override;
     void Update() override;
     void Exit() override;

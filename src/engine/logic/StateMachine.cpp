@@ -6,8 +6,10 @@ public:
     explicit CallScope(StateMachine& machine) : machine_(machine) { ++machine_._depth; }
     ~CallScope() {
         if (--machine_._depth > 0) return;
+        // Held here until the listener has seen every state entered, however it behaves.
         auto released = std::move(machine_._exited);
         machine_._exited.clear();
+        machine_.ReportEntered();
     }
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
@@ -26,6 +28,7 @@ void StateMachine::ChangeState(std::unique_ptr<LogicState> state) {
     Retire(std::move(_current_state));
     LogicState* entering = state.get();
     _current_state = std::move(state);
+    if (_enterListener) _entered.push_back(entering);
     entering->Enter();
 }
 
@@ -55,4 +58,12 @@ void StateMachine::Set_CurrentState(std::unique_ptr<LogicState> state) {
 
 void StateMachine::Retire(std::unique_ptr<LogicState> state) {
     if (state) _exited.push_back(std::move(state));
+}
+
+void StateMachine::ReportEntered() {
+    if (_entered.empty()) return;
+    std::vector<const LogicState*> entered = std::move(_entered);
+    _entered.clear();
+    if (!_enterListener) return;
+    for (const LogicState* state : entered) _enterListener(*state);
 }

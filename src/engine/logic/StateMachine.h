@@ -2,6 +2,7 @@
 // Holds the one current turn state. A state may change the state from inside its own Enter or
 // Update; the nested change completes at once, and every state left during a call stays alive
 // until the outermost call into the machine returns, since its own code may still be running.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,13 @@ public:
     // The current state's name; no value when there is no state (or it has not named itself).
     std::optional<std::string> GetStateName() const;
 
+    // Called once for every state entered, in the order the states were entered, when the
+    // outermost call into the machine returns (by then each has named itself, even one that
+    // changed the state from inside its own Enter). For traces of headless runs and tests; the
+    // listener only looks and never calls back into the machine.
+    using EnterListener = std::function<void(const LogicState&)>;
+    void SetEnterListener(EnterListener listener) { _enterListener = std::move(listener); }
+
     // Plain accessors: setting runs neither Exit nor Enter.
     void Set_CurrentState(std::unique_ptr<LogicState> state);
     LogicState* GetCurrentState() const { return _current_state.get(); }
@@ -32,9 +40,13 @@ public:
 private:
     class CallScope;
     void Retire(std::unique_ptr<LogicState> state);
+    void ReportEntered();
 
     std::unique_ptr<LogicState> _current_state;
     // States left during the running call; released when the outermost call returns.
     std::vector<std::unique_ptr<LogicState>> _exited;
     int _depth = 0;
+    EnterListener _enterListener;
+    // States entered during the running call, for the listener; all alive until it returns.
+    std::vector<const LogicState*> _entered;
 };

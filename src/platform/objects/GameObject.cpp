@@ -89,7 +89,7 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::PropagateActive(bool wasActive) {
-    Engine::Current().BumpLookupEpoch();
+    if (!wasActive) Engine::BumpLookupEpoch();  // something may have become findable
     // Walk a snapshot: callbacks may reparent or create objects while we go.
     std::vector<GameObject*> order;
     std::vector<GameObject*> stack{this};
@@ -229,7 +229,7 @@ Component::~Component() {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (Engine::HasCurrent()) Engine::Current().BumpLookupEpoch();
+    if (value) Engine::BumpLookupEpoch();
     if (!gameObject_->activeInHierarchy() || IsMarkedForDestroy()) return;
     if (value) {
         Engine::Current().WakeComponent(this);

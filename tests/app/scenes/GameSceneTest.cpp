@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/scenes/Scenes.h"
 #include "common/DynamicObjectPool.h"
 #include "engine/logic/LogicManager.h"
@@ -16,9 +19,14 @@ TEST(GameSceneTest, FirstFrameStartsTheTurnLoopInMapSettingAt60FramesWithoutVSyn
     ASSERT_NE(logic, nullptr);
     EXPECT_FALSE(logic->GetStateName().has_value());  // nothing entered before the scene starts
 
+    std::vector<std::string> entered;
+    logic->GetStateMachine().SetEnterListener(
+        [&](const LogicState& state) { entered.push_back(state.GetStateName().value_or("")); });
+
     platform::Runner(engine).RunFrame();
 
-    EXPECT_EQ(logic->GetStateName(), "MAPSETTING");
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(entered.front(), "MAPSETTING");
     EXPECT_EQ(engine.device().targetFrameRate, 60);
     EXPECT_EQ(engine.device().vSyncCount, 0);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/AnimationManager.h"
 #include "engine/logic/LogicManager.h"
 #include "engine/logic/LogicStates.h"
 #include "platform/loop/Runner.h"
@@ -32,12 +33,25 @@ protected:
     LogicManager* logic = nullptr;
 };
 
-TEST_F(LogicManagerTest, InitResetsTheObstacleFlagAndEntersMapSetting) {
+// Whatever a stage left behind in the middle of a cascade never reaches the next one.
+TEST_F(LogicManagerTest, InitPutsTheTurnsProcessWideValuesAtRestAndEntersMapSetting) {
     LogicStates::ObstacleLogic::ObstacleActive = false;
+    LogicStates::ObstacleLogic::LavaCount = 4;
+    LogicStates::ObstacleLogic::BandageCount = 2;
+    LogicStates::DropLogic::createTime = 0.07f;
+    AnimationManager::AnimCount.Raise();
+    AnimationManager::RainbowCount.Raise();
+    AnimationManager::FactionCount.Raise();
 
     logic->Init();
 
     EXPECT_TRUE(LogicStates::ObstacleLogic::ObstacleActive);
+    EXPECT_EQ(LogicStates::ObstacleLogic::LavaCount, 0);
+    EXPECT_EQ(LogicStates::ObstacleLogic::BandageCount, 0);
+    EXPECT_EQ(LogicStates::DropLogic::createTime, 0.f);
+    EXPECT_EQ(AnimationManager::AnimCount.Value(), 0);
+    EXPECT_EQ(AnimationManager::RainbowCount.Value(), 0);
+    EXPECT_EQ(AnimationManager::FactionCount.Value(), 0);
     EXPECT_EQ(logic->GetStateName(), "MAPSETTING");
 }
 
@@ -67,10 +81,11 @@ TEST_F(LogicManagerTest, DebugLabelShowsTheCurrentStateNameEveryFrame) {
     runner.RunFrame();
     EXPECT_EQ(label->text, "");
 
-    logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
+    int updates = 0;
+    logic->ChangeLogicState(std::make_unique<CountingState>(updates));
     runner.RunFrame();
 
-    EXPECT_EQ(label->text, "POP");
+    EXPECT_EQ(label->text, "COUNTING");
 }
 
 TEST_F(LogicManagerTest, ClearExitsTheStateLeavesNoneAndResetsTheObstacleFlag) {

@@ -31,7 +31,19 @@ TEST_F(MapSettingLogicTest, EnterBuildsProgressRegistryAndBoardFromTheRecord) {
     const TileManager* tiles = TileManager::GetInstance();
     EXPECT_EQ(tiles->TileDictionary().size(), 81u);
     EXPECT_TRUE(tiles->IsRailEnd);
-    EXPECT_TRUE(tiles->isMultiCameraWorkEnd);
+}
+
+// A board without the opening camera tour goes on to the cascade at the first update, in the same
+// frame; a running tour holds it.
+TEST_F(MapSettingLogicTest, TheFirstUpdateMovesOnToThePopStateOnceTheCameraTourHasEnded) {
+    boardtest::LoadStageScene(engine, runner, StageRecord({"S S S", ". . .", "E E E"}));
+    runner.RunFrames(5);
+    EXPECT_EQ(LogicManager::GetInstance()->GetStateName(), "MAPSETTING");
+
+    boardtest::ReleaseTurn();
+    runner.RunFrame();
+
+    EXPECT_EQ(LogicManager::GetInstance()->GetStateName(), "POP");
 }
 
 TEST_F(MapSettingLogicTest, PlacedLavaAndBandageSeedTheObstacleCounters) {

@@ -1,0 +1,105 @@
+// The cascade on a full 9x9 screen: a row of blocks pops, the blocks above fall, the START row
+// refills and whatever new matches the refill makes pop in turn, until the turn rests in the
+// waiting state again. Reported as simulated seconds of play per second of wall time.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/scenes/Scenes.h"
+#include "board/DataContainer.h"
+#include "board/GameBlock.h"
+#include "board/GameTile.h"
+#include "board/StageManager.h"
+#include "board/TileManager.h"
+#include "engine/BlockManager.h"
+#include "engine/logic/DropLogic.h"
+#include "engine/logic/LogicManager.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/Runner.h"
+#include "platform/random/Random.h"
+
+namespace {
+
+constexpr int kSize = 9;
+constexpr int kMaxFramesPerCascade = 3000;
+
+// One screen of plain downward cells: a START row on top, an END row at the bottom, four colours.
+StageMapData FullScreenRecord() {
+    StageMapData r;
+    r.moveCount = 25;
+    r.mapSize = 11;
+    r.basicBlocks = {1000000, 1000001, 1000002, 1000003};
+    r.multimapOrder = {0};
+    r.tiles.assign(kSize * kSize, 30);
+    for (int c = 0; c < kSize; ++c) {
+        r.tiles[static_cast<std::size_t>(c)] = 32;
+        r.tiles[static_cast<std::size_t>((kSize - 1) * kSize + c)] = 33;
+    }
+    r.missions = {200000};
+    return r;
+}
+
+void LoadScene(platform::Engine& engine, const StageMapData& record) {
+    scenes::RegisterScenes(engine);
+    platform::GameObject* tables = platform::GameObject::Create("DataContainer");
+    platform::DontDestroyOnLoad(tables);
+    auto* data = tables->AddComponent<DataContainer>();
+    data->LoadObstacleData();
+    data->LoadTestMapData(std::make_shared<StageMapData>(record));
+    engine.LoadSceneNow("GameScene");
+    StageManager::GetInstance()->isEditorMode = true;
+}
+
+bool Resting() { return LogicManager::GetInstance()->GetStateName() == std::optional<std::string>("WAITUSERINPUT"); }
+
+// Frames until the turn rests, or -1 when it does not within the bound.
+int RunToRest(platform::Runner& runner) {
+    for (int frames = 1; frames <= kMaxFramesPerCascade; ++frames) {
+        runner.RunFrame();
+        if (Resting()) return frames;
+    }
+    return -1;
+}
+
+void BM_CascadeAfterARowPopsOnAFullScreen(benchmark::State& state) {
+    platform::Log::SetQuiet(true);
+    platform::Engine engine;
+    platform::Runner runner(engine);
+    LoadScene(engine, FullScreenRecord());
+    platform::Random::InitState(11);
+    if (RunToRest(runner) < 0) state.SkipWithError("the new board did not settle");
+
+    TileManager* tiles = TileManager::GetInstance();
+    LogicManager* logic = LogicManager::GetInstance();
+    long long frames = 0;
+    int row = 0;
+    for (auto _ : state) {
+        // Rows 1 to 7 in turn: the START and END rows stay.
+        row = row % (kSize - 2) + 1;
+        for (int column = 0; column < kSize; ++column)
+            if (GameTile* cell = tiles->GetTileOrNull({column, row}))
+                if (GameBlock* block = cell->NormalBlock()) block->Pop(true);
+        // As a booster's blast hands the turn back: drop and refill, then the cascade.
+        logic->ChangeLogicState(std::make_unique<LogicStates::DropLogic>());
+        const int ran = RunToRest(runner);
+        if (ran < 0) {
+            state.SkipWithError("a cascade did not settle");
+            break;
+        }
+        frames += ran;
+    }
+
+    state.PauseTiming();
+    if (BlockManager::GetInstance()->Blocks().size() != static_cast<std::size_t>(kSize * kSize))
+        state.SkipWithError("the board is not full after the cascades");
+    state.ResumeTiming();
+    const double simulated = static_cast<double>(frames) * platform::Clock::kSimulatedStep;
+    state.counters["frames_per_cascade"] =
+        state.iterations() ? static_cast<double>(frames) / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CascadeAfterARowPopsOnAFullScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

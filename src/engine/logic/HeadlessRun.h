@@ -1,0 +1,80 @@
+#pragma once
+// Headless play of the game scene on the simulated clock, with a watchdog: a stage that stops
+// making progress is stopped with a report of its turn state and every busy counter, instead of
+// hanging the run.
+#include <string>
+#include <vector>
+
+namespace platform {
+class Runner;
+}
+
+// The turn and everything it may be waiting on, at one moment.
+struct TurnSnapshot {
+    std::string state = "(none)";
+    float stateTime = 0.f;
+    int animCount = 0;
+    int rainbowCount = 0;
+    int factionCount = 0;
+    int collectAnimCount = 0;
+    bool cameraMoving = false;
+    int swapCount = 0;
+    int fireworkCount = 0;
+    int fallingBlocks = 0;
+    int movingBlocks = 0;
+    bool bombing = false;
+    bool obstaclePhaseRunning = false;  // the registry's IsEndObstacleActive is false
+    bool cameraTourRunning = false;     // the board's isMultiCameraWorkEnd is false
+
+    // Reads the game scene's managers; what the scene lacks reads as at rest.
+    static TurnSnapshot Take();
+    // The counters and flags that are not at rest, each as "<name> <value>".
+    std::vector<std::string> Held() const;
+    // Several lines: the state, what is held, then every value.
+    std::string Describe() const;
+};
+
+class HeadlessWatchdog {
+public:
+    struct Limits {
+        // Outside the waiting state: simulated seconds with the same state and no block moving.
+        double idleSeconds = 10.0;
+        // Simulated seconds the turn may run without coming to rest in the waiting state.
+        double turnSeconds = 120.0;
+    };
+
+    HeadlessWatchdog() : HeadlessWatchdog(Limits{}) {}
+    explicit HeadlessWatchdog(Limits limits) : limits_(limits) {}
+
+    // Looks at the turn after a frame; true once it has fired, and from then on.
+    bool Check();
+    bool Fired() const { return fired_; }
+    // Why it fired and the snapshot taken then; empty before.
+    const std::string& Report() const { return report_; }
+
+private:
+    void Fire(const std::string& why, double now, double stateSince);
+
+    Limits limits_;
+    bool started_ = false;
+    bool fired_ = false;
+    std::string lastState_;
+    double stateSince_ = 0.0;
+    double lastProgress_ = 0.0;
+    double turnSince_ = 0.0;
+    std::string report_;
+};
+
+struct HeadlessOutcome {
+    int frames = 0;        // frames run
+    bool settled = false;  // the turn ended resting in the waiting state
+    bool stalled = false;  // the watchdog stopped the run
+    std::string state;     // the turn's state at the end, "(none)" without one
+    // The watchdog's report; for a run that had to settle and did not, the snapshot at the end.
+    std::string report;
+};
+
+// Runs at most maxFrames frames; with untilSettled it stops after the first frame that leaves the
+// turn in the waiting state. The watchdog stops it earlier when the stage stalls.
+HeadlessOutcome RunHeadless(platform::Runner& runner, int maxFrames, bool untilSettled,
+                            HeadlessWatchdog::Limits limits = {});
