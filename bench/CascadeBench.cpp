@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/scenes/Scenes.h"
@@ -14,6 +15,7 @@
 #include "board/TileManager.h"
 #include "engine/BlockManager.h"
 #include "engine/logic/DropLogic.h"
+#include "engine/logic/HeadlessRun.h"
 #include "engine/logic/LogicManager.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Clock.h"
@@ -37,7 +39,8 @@ StageMapData FullScreenRecord() {
         r.tiles[static_cast<std::size_t>(c)] = 32;
         r.tiles[static_cast<std::size_t>((kSize - 1) * kSize + c)] = 33;
     }
-    r.missions = {200000};
+    // 99 ice blocks on a board without ice: the stage never clears, so play goes on for ever.
+    r.missions = {990126};
     return r;
 }
 
@@ -85,16 +88,14 @@ void BM_CascadeAfterARowPopsOnAFullScreen(benchmark::State& state) {
         logic->ChangeLogicState(std::make_unique<LogicStates::DropLogic>());
         const int ran = RunToRest(runner);
         if (ran < 0) {
-            state.SkipWithError("a cascade did not settle");
+            state.SkipWithError(("a cascade did not settle:\n" + TurnSnapshot::Take().Describe()).c_str());
             break;
         }
         frames += ran;
     }
 
-    state.PauseTiming();
     if (BlockManager::GetInstance()->Blocks().size() != static_cast<std::size_t>(kSize * kSize))
         state.SkipWithError("the board is not full after the cascades");
-    state.ResumeTiming();
     const double simulated = static_cast<double>(frames) * platform::Clock::kSimulatedStep;
     state.counters["frames_per_cascade"] =
         state.iterations() ? static_cast<double>(frames) / static_cast<double>(state.iterations()) : 0.0;

@@ -8,6 +8,8 @@
 #include "engine/logic/HeadlessRun.h"
 #include "platform/loop/Runner.h"
 #include "platform/random/Random.h"
+#include "platform/sdk/ads/SimulatedAdNetwork.h"
+#include "services/ADManager.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,9 +30,13 @@ int main(int argc, char** argv) {
     if (cl.seed) platform::Random::InitState(*cl.seed);
 
     platform::Engine engine(platform::ClockMode::Simulated);
+    platform::Runner runner(engine);
+    // What a phone gets from its ad SDK comes from the local simulated network here; the facade
+    // keeps itself alive across scenes.
+    platform::sdk::SimulatedAdNetwork::InstallOn(runner);
+    platform::GameObject::Create("ADManager")->AddComponent<ADManager>();
     scenes::RegisterScenes(engine);
     if (!engine.LoadSceneNow("GameScene")) return 1;
-    platform::Runner runner(engine);
     const HeadlessOutcome outcome = RunHeadless(runner, cl.frames, cl.untilSettled);
 
     std::cout << "state: " << outcome.state << "\nframes: " << outcome.frames << "\n";

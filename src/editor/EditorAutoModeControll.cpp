@@ -1,5 +1,9 @@
 #include "editor/EditorAutoModeControll.h"
 
+#include <algorithm>
+
+#include "engine/logic/AutoPlay.h"
+
 bool EditorAutoModeControll::_isAutoFull = false;
 int EditorAutoModeControll::TestCount = 9;
 int EditorAutoModeControll::NowCount = 0;
@@ -7,3 +11,32 @@ bool EditorAutoModeControll::_isAutoMode = false;
 std::vector<StageChallengeInfo> EditorAutoModeControll::_isChallengeInfo;
 int EditorAutoModeControll::_isStartStage = 0;
 std::vector<int> EditorAutoModeControll::TestStageList;
+
+// ---- the turn engine's view of automatic play ----
+
+namespace {
+
+void RecordResult(int stage, bool clear, int movesLeft) {
+    if (!EditorAutoModeControll::_isAutoMode || !EditorAutoModeControll::_isAutoFull) return;
+    auto& book = EditorAutoModeControll::_isChallengeInfo;
+    if (book.empty()) EditorAutoModeControll::_isStartStage = stage;
+    auto entry = std::find_if(book.begin(), book.end(),
+                              [stage](const StageChallengeInfo& info) { return info._isStage == stage; });
+    if (entry == book.end()) {
+        book.push_back(StageChallengeInfo{stage, 0, 0, {}});
+        entry = book.end() - 1;
+    }
+    ++entry->_isChallenge_Count;
+    if (clear) {
+        ++entry->_isClearCount;
+        entry->RemainMoveCount.push_back(movesLeft);
+    }
+    // The editor's next-test routine starts here once the level editor has one.
+}
+
+[[maybe_unused]] const bool installed = [] {
+    AutoPlay::Install({[] { return EditorAutoModeControll::_isAutoMode; }, &RecordResult});
+    return true;
+}();
+
+}  // namespace

@@ -49,7 +49,8 @@ TurnSnapshot TurnSnapshot::Take() {
     s.rainbowCount = AnimationManager::RainbowCount;
     s.factionCount = AnimationManager::FactionCount;
     s.collectAnimCount = StageManager::CollectAnimCount;
-    if (const IBoardCamera* camera = platform::FindObjectOfType<IBoardCamera>()) s.cameraMoving = camera->IsCameraMoving();
+    if (const IBoardCamera* camera = platform::FindObjectOfType<IBoardCamera>())
+        s.cameraMoving = camera->IsCameraMoving();
     s.fireworkCount = BlockManager::FireworkCount;
     if (const BlockManager* blocks = BlockManager::GetInstance()) {
         s.swapCount = blocks->SwapCount();
@@ -150,6 +151,7 @@ HeadlessOutcome RunHeadless(platform::Runner& runner, int maxFrames, bool untilS
     if (outcome.stalled)
         outcome.report = watchdog.Report();
     else if (untilSettled && !outcome.settled)
-        outcome.report = "not settled within " + std::to_string(maxFrames) + " frames\n" + TurnSnapshot::Take().Describe();
+        outcome.report =
+            "not settled within " + std::to_string(maxFrames) + " frames\n" + TurnSnapshot::Take().Describe();
     return outcome;
 }

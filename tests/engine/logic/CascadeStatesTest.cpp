@@ -23,8 +23,8 @@ const std::vector<std::string> kBoard = {
 
 // Every change of state a cascade may make, the waiting state's own changes excluded.
 const std::set<std::pair<std::string, std::string>> kCascadeSteps = {
-    {"MAPSETTING", "POP"}, {"POP", "ITEM_CREATE"}, {"POP", "DROP"},   {"POP", "POP"},
-    {"POP", "OBSTACLE"},   {"ITEM_CREATE", "DROP"}, {"DROP", "POP"},  {"OBSTACLE", "WAITUSERINPUT"},
+    {"MAPSETTING", "POP"}, {"POP", "ITEM_CREATE"},  {"POP", "DROP"}, {"POP", "POP"},
+    {"POP", "OBSTACLE"},   {"ITEM_CREATE", "DROP"}, {"DROP", "POP"}, {"OBSTACLE", "WAITUSERINPUT"},
     {"OBSTACLE", "DROP"},  {"OBSTACLE", "POP"},
 };
 
@@ -41,6 +41,7 @@ protected:
         LoadRecord(boardtest::StageRecord(kBoard));
         ASSERT_TRUE(Settle());
         trace.clear();
+        comboCounts.clear();
     }
 
     // Three blocks of row 1 turn blue, a colour the stage never deals: a ready match of exactly three.
@@ -113,8 +114,11 @@ TEST_F(CascadeStatesTest, AReadyMatchPopsDropsAndRefillsUntilTheBoardSettlesAfte
 
     EXPECT_EQ(BlocksOf(EColor::BLUE), 0);
     EXPECT_EQ(FilledCells(), filled);
-    // Every pop visit that popped counts for the combo and goes on to item creation.
-    EXPECT_EQ(StageManager::GetInstance()->ComboCount, std::count(trace.begin(), trace.end(), "ITEM_CREATE"));
+    // Every pop visit that popped counts for the combo and goes on to item creation; the count
+    // stands until the waiting state closes the combo.
+    const auto firstObstacle = std::find(trace.begin(), trace.end(), "OBSTACLE") - trace.begin();
+    EXPECT_EQ(comboCounts[static_cast<std::size_t>(firstObstacle)],
+              std::count(trace.begin(), trace.end(), "ITEM_CREATE"));
     Blocks()->ClearPopCondition();
     EXPECT_FALSE(Blocks()->PopCheck(false));
 }
@@ -209,8 +213,7 @@ TEST_P(RefillTest, TheDropStateRefillsOnlyOnceItsUpdatesAddUpToMoreThanTheCreati
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, RefillTest,
-                         ::testing::Values(RefillCase{"FirstUpdate", 0.f, false},
-                                           RefillCase{"JustShort", 0.08f, false},
+                         ::testing::Values(RefillCase{"FirstUpdate", 0.f, false}, RefillCase{"JustShort", 0.08f, false},
                                            RefillCase{"JustPast", 0.09f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -229,7 +232,8 @@ TEST_F(CascadeStatesTest, EnteringTheWaitingStateSnapsEveryBlockOntoItsCellAndCl
 
 TEST_F(CascadeStatesTest, LeavingItemCreationForgetsTheSwappedPair) {
     SettledBoard();
-    Blocks()->InputSwapBlock(Tiles()->GetTileOrNull({1, 2})->NormalBlock(), Tiles()->GetTileOrNull({2, 2})->NormalBlock());
+    Blocks()->InputSwapBlock(Tiles()->GetTileOrNull({1, 2})->NormalBlock(),
+                             Tiles()->GetTileOrNull({2, 2})->NormalBlock());
 
     Logic()->ChangeLogicState(std::make_unique<LogicStates::ItemCreateLogic>());
     runner.RunFrame();  // no block moves: on to the drop state

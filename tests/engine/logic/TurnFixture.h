@@ -88,12 +88,17 @@ protected:
     }
 
     Trace trace;
+    // StageManager::ComboCount as each traced change left it (the waiting state closes the combo).
+    std::vector<int> comboCounts;
     int framesRun = 0;
 
 private:
     void Listen() {
-        Logic()->GetStateMachine().SetEnterListener(
-            [this](const LogicState& state) { trace.push_back(state.GetStateName().value_or("")); });
+        Logic()->GetStateMachine().SetEnterListener([this](const LogicState& state) {
+            trace.push_back(state.GetStateName().value_or(""));
+            const StageManager* stage = StageManager::GetInstance();
+            comboCounts.push_back(stage ? stage->ComboCount : 0);
+        });
     }
 
     int savedStageNumber_ = StageManager::StageNumber;

@@ -1,0 +1,22 @@
+#include "engine/logic/AutoPlay.h"
+
+namespace AutoPlay {
+
+namespace {
+// Plain pointers, constant-initialised, so installing from another unit's start-up is safe.
+Hooks installed;
+}  // namespace
+
+void Install(const Hooks& hooks) { installed = hooks; }
+
+bool IsAutoMode() { return installed.isAutoMode && installed.isAutoMode(); }
+
+void RecordClear(int stage, int movesLeft) {
+    if (installed.record) installed.record(stage, true, movesLeft);
+}
+
+void RecordFailure(int stage) {
+    if (installed.record) installed.record(stage, false, 0);
+}
+
+}  // namespace AutoPlay

@@ -1,0 +1,20 @@
+#pragma once
+// What the turn states need of the automatic play test. Its switches and result book belong to
+// the level editor, which sits above the turn engine; the editor installs these hooks when its
+// statics are linked in. Without them automatic play is simply off.
+namespace AutoPlay {
+
+struct Hooks {
+    bool (*isAutoMode)() = nullptr;  // the game plays the hint's moves by itself
+    // Records one try of the stage (a clear with the moves left, or a failure) when results are
+    // being recorded, and starts the editor's next test when the editor is present.
+    void (*record)(int stage, bool clear, int movesLeft) = nullptr;
+};
+
+// Installed once at start-up by the editor layer.
+void Install(const Hooks& hooks);
+bool IsAutoMode();
+void RecordClear(int stage, int movesLeft);
+void RecordFailure(int stage);
+
+}  // namespace AutoPlay
