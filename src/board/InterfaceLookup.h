@@ -8,18 +8,19 @@ class InterfaceLookup {
 public:
     I* Get() {
         if (platform::Component* c = cached_.Get())
-            if (!c->IsMarkedForDestroy())
-                if (I* found = dynamic_cast<I*>(c)) return found;
+            if (!c->IsMarkedForDestroy()) return cachedInterface_;
         if (!platform::Engine::HasCurrent()) return nullptr;
         // A miss is remembered until some component may have become findable.
         if (missEpoch_ != 0 && missEpoch_ == platform::Engine::lookupEpoch()) return nullptr;
         I* found = platform::FindObjectOfType<I>();
         cached_ = dynamic_cast<platform::Component*>(found);
+        cachedInterface_ = found;
         missEpoch_ = found ? 0 : platform::Engine::lookupEpoch();
         return found;
     }
 
 private:
     platform::Ref<platform::Component> cached_;
+    I* cachedInterface_ = nullptr;  // valid while cached_ lives
     std::uint64_t missEpoch_ = 0;
 };

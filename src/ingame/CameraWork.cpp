@@ -23,6 +23,10 @@ float CameraWork::OrthographicSizeFor(int screenWidth, int screenHeight) {
     return kReferenceAspect / aspect * kReferenceSize;
 }
 
+// Each stage's camera starts at rest: a move whose tween died with the previous scene must not
+// hold the new stage's turn.
+void CameraWork::Awake() { IsMoving = false; }
+
 void CameraWork::Start() {
     if (platform::Camera* camera = platform::Camera::main()) {
         camera->orthographicSize = OrthographicSizeFor(platform::Screen::width(), platform::Screen::height());

@@ -17,6 +17,7 @@ public:
     // more above and below so that the width stays the same.
     static float OrthographicSizeFor(int screenWidth, int screenHeight);
 
+    void Awake() override;
     void Start() override;
     void Move(float x, float y, float duration) override;
     void SetPosition(float x, float y) override;

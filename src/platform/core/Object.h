@@ -56,31 +56,29 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : id_(p ? static_cast<const Object*>(p)->Id() : ObjectId{}) {}
+    Ref(T* p) : id_(p ? static_cast<const Object*>(p)->Id() : ObjectId{}), ptr_(p) {}
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
-    Ref(const Ref<U>& o) : id_(o.Id()) {}
+    Ref(const Ref<U>& o) : id_(o.Id()), ptr_(o.UncheckedPointer()) {}
 
-    T* Get() const {
-        if (id_.IsNone()) return nullptr;
-        Object* o = Object::Resolve(id_);
-        if constexpr (std::is_polymorphic_v<T> && !std::is_same_v<T, Object>) return dynamic_cast<T*>(o);
-        else return static_cast<T*>(o);
-    }
+    // The pointer is kept with the handle; the slot's generation says whether it still lives.
+    // This read sits on every hot path of the board, so it must not cast.
+    T* Get() const { return !id_.IsNone() && Object::Resolve(id_) ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return id_ == o.id_; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     ObjectId Id() const { return id_; }
-    void Reset() { id_ = {}; }
+    void Reset() {
+        id_ = {};
+        ptr_ = nullptr;
+    }
+    // For conversions between handles only; may dangle, so never dereference it.
+    T* UncheckedPointer() const { return ptr_; }
 
 private:
-    struct Slot {
-        Object* object = nullptr;
-        std::uint32_t generation = 1;
-    };
-    static inline std::vector<Slot> slots_;  // indexed by ObjectId::slot
     ObjectId id_;
+    T* ptr_ = nullptr;
 };
 
 }  // namespace platform
