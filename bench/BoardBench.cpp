@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchStage.h"
 #include "app/scenes/Scenes.h"
 #include "board/DataContainer.h"
 #include "board/GameBlock.h"
@@ -20,44 +21,13 @@
 
 namespace {
 
-// Plain downward cells of screensX x screensY screens, a START row on top and an END row at the
-// bottom, four colours.
-StageMapData PlainRecord(int screens) {
-    StageMapData r;
-    r.moveCount = 25;
-    r.mapSize = screens * 10 + screens;
-    r.basicBlocks = {1000000, 1000001, 1000002, 1000003};
-    for (int sy = 0; sy < screens; ++sy)
-        for (int sx = 0; sx < screens; ++sx) r.multimapOrder.push_back(sx * 10 + sy);
-    const int size = 9 * screens;
-    r.tiles.assign(static_cast<std::size_t>(size * size), 30);
-    for (int c = 0; c < size; ++c) {
-        r.tiles[static_cast<std::size_t>(c)] = 32;
-        r.tiles[static_cast<std::size_t>((size - 1) * size + c)] = 33;
-    }
-    r.missions = {200000};
-    return r;
-}
-
-// The game scene with the record as the editor's test record, loaded but not yet started.
-void LoadScene(platform::Engine& engine, const StageMapData& record) {
-    scenes::RegisterScenes(engine);
-    platform::GameObject* tables = platform::GameObject::Create("DataContainer");
-    platform::DontDestroyOnLoad(tables);
-    auto* data = tables->AddComponent<DataContainer>();
-    data->LoadObstacleData();
-    data->LoadTestMapData(std::make_shared<StageMapData>(record));
-    engine.LoadSceneNow("GameScene");
-    StageManager::GetInstance()->isEditorMode = true;
-}
-
 void BM_BuildThreeByThreeScreenBoard(benchmark::State& state) {
     platform::Log::SetQuiet(true);
-    const StageMapData record = PlainRecord(3);
+    const StageMapData record = bench::PlainRecord(3, {200000});
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<platform::Engine>();
-        LoadScene(*engine, record);
+        bench::LoadScene(*engine, record);
         DynamicObjectPool::GetInstance()->Init();
         platform::Random::InitState(7);
         state.ResumeTiming();
@@ -80,7 +50,7 @@ void BM_OneSecondOfFallingBlocksOnAFullScreen(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     platform::Engine engine;
     platform::Runner runner(engine);
-    LoadScene(engine, PlainRecord(1));
+    bench::LoadScene(engine, bench::PlainRecord(1, {200000}));
     platform::Random::InitState(7);
     runner.RunFrame();  // builds the board
     const float lift = 9.f * TileManager::GetInstance()->TileSize().y;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "BenchStage.h"
 #include "app/scenes/Scenes.h"
 #include "board/DataContainer.h"
 #include "board/GameBlock.h"
@@ -27,33 +28,9 @@ namespace {
 constexpr int kSize = 9;
 constexpr int kMaxFramesPerCascade = 3000;
 
-// One screen of plain downward cells: a START row on top, an END row at the bottom, four colours.
-StageMapData FullScreenRecord() {
-    StageMapData r;
-    r.moveCount = 25;
-    r.mapSize = 11;
-    r.basicBlocks = {1000000, 1000001, 1000002, 1000003};
-    r.multimapOrder = {0};
-    r.tiles.assign(kSize * kSize, 30);
-    for (int c = 0; c < kSize; ++c) {
-        r.tiles[static_cast<std::size_t>(c)] = 32;
-        r.tiles[static_cast<std::size_t>((kSize - 1) * kSize + c)] = 33;
-    }
-    // 99 ice blocks on a board without ice: the stage never clears, so play goes on for ever.
-    r.missions = {990126};
-    return r;
-}
-
-void LoadScene(platform::Engine& engine, const StageMapData& record) {
-    scenes::RegisterScenes(engine);
-    platform::GameObject* tables = platform::GameObject::Create("DataContainer");
-    platform::DontDestroyOnLoad(tables);
-    auto* data = tables->AddComponent<DataContainer>();
-    data->LoadObstacleData();
-    data->LoadTestMapData(std::make_shared<StageMapData>(record));
-    engine.LoadSceneNow("GameScene");
-    StageManager::GetInstance()->isEditorMode = true;
-}
+// One screen; 99 ice blocks to collect on a board without ice: the stage never clears, so play
+// goes on for ever.
+StageMapData FullScreenRecord() { return bench::PlainRecord(1, {990126}); }
 
 bool Resting() { return LogicManager::GetInstance()->GetStateName() == std::optional<std::string>("WAITUSERINPUT"); }
 
@@ -70,7 +47,7 @@ void BM_CascadeAfterARowPopsOnAFullScreen(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     platform::Engine engine;
     platform::Runner runner(engine);
-    LoadScene(engine, FullScreenRecord());
+    bench::LoadScene(engine, FullScreenRecord());
     platform::Random::InitState(11);
     if (RunToRest(runner) < 0) state.SkipWithError("the new board did not settle");
 
