@@ -13,13 +13,7 @@ namespace {
 
 using turntest::Trace;
 
-// A 5x4 board: blocks come in at the top row and leave at nothing (the bottom row ends the chains).
-const std::vector<std::string> kBoard = {
-    "S S S S S",
-    ". . . . .",
-    ". . . . .",
-    "E E E E E",
-};
+using turntest::kBoard;
 
 // Every change of state a cascade may make, the waiting state's own changes excluded.
 const std::set<std::pair<std::string, std::string>> kCascadeSteps = {

@@ -25,6 +25,14 @@ namespace turntest {
 
 using Trace = std::vector<std::string>;
 
+// A 5x4 board: blocks come in at the top row and leave at nothing (the bottom row ends the chains).
+inline const std::vector<std::string> kBoard = {
+    "S S S S S",
+    ". . . . .",
+    ". . . . .",
+    "E E E E E",
+};
+
 // Raises AnimCount when the scene starts, after the turn loop has started, as the loading
 // overlay does while it shows the mission guide.
 class OverlayStandIn : public platform::Component {

@@ -14,12 +14,7 @@ namespace {
 
 using turntest::Trace;
 
-const std::vector<std::string> kBoard = {
-    "S S S S S",
-    ". . . . .",
-    ". . . . .",
-    "E E E E E",
-};
+using turntest::kBoard;
 
 // Four colours laid so that no line of three stands and no swap of two neighbours makes one.
 constexpr EColor kPattern[] = {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::PURPLE};
