@@ -135,6 +135,34 @@ bool TileManager::CheckDrop() {
 bool TileManager::CheckDirectionDrop(EDirection side) {
     bool marked = false;
     const std::size_t walkBound = tileDictionary.size();
+    // Whether the column flows below a cell: the walk down the chain from it meets a cell that
+    // takes a block before one that holds its block fast. Each cell's answer is kept while no
+    // block is marked (marking is the only change the pass makes), so the pass walks each chain
+    // once instead of once per cell above.
+    enum : std::uint8_t { kUnknown, kFlows, kStuck };
+    std::vector<std::uint8_t> flowsFrom(chainOfCell.size(), kUnknown);
+    std::vector<int> walkedCells;
+    auto flowsBelow = [&](GameTile* start) {
+        walkedCells.clear();
+        bool flows = false;
+        std::size_t steps = 0;
+        for (GameTile* walked = start; walked && steps <= walkBound; walked = GetNextTileOrNull(*walked), ++steps) {
+            const int grid = GridIndex(walked->Matrix());
+            const bool known = grid >= 0 && static_cast<std::size_t>(grid) < flowsFrom.size();
+            if (known && flowsFrom[static_cast<std::size_t>(grid)] != kUnknown) {
+                flows = flowsFrom[static_cast<std::size_t>(grid)] == kFlows;
+                break;
+            }
+            if (known) walkedCells.push_back(grid);
+            if (walked->IsDroppedAble()) {
+                flows = true;
+                break;
+            }
+            if (!walked->IsDropAble(EDirection::NONE)) break;
+        }
+        for (int grid : walkedCells) flowsFrom[static_cast<std::size_t>(grid)] = flows ? kFlows : kStuck;
+        return flows;
+    };
     for (const Chain& chain : endToStartTiles) {
         for (const CellRef& ref : chain) {
             GameTile* cell = ref.Get();
@@ -143,16 +171,7 @@ bool TileManager::CheckDirectionDrop(EDirection side) {
             // A block whose column below still flows falls straight instead.
             GameTile* next = GetNextTileOrNull(*cell);
             if (next && next->IsDroppedAble()) continue;
-            bool flows = false;
-            std::size_t steps = 0;
-            for (GameTile* walked = next; walked && steps <= walkBound; walked = GetNextTileOrNull(*walked), ++steps) {
-                if (walked->IsDroppedAble()) {
-                    flows = true;
-                    break;
-                }
-                if (!walked->IsDropAble(EDirection::NONE)) break;
-            }
-            if (flows) continue;
+            if (flowsBelow(next)) continue;
 
             const EDirection slide = SlideDirection(cell->DropDirection(), side);
             GameTile* target = cell->GetConnectTileOrNull(slide);
@@ -164,6 +183,7 @@ bool TileManager::CheckDirectionDrop(EDirection side) {
             cell->NormalBlock()->IsDropped = true;
             target->IsDroppedBlock = true;
             marked = true;
+            std::fill(flowsFrom.begin(), flowsFrom.end(), kUnknown);
         }
     }
     return marked;

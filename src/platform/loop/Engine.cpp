@@ -200,6 +200,10 @@ void Engine::RegisterComponent(Component* c) {
     ++lookupEpoch_;
     c->engineIndex_ = components_.size();
     components_.push_back(c);
+    for (int p = 0; p < kPhaseCount; ++p) {
+        c->phaseIndex_[p] = phases_[p].items.size();
+        phases_[p].items.push_back(c);
+    }
     if (buildDepth_ > 0) pendingWake_.push_back(c->Id());
     else if (c->gameObject().activeInHierarchy()) WakeComponent(c);
 }
@@ -208,7 +212,26 @@ void Engine::UnregisterComponent(Component* c) {
     if (c->engineIndex_ < components_.size() && components_[c->engineIndex_] == c) {
         components_[c->engineIndex_] = nullptr;
         ++deadComponents_;
+        if (c->awoken_ && !c->started_) --awaitingStart_;
     }
+    for (int p = 0; p < kPhaseCount; ++p) RemoveFromPhase(static_cast<Phase>(p), c);
+}
+
+void Engine::RemoveFromPhase(Phase phase, Component* c) {
+    PhaseList& list = phases_[phase];
+    const std::size_t at = c->phaseIndex_[phase];
+    if (at < list.items.size() && list.items[at] == c) {
+        list.items[at] = nullptr;
+        ++list.removed;
+    }
+}
+
+void Engine::CompactPhase(Phase phase) {
+    PhaseList& list = phases_[phase];
+    if (phaseWalks_ > 0 || list.removed <= 64 || list.removed * 4 <= list.items.size()) return;
+    list.items.erase(std::remove(list.items.begin(), list.items.end(), nullptr), list.items.end());
+    for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->phaseIndex_[phase] = i;
+    list.removed = 0;
 }
 
 void Engine::WakeComponent(Component* c) {
@@ -220,6 +243,7 @@ void Engine::WakeComponent(Component* c) {
     }
     if (!c->awoken_) {
         c->awoken_ = true;
+        ++awaitingStart_;
         c->Awake();
         if (c->IsMarkedForDestroy() || !c->gameObject().activeInHierarchy()) return;
     }
@@ -355,19 +379,46 @@ std::size_t Engine::componentCount() const { return components_.size() - deadCom
     } while (0)
 
 void Engine::RunStarts() {
+    if (awaitingStart_ == 0) return;
     FOR_EACH_LIVE_COMPONENT(!c->started_ && c->awoken_, {
         c->started_ = true;
+        --awaitingStart_;
         c->Start();
     });
 }
 
+// The walk over one phase list: like the walk over every component, and a component whose
+// phase is the base version leaves the list when it is next met.
+#define FOR_EACH_PHASE_COMPONENT(phase, unusedBit, body)                                      \
+    do {                                                                                      \
+        CompactPhase(phase);                                                                  \
+        ++phaseWalks_;                                                                        \
+        PhaseList& list_ = phases_[phase];                                                    \
+        const std::size_t n_ = list_.items.size();                                            \
+        for (std::size_t i_ = 0; i_ < n_; ++i_) {                                             \
+            Component* c = list_.items[i_];                                                   \
+            if (!c) continue;                                                                 \
+            if (c->unusedPhases_ & (unusedBit)) {                                             \
+                RemoveFromPhase(phase, c);                                                    \
+                continue;                                                                     \
+            }                                                                                 \
+            if (c->markedForDestroy_ || !c->enabled_ || !c->started_ ||                       \
+                !c->gameObject_->activeInHierarchy())                                         \
+                continue;                                                                     \
+            body;                                                                             \
+        }                                                                                     \
+        --phaseWalks_;                                                                        \
+    } while (0)
+
 void Engine::RunFixedUpdates() {
-    while (clock_.TakeFixedStep()) FOR_EACH_LIVE_COMPONENT(c->started_, c->FixedUpdate());
+    while (clock_.TakeFixedStep()) FOR_EACH_PHASE_COMPONENT(kFixedPhase, Component::kNoFixedUpdate, c->FixedUpdate());
     clock_.EndFixedSteps();
 }
 
-void Engine::RunUpdates() { FOR_EACH_LIVE_COMPONENT(c->started_, c->Update()); }
-void Engine::RunLateUpdates() { FOR_EACH_LIVE_COMPONENT(c->started_, c->LateUpdate()); }
+void Engine::RunUpdates() { FOR_EACH_PHASE_COMPONENT(kUpdatePhase, Component::kNoUpdate, c->Update()); }
+void Engine::RunLateUpdates() { FOR_EACH_PHASE_COMPONENT(kLatePhase, Component::kNoLateUpdate, c->LateUpdate()); }
+
+#undef FOR_EACH_PHASE_COMPONENT
 
 void Engine::BroadcastApplicationPause(bool paused) { FOR_EACH_LIVE_COMPONENT(true, c->OnApplicationPause(paused)); }
 void Engine::BroadcastApplicationQuit() { FOR_EACH_LIVE_COMPONENT(true, c->OnApplicationQuit()); }

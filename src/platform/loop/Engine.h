@@ -134,6 +134,19 @@ private:
     Scene* active_ = nullptr;
     std::vector<Component*> components_;  // creation order; null where destroyed
     std::size_t deadComponents_ = 0;
+    // Components woken and not yet started; while none, the start pass has nothing to do.
+    std::size_t awaitingStart_ = 0;
+    // Per-frame phases walk only the components that may use them, in creation order: a
+    // component whose phase turns out to be the empty base version leaves that list.
+    struct PhaseList {
+        std::vector<Component*> items;  // null where removed
+        std::size_t removed = 0;
+    };
+    enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kPhaseCount };
+    PhaseList phases_[kPhaseCount];
+    int phaseWalks_ = 0;  // phase walks in progress; lists are compacted only outside them
+    void RemoveFromPhase(Phase phase, Component* c);
+    void CompactPhase(Phase phase);
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> pendingWake_;
     int buildDepth_ = 0;

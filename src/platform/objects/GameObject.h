@@ -130,9 +130,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The base versions mark the phase as unused, so the frame skips it for this component from
+    // then on (most components have no per-frame work).
+    virtual void Update() { unusedPhases_ |= kNoUpdate; }
+    virtual void FixedUpdate() { unusedPhases_ |= kNoFixedUpdate; }
+    virtual void LateUpdate() { unusedPhases_ |= kNoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -149,7 +151,10 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    static constexpr std::uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
+    std::uint8_t unusedPhases_ = 0;
     std::size_t engineIndex_ = 0;
+    std::size_t phaseIndex_[3] = {0, 0, 0};  // place in the engine's per-phase lists
 };
 
 // Destroy is always deferred to the end of the frame.
