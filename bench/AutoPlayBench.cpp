@@ -1,0 +1,79 @@
+// A whole stage played by the automatic play test: the hint picks every move, specials come
+// from the matches and from the spawn table, their blasts and combinations run, until the stage
+// is cleared or its moves run out. Reported as simulated seconds of play per second of wall time.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "BenchStage.h"
+#include "editor/EditorAutoModeControll.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/Runner.h"
+#include "platform/random/Random.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace {
+
+constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyond any try
+
+// One screen, four colours with line, X, rhombus and colour bombs in the spawn table; 60 red
+// blocks to collect in 20 moves.
+StageMapData SpecialsRecord() {
+    StageMapData r = bench::PlainRecord(1, {600000});
+    r.moveCount = 20;
+    auto entry = [](int weight, int id, int colour) { return weight * 10000 + id * 10 + colour; };
+    r.basicBlocks = {entry(22, 0, 0), entry(22, 0, 1), entry(22, 0, 2), entry(22, 0, 3),
+                     entry(3, 1, 0),  entry(3, 2, 1),  entry(2, 3, 2),  entry(2, 4, 3), entry(2, 5, 0)};
+    return r;
+}
+
+struct AutoModeScope {
+    AutoModeScope() {
+        EditorAutoModeControll::_isAutoMode = true;
+        EditorAutoModeControll::_isAutoFull = true;
+        EditorAutoModeControll::_isChallengeInfo.clear();
+    }
+    ~AutoModeScope() {
+        EditorAutoModeControll::_isAutoMode = false;
+        EditorAutoModeControll::_isAutoFull = false;
+        EditorAutoModeControll::_isChallengeInfo.clear();
+        EditorAutoModeControll::_isStartStage = 0;
+    }
+};
+
+void BM_AutomaticPlayOfAStageWithSpecials(benchmark::State& state) {
+    platform::Log::SetQuiet(true);
+    // Play, not the disk: the player record lives in memory here, as in the tests.
+    auto previous = platform::SetPrefs(std::make_unique<platform::MemoryPreferenceStore>());
+    const StageMapData record = SpecialsRecord();
+    long long frames = 0;
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        AutoModeScope autoMode;
+        platform::Engine engine;
+        platform::Runner runner(engine);
+        platform::Random::InitState(seed++);
+        bench::LoadScene(engine, record);
+        int ran = 0;
+        while (ran < kMaxFrames && EditorAutoModeControll::_isChallengeInfo.empty()) {
+            runner.RunFrame();
+            ++ran;
+        }
+        if (EditorAutoModeControll::_isChallengeInfo.empty()) {
+            state.SkipWithError("the automatic try reached no result");
+            break;
+        }
+        frames += ran;
+    }
+    platform::SetPrefs(std::move(previous));
+    const double simulated = static_cast<double>(frames) * platform::Clock::kSimulatedStep;
+    state.counters["frames_per_try"] =
+        state.iterations() ? static_cast<double>(frames) / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_AutomaticPlayOfAStageWithSpecials)->Unit(benchmark::kMillisecond);
