@@ -63,8 +63,15 @@ public:
     virtual void AddCreateItem(const ItemInfo& info) = 0;
     // Jam never spreads onto a cell holding a block of such an id.
     virtual bool IsJamHater(EID id) const = 0;
+    // The combination now going off took up jam (one of its cells held free jam).
+    virtual bool HasJamInCombine() const = 0;
+    // A colour bomb's lightning from the block toward the blocks of a colour, turning them into
+    // targetID (NONE: the most common colour, plain targets).
+    virtual void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) = 0;
     // A possible move, or none.
     virtual std::optional<HintInfo> HintCheck() = 0;
+    // No registered block is moved by a tween (the shuffle waits for its flights with it).
+    virtual bool IsMovingEnd() const = 0;
     // Recolours the blocks of the recorded match groups, leaving the fixed cells alone.
     virtual void ChangeColorToMapSetting(const std::vector<MapCell>& fixedCells) = 0;
 

@@ -223,8 +223,6 @@ void GameBlock::SetMasterBlock(EItem item) {
         if (IBoardRules* rules = IBoardRules::Current()) rules->AddCreateItem(ItemInfo(*this));
 }
 
-void GameBlock::StartRainbow(const std::vector<GameBlock*>& /*blocks*/, EID /*targetID*/, bool /*isJam*/) {}
-
 // ---------------------------------------------------------------- placing and falling
 
 void GameBlock::SetPosition(GameTile* cell) {

@@ -112,8 +112,18 @@ public:
     void EndServentMoving(GameBlock* servant);
     GameBlock* MyMasterBlock() const { return myMasterBlock.Get(); }
     const std::vector<platform::Ref<GameBlock>>& ServentBlocks() const { return serventBlocks; }
-    // The colour-bomb lightning toward the targets (filled in with the colour bomb).
+    // The colour-bomb lightning: a line to every target, each target turned into targetID on
+    // arrival, then the bomb leaves the board and the targets pop. Fires once per bomb; holds the
+    // turn engine through AnimationManager::RainbowCount until it is over.
     void StartRainbow(const std::vector<GameBlock*>& blocks, EID targetID, bool isJam);
+    // A lightning line sent by this block has ended.
+    void SetEndLightning();
+    // A lightning line has reached this block: a plain block takes the id (a line-bomb id becomes
+    // horizontal or vertical at random) and is redrawn; any other block stays as it is.
+    void SetIDWhenActiveRainbow(EID objectID);
+    // Growth time of a colour bomb's lines, and how long after its start a line ends.
+    static constexpr float kRainbowLineMoveTime = 0.2f;
+    static constexpr float kLightningLineEndTime = 0.3f;
 
     // --- drag and swap ---
     // The engine's pointer calls on the collider.
@@ -183,6 +193,10 @@ public:
 protected:
     // The tunnel passage: the block enters the target half a tile upstream and falls into it.
     platform::Routine TunnelPassage(platform::Ref<GameTile> target, EDirection endDirection);
+    // The colour bomb's lightning routine (GameBlockRainbow.cpp).
+    platform::Routine RainbowLightning(std::vector<platform::Ref<GameBlock>> targets, EID targetID, bool isJam);
+    // A line without a line object (no presentation): the same timing, nothing drawn.
+    platform::Routine LightningWithoutLine(platform::Ref<GameBlock> target, EID changeID, float moveTime);
     // Kills and forgets the landing bounce.
     void KillDropSequence();
     // Queues a waypoint and starts the fall when the block is not falling yet.

@@ -155,7 +155,13 @@ GameBlock* GameTile::HighestBlock() const {
 
 void GameTile::Clear() {
     StopAllRoutines();
+    // A stopped blast leaves nothing behind, so no board-wide bombing test waits on this cell.
     bombPopList.clear();
+    jamTiles.clear();
+    rocketJamTiles.clear();
+    shieldDirectionTiles.clear();
+    shieldTileLists.clear();
+    IsBombing = false;
     blocks.clear();
     connectTiles.clear();
     IsDamagedThisTurn = false;
@@ -385,8 +391,6 @@ void GameTile::RegisterJamPop() {
         stage->CollectMission(EID::JAM, EColor::NONE, &transform(), 0);
     if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->Jam);
 }
-
-void GameTile::RegisterBombPop(GameBlock* /*block*/) {}
 
 bool GameTile::IsFreeJam() const {
     bool jam = false;

@@ -15,6 +15,7 @@
 #include "common/Enums.h"
 #include "platform/objects/GameObject.h"
 #include "platform/render/Renderer.h"
+#include "platform/routines/Routine.h"
 
 class GameBlock;
 
@@ -136,17 +137,39 @@ public:
     // Jam spreads here unless the cell is VOID or LADDER or already holds jam or a jam-hater;
     // the new jam counts for the missions.
     void RegisterJamPop();
-    // Starts the blast of a special block here (filled in with the blasts).
-    void RegisterBombPop(GameBlock* block);
-    // Starts a combination of two swapped specials here with the colour (filled in with the
-    // combination blasts).
-    void RegisterCombinePop(ECombine combine, EColor color);
     // Holds jam and no jam-hating block.
     bool IsFreeJam() const;
     bool IsJamHateBlock() const;
     bool IsAntiBomb() const;
 
+    // --- blasts ---
+    // Seconds between two rings of a blast.
+    static constexpr float kRingInterval = 0.065f;
+    // Starts the blast of a special block that goes off here: its effect, its rays, and the ring
+    // routine. A cell runs one blast at a time; a call while it is bombing does nothing.
+    void RegisterBombPop(GameBlock* block);
+    // Starts a combination here with the colour. The four colour-bomb kinds hand the cell's plain
+    // block to the colour bomb's lightning; the others run a blast. Values outside 1 to 11 do
+    // nothing. Callers set off blast kinds only on a cell that is not bombing.
+    void RegisterCombinePop(ECombine combine, EColor color);
+    // Lays and registers the rays of a single special (none for colour bombs, fish and the rest).
+    void RegisterBombStartTile(EID id);
+    // Lays and registers the rays of a combination.
+    void RegisterBombStartTile(ECombine combine);
+    // Builds each ray's jam list and hit list and the rings of the blast from the rays.
+    void RegisterBombTile(const std::vector<DirectionTile>& rays);
+    // Builds the rings of the double colour-bomb flood over the screen window, one per step.
+    void RegisterDoubleBombTile(const std::vector<DirectionTile>& rays);
+
 private:
+    // Fires the rings one after another once no counted animation holds the board, then ends
+    // the blast.
+    platform::Routine BombPopRoutine();
+    // Jam, anti-bomb test and hit for one cell of a ring.
+    void FireRingCell(GameTile& target);
+    // Enters the rays in jamTiles and shieldDirectionTiles (an equal ray only once).
+    void EnterRays(const std::vector<DirectionTile>& rays, bool jam);
+
     std::vector<platform::Ref<GameBlock>> blocks;
     std::vector<std::pair<EDirection, platform::Ref<GameTile>>> connectTiles;
     platform::Ref<GameTile> tunnelExitGameTile;

@@ -100,6 +100,16 @@ public:
     void ShowScoreText(int score, GameTile* cell, EColor color);
     void ComboEnd();
 
+    // ---- stage end and in-stage popups ----
+    // The shuffle gave up: the stage is lost at once, with the fail popup and no continue offer
+    // (in the editor its fail panel). The lost-stage listener hears it first.
+    void GameOver();
+    // The notice that the board is being shuffled.
+    void SetShufflePopup();
+    // Told of every stage lost through GameOver, with the stage number; automatic play, which
+    // sits above the board, installs it to count the try as failed.
+    static inline void (*gameOverListener)(int stage) = nullptr;
+
     // ---- missions ----
     // Counts one collected item; startTransform is where its flight to the HUD starts.
     void CollectMission(EID id, EColor color, platform::Transform* startTransform, int value);

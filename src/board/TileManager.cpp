@@ -758,31 +758,10 @@ void TileManager::EnsurePossibleMove() {
     IBoardRules* rules = IBoardRules::Current();
     if (!rules || rules->HintCheck()) return;
 
-    std::vector<std::pair<Ref<GameBlock>, Ref<GameTile>>> deal;
-    for (int deals = 0; deals < kDeals;) {
-        std::vector<GameTile*> free;
-        std::vector<GameBlock*> blocks;
-        for (const CellRef& ref : tileDictionary) {
-            GameTile* cell = ref.Get();
-            if (!cell || !IsPreViewTile(*cell) || !cell->IsSwapAble(EDirection::NONE) || !cell->IsPopAble()) continue;
-            GameBlock* block = cell->NormalBlock();
-            if (!block || block->ID() != EID::NORMAL) continue;
-            free.push_back(cell);
-            blocks.push_back(block);
-        }
-        deal.clear();
-        for (GameBlock* block : blocks) {
-            const int pick = platform::Random::Range(0, static_cast<int>(free.size()));
-            GameTile* cell = free[static_cast<std::size_t>(pick)];
-            block->SetTile(cell);
-            deal.emplace_back(block, cell);
-            free.erase(free.begin() + pick);
-        }
-        ++deals;
-        const bool good = rules->HintCheck().has_value() && !rules->PopCheck(false);
-        rules->ClearPopCondition();
-        if (good) break;
-    }
+    // The last deal stays, whether it passed or not.
+    Deal deal;
+    for (int deals = 0; deals < kDeals; ++deals)
+        if (DealPlainBlocks(*rules, deal)) break;
     for (const auto& [blockRef, cellRef] : deal) {
         GameBlock* block = blockRef.Get();
         GameTile* cell = cellRef.Get();

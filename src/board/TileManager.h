@@ -176,9 +176,19 @@ public:
     // Tears the board down (cells, chains, markers, board objects, routines) so that a new one can
     // be built; the blocks themselves go back to the pool with the block registry's Clear.
     void Clear();
-    // Single steps for scene controls: one straight pass and drop wave; one refill pass.
+    // Single steps for scene controls: one straight pass and drop wave; one refill pass; a shuffle.
     void DropTest();
     void CreateBlockTest();
+    void ShuffleTest();
+
+    // ---- shuffle ----
+    // Starts the shuffle and returns at once. The plain blocks of the screen window are dealt
+    // over their cells until the board has a move and no ready match, then fly there; ShuffleOn
+    // is set while it runs. When no deal works the stage is lost (StageManager::GameOver), the
+    // blocks stay where they stood and ShuffleOn stays set.
+    void SetShuffleTile();
+    static constexpr float kShuffleStartSeconds = 0.6f;  // before the deal
+    static constexpr float kShuffleFlightDelay = 0.3f;   // between the deal and the flights
 
     // ---- seams: their bodies arrive with rails and ropes ----
     // Groups the rails into tracks and the rope pieces into ropes.
@@ -205,6 +215,12 @@ private:
     void SeedObstacleCounters();
     void RemoveStartingMatches();
     void EnsurePossibleMove();
+    using Deal = std::vector<std::pair<platform::Ref<GameBlock>, platform::Ref<GameTile>>>;
+    // One deal, shared by the board build and the shuffle: gathers the plain blocks on swappable,
+    // pop-able cells of the screen window, deals them over those cells at random (deal receives
+    // each block's new cell), and tests the board. True when a move exists and no match is ready.
+    bool DealPlainBlocks(IBoardRules& rules, Deal& deal);
+    platform::Routine Shuffle();
     void AppendChain(Chain chain);
     // Takes a marker from the pooled store (a new copy) and puts it under the cell.
     platform::GameObject* PlaceMarker(const char* templateName, GameTile& cell, platform::Vector3 local,
@@ -237,6 +253,8 @@ private:
     std::vector<Chain> endToStartTiles;
     std::vector<ChainPos> chainOfCell;                // first chain entry of each grid position
     std::shared_ptr<const StageMapData> buildRecord;  // the record the running build reads
+    std::vector<GameTile*> dealCells_;                // scratch of one deal: the cells still free
+    std::vector<GameBlock*> dealBlocks_;              // and the blocks to deal, in board order
     bool fillFallbackLogged = false;
     bool colourFallbackLogged = false;
 };

@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::array<EDirection, 4> kSides = {EDirection::UP, EDirection::LEFT, EDirection::RIGHT, EDirection::DOWN};
 
-EDirection Opposite(EDirection d) { return static_cast<EDirection>(3 - static_cast<int>(d)); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- set-up and tear-down
@@ -264,24 +262,12 @@ platform::Sprite BlockManager::GetMissionSprite(EID id) const {
     return container ? container->GetMissionImage(id) : platform::Sprite{};
 }
 
-// ---------------------------------------------------------------- matches and hints
+// ---------------------------------------------------------------- matches
 
 bool BlockManager::InWindow(const GameTile& cell) const {
     const IBoardGrid* grid = IBoardGrid::Current();
     return !grid || grid->IsPreViewTile(cell);
 }
-
-namespace {
-
-// A cell whose NORMAL block may take part in a match: pop-able, and in the window when asked.
-GameBlock* MatchBlockOf(const GameTile* cell, bool wholeBoard, const std::function<bool(const GameTile&)>& inWindow) {
-    if (!cell || !cell->IsPopAble() || (!wholeBoard && !inWindow(*cell))) return nullptr;
-    GameBlock* b = cell->NormalBlock();
-    if (!b || b->ID() == EID::COLOR_BOMB) return nullptr;
-    return b;
-}
-
-}  // namespace
 
 namespace {
 
@@ -566,62 +552,7 @@ void BlockManager::EndDrop() {
     }
 }
 
-// ---------------------------------------------------------------- hints
-
-std::optional<HintInfo> BlockManager::HintCheck() {
-    auto inWindow = [this](const GameTile& c) { return InWindow(c); };
-    auto swappable = [&](const GameTile* c) -> GameBlock* {
-        if (!c || !c->IsSwapAble(EDirection::NONE)) return nullptr;
-        return MatchBlockOf(c, false, inWindow);
-    };
-
-    for (GameBlock* moving : Blocks()) {
-        GameTile* from = moving->Tile();
-        if (swappable(from) != moving) continue;
-        for (EDirection side : kSides) {
-            GameTile* to = from->GetConnectTileOrNull(side);
-            GameBlock* other = swappable(to);
-            if (!other || other->Color() == moving->Color()) continue;
-            if (!from->IsSwapAble(side) || !to->IsSwapAble(Opposite(side))) continue;
-
-            // The colour a cell would show after the swap, or nothing when it cannot match.
-            auto colorAfter = [&](const GameTile* c) -> std::optional<EColor> {
-                if (c == from) return other->Color();
-                if (c == to) return moving->Color();
-                if (const GameBlock* b = MatchBlockOf(c, false, inWindow)) return b->Color();
-                return std::nullopt;
-            };
-            // A straight run of three through the cell along one axis, after the swap.
-            auto runThrough = [&](GameTile* cell, EColor colour) -> std::vector<GameTile*> {
-                for (auto axis :
-                     {std::array{EDirection::LEFT, EDirection::RIGHT}, std::array{EDirection::UP, EDirection::DOWN}}) {
-                    std::vector<GameTile*> line{cell};
-                    for (EDirection d : axis)
-                        for (GameTile* c = cell->GetConnectTileOrNull(d); c && colorAfter(c) == colour;
-                             c = c->GetConnectTileOrNull(d))
-                            line.push_back(c);
-                    if (line.size() >= 3) return line;
-                }
-                return {};
-            };
-
-            std::vector<GameTile*> cells = runThrough(to, moving->Color());
-            if (cells.empty()) cells = runThrough(from, other->Color());
-            if (cells.empty()) continue;
-
-            HintInfo hint;
-            hint.eItem = EItem::NONE;
-            hint.combine = ECombine::NONE;
-            hint.centerBlock = other;
-            hint.centerBlockDirection = Opposite(side);
-            hint.moveBlock = moving;
-            hint.moveBlockDirection = side;
-            for (GameTile* c : cells) hint.blocks.emplace_back(c == to ? moving : c == from ? other : c->NormalBlock());
-            return hint;
-        }
-    }
-    return std::nullopt;
-}
+// ---------------------------------------------------------------- recolouring of the board build
 
 void BlockManager::ChangeColorToMapSetting(const std::vector<MapCell>& fixedCells) {
     StageManager* stage = StageManager::GetInstance();

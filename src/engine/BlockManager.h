@@ -3,7 +3,10 @@
 // block kind by id, big-object ids and sizes, the block factory by id (which pooled template a
 // kind is made from) and the sprite look-ups. Registration order is the order every board-wide
 // rule visits blocks in, so it decides their ties.
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +21,7 @@
 #include "common/Singleton.h"
 
 class BigObject;
+class IBoardGrid;
 
 enum class EBlockKind : int { NONE = 0, NORMAL = 1, BOMB = 2, OBSTACLE = 3 };
 
@@ -37,7 +41,7 @@ public:
 
     float DragRange() const override { return dragRange; }
     int SwapCount() const override { return swapCount; }
-    bool HasJamInCombine() const { return hasJamInCombine; }
+    bool HasJamInCombine() const override { return hasJamInCombine; }
     bool IsSwapAble() const override { return isSwapAble; }
     void SetIsSwapAble(bool value) { isSwapAble = value; }
     bool IsEndObstacleActive() const { return isEndObstacleActive; }
@@ -97,7 +101,7 @@ public:
     // --- colour bombs and jam ---
     // A colour bomb's lightning toward the blocks of a colour; NONE takes the most common colour
     // of the screen with plain targets.
-    void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam);
+    void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) override;
     // The most common colour on the screen window (the lower colour on a tie), NONE without blocks.
     EColor GetMostColor() const;
     // The pop-able blocks of the colour on the screen window that pop by colour.
@@ -106,15 +110,16 @@ public:
 
     // --- settle tests ---
     // No registered block is moved by a tween.
-    bool IsMovingEnd() const;
+    bool IsMovingEnd() const override;
     // Some registered block is in its fall motion.
     bool IsDropMoving() const;
     // Marks the blocks whose downstream neighbour is about to let its own block leave.
     void EndDrop();
 
     // --- hints ---
-    // A simple stand-in until the full hint search arrives: the first adjacent swap of two
-    // swappable blocks that makes a straight run of three.
+    // One possible move on the settled screen window, or none. Prefers a swap of two specials
+    // into a combination, then a swap that makes a colour, rhombus, X or line bomb, then a colour
+    // bomb swapped with a plain block, then the best-scored plain match. Changes nothing.
     std::optional<HintInfo> HintCheck() override;
     void ChangeColorToMapSetting(const std::vector<MapCell>& fixedCells) override;
     // The same with the draw given (tests, and callers without a stage progress).
@@ -159,6 +164,69 @@ private:
     // The run test of a group: it joins the pop list when one of its blocks starts a straight
     // run of three in some direction; false when a block it looks at can still fall.
     bool NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirstSetting);
+
+    // What the hint search knows of one cell during a call; facets are looked up when first asked.
+    struct HintCell {
+        GameTile* cell = nullptr;
+        GameBlock* armBlock = nullptr;  // the NORMAL block when an arm may take it, else null
+        EColor armColor = EColor::NONE;
+        GameBlock* pairBlock = nullptr;  // the NORMAL block when it may be a pair's partner, else null
+        bool inScreen = false;
+        bool centre = false;                // swappable and in the screen
+        std::array<int, 4> next{};          // neighbour by UP, LEFT, RIGHT, DOWN: slot, -1 none, -2 unknown
+        std::uint8_t leaveKnown = 0;        // bit per straight direction
+        std::uint8_t leaveMask = 0;         // IsSwapAble toward that direction
+        bool scoreKnown = false;            // the score facets below are filled
+        int sideFlat = 0;                   // side-pop points for a neighbour of any colour
+        std::array<EColor, 2> sideColor{};  // colours that earn the side-colour-pop bonus
+        int sideColorCount = 0;
+        int floorBreak = 0;  // points of a breakable floor block
+        bool jam = false;    // the floor block is jam
+    };
+    // One shape candidate, with plain pointers: the search changes nothing while it runs.
+    struct HintCandidate {
+        EItem item = EItem::NONE;
+        GameBlock* center = nullptr;
+        int centerSlot = -1;
+        GameBlock* mover = nullptr;
+        EDirection moverDirection = EDirection::NONE;
+        std::array<GameBlock*, 5> blocks{};
+        std::array<int, 5> slots{};  // the cell each block counts at (the mover at the centre's)
+        int count = 0;
+    };
+    struct HintArm {
+        std::array<GameBlock*, 2> blocks{};
+        std::array<int, 2> slots{};
+        int count = 0;
+    };
+    int HintSlot(GameTile* cell);
+    int HintNext(int slot, EDirection direction);
+    bool HintCanLeave(int slot, EDirection direction);
+    // The next cell's slot when an arm may take its block and the block has the colour, else -1.
+    int HintStep(int fromSlot, EDirection direction, EColor color);
+    void HintPairs(GameBlock* center, int centerSlot);
+    void HintShapes(GameBlock* center, int centerSlot, EDirection d);
+    void HintRecord(HintCandidate& candidate, EItem item, GameBlock* center, int centerSlot, const HintArm& main,
+                    GameBlock* mover, int moverSlot, EDirection moverDirection,
+                    std::initializer_list<std::pair<GameBlock*, int>> extra);
+    int HintScore(const HintCandidate& candidate);
+    void HintScoreFacets(int slot);
+    static HintInfo HintResult(const HintCandidate& candidate);
+
+    // Scratch of the hint search, kept between calls so that a search allocates only its result.
+    const IBoardGrid* hintGrid_ = nullptr;
+    std::vector<HintCell> hintCells_;
+    std::vector<int> hintIndex_;  // open addressing by cell: slot + 1, 0 empty
+    std::vector<HintCandidate> hintPlain_;
+    std::array<HintCandidate, 5> hintSpecial_{};  // the first of each bomb kind, best kind first
+    std::array<bool, 5> hintHasSpecial_{};
+    struct HintPair {
+        GameBlock* center = nullptr;
+        GameBlock* partner = nullptr;
+        EDirection direction = EDirection::NONE;  // from the centre to the partner
+        ECombine combine = ECombine::NONE;
+        int rank = -1;
+    } hintPair_;
 
     bool isSwapAble = false;
     bool isEndObstacleActive = false;

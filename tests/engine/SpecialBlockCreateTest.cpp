@@ -241,8 +241,9 @@ TEST_F(SpecialBlockTest, ASquareOfFourAloneMakesNothing) {
 
 TEST_F(SpecialBlockTest, ASpecialServantGoesOffWhereItStandsWhileThePlainOnesFly) {
     BuildFor({"r r r r g", "g b g b y"});
+    // A vertical bomb: its blast stays in its column, away from the servants' flights.
     GameBlock* special = At(3, 0)->NormalBlock();
-    special->Setting(EColor::RED, EID::HORIZONTAL, 1, 0);
+    special->Setting(EColor::RED, EID::VERTICAL, 1, 0);
     GameBlock* master = At(1, 0)->NormalBlock();
     ASSERT_TRUE(manager->PopCheck(false));
     manager->Pop();
@@ -382,7 +383,7 @@ TEST_F(SpecialBlockTest, AColourBombWithAPlainBlockStaysForItsLightning) {
 }
 
 TEST_F(SpecialBlockTest, JamUnderEitherBlockOfACombinationSpreadsOntoBoth) {
-    BuildBoard({". . . ."});
+    BuildBoard({". . . . . . . . ."});
     GameBlock* line = MakeBlock<NormalBlock>(At(1, 0), EID::HORIZONTAL);
     GameBlock* bomb = MakeBlock<NormalBlock>(At(0, 0), EID::COLOR_BOMB);
     At(0, 0)->RegisterJamPop();
@@ -393,9 +394,10 @@ TEST_F(SpecialBlockTest, JamUnderEitherBlockOfACombinationSpreadsOntoBoth) {
     EXPECT_TRUE(jam && jam->ID() == EID::JAM);
     EXPECT_FALSE(manager->HasJamInCombine());
 
-    // The next pair without jam spreads none.
-    GameBlock* a = MakeBlock<NormalBlock>(At(2, 0), EID::X);
-    GameBlock* b = MakeBlock<NormalBlock>(At(3, 0), EID::X);
+    // The next pair without jam spreads none. Two rhombus bombs at the far end: their blast does
+    // not reach the line bomb, which would carry the jam on by its own blast.
+    GameBlock* a = MakeBlock<NormalBlock>(At(7, 0), EID::RHOMBUS);
+    GameBlock* b = MakeBlock<NormalBlock>(At(8, 0), EID::RHOMBUS);
     manager->InputSwapBlock(a, b);
     ASSERT_TRUE(manager->IsCombineBlocks());
     const std::size_t jams = manager->GetBlocksToUseID(EID::JAM).size();

@@ -22,6 +22,7 @@
 #include "engine/BlockManager.h"
 #include "engine/logic/LogicManager.h"
 #include "engine/logic/PlayManager.h"
+#include "ingame/BombEffects.h"
 #include "ingame/CameraShake.h"
 #include "ingame/CameraWork.h"
 #include "ingame/ParticleManager.h"
@@ -127,6 +128,9 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     auto* stage = platform::GameObject::Create("StageManager")->AddComponent<StageManager>();
     auto* blocks = platform::GameObject::Create("BlockManager")->AddComponent<BlockManager>();
     auto* animation = platform::GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
+    // Rockets fly on the still layer, which the board shake does not move.
+    animation->notShakingObj = platform::GameObject::Create("NotShakingObj");
+    animation->gameObject().AddComponent<BombEffects>();
     BuildCamera();
     BuildSound();
     platform::GameObject* board = BuildBoard();

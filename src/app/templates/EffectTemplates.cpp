@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/templates/LightningTemplates.h"
 #include "common/DynamicObjectPool.h"
 #include "ingame/AnimEventListener.h"
 #include "ingame/AnimationListener.h"
@@ -179,6 +180,7 @@ const std::vector<std::string>& PooledEffectTemplateNames() {
         for (const char* name : {"Bomb_Bomb", "Rainbow_Rainbow", "BigBombParticle", "Particle_DoubleRainbow",
                                  "Particle_ChangeItem", "RemainMoveParticle"})
             out.emplace_back(name);
+        for (const std::string& name : LightningTemplateNames()) out.push_back(name);
         return out;
     }();
     return names;
@@ -213,6 +215,9 @@ void ConfigureParticleManager(ParticleManager& manager) {
 }
 
 void RegisterEffectTemplates(platform::Engine& engine) {
+    // The colour bomb's lightning lines and effect, listed with the pooled effects above.
+    RegisterLightningTemplates(engine);
+
     // Pop particles of plain blocks: pooled and reused.
     for (EColor color : kBlockColors)
         engine.RegisterTemplate(ParticleManager::JewelTemplate(color), [](GameObject& o) {

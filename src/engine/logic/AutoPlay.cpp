@@ -1,5 +1,7 @@
 #include "engine/logic/AutoPlay.h"
 
+#include "board/StageManager.h"
+
 namespace AutoPlay {
 
 namespace {
@@ -18,5 +20,13 @@ void RecordClear(int stage, int movesLeft) {
 void RecordFailure(int stage) {
     if (installed.record) installed.record(stage, false, 0);
 }
+
+namespace {
+// A stage lost at once (the shuffle gave up) ends an automatic try like any failure.
+[[maybe_unused]] const bool gameOverHeard = [] {
+    StageManager::gameOverListener = &RecordFailure;
+    return true;
+}();
+}  // namespace
 
 }  // namespace AutoPlay

@@ -54,9 +54,6 @@ void ShowClearPopup(StageManager& stage) {
     if (IStageHud* view = stage.GameUI()) view->ShowClearPopup(stage.scoreLevel);
 }
 
-// The board cannot shuffle yet: false means no shuffle was started.
-bool StartShuffle() { return false; }
-
 // Blocks the hint names that still stand on a cell.
 bool OnCell(const platform::Ref<GameBlock>& ref) { return ref.Get() && ref.Get()->Tile(); }
 
@@ -125,16 +122,21 @@ void WaitUserInputLogic::Enter() {
 
 void WaitUserInputLogic::NoPossibleMove() {
     BlockManager* blocks = BlockManager::GetInstance();
-    if (blocks) blocks->SetIsSwapAble(false);
-    isShuffle = StartShuffle();
-    if (isShuffle) {
-        if (StageManager* stage = StageManager::GetInstance())
-            if (IStageHud* view = stage->GameUI()) view->ShowShufflePopup();
+    TileManager* tiles = TileManager::GetInstance();
+    if (!tiles) {
+        isShuffle = false;
+        if (blocks) blocks->SetIsSwapAble(false);
+        platform::Log::Warning("no possible move and no board to shuffle");
+        // Automatic play must not wait for a player: the try ends as a failure.
+        if (AutoPlay::IsAutoMode()) AutoPlay::RecordFailure(StageManager::StageNumber);
         return;
     }
-    platform::Log::Warning("no possible move on the board and no shuffle to make one");
-    // Automatic play must not wait for a player: the try ends as a failure.
-    if (AutoPlay::IsAutoMode()) AutoPlay::RecordFailure(StageManager::StageNumber);
+    // The update takes the board up again once the shuffle has ended; one that gives up ends
+    // the stage itself.
+    isShuffle = true;
+    tiles->SetShuffleTile();
+    if (StageManager* stage = StageManager::GetInstance()) stage->SetShufflePopup();
+    if (blocks) blocks->SetIsSwapAble(false);
 }
 
 void WaitUserInputLogic::PlayHintedMove() {

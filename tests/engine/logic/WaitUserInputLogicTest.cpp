@@ -248,12 +248,14 @@ public:
 
 TEST_F(WaitUserInputLogicTest, AutomaticPlayOnABoardWithoutAPossibleMoveEndsTheTryAsAFailure) {
     SettledBoard();
-    PaintQuietBoard();
+    // One colour everywhere: no move, and no shuffle can make one, so the shuffle gives up.
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 5; ++column) Paint(column, row, EColor::GREEN);
     AutoModeScope autoMode;
     platform::Log::SetQuiet(true);
 
     Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
-    runner.RunFrames(30);
+    runner.RunFrames(60);
 
     EXPECT_FALSE(Waiting()->hintInfo.has_value());
     EXPECT_FALSE(Blocks()->IsSwapAble());
@@ -262,6 +264,7 @@ TEST_F(WaitUserInputLogicTest, AutomaticPlayOnABoardWithoutAPossibleMoveEndsTheT
     EXPECT_EQ(EditorAutoModeControll::_isChallengeInfo[0]._isClearCount, 0);
     EXPECT_TRUE(EditorAutoModeControll::_isChallengeInfo[0].RemainMoveCount.empty());
     EXPECT_EQ(State(), "WAITUSERINPUT");
+    EXPECT_TRUE(Tiles()->ShuffleOn);
 }
 
 struct AutoPlayResult {
