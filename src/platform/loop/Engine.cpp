@@ -147,6 +147,7 @@ GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
     GameObject* raw = obj.get();
     if (parent) {
         raw->parent_ = parent;
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(obj));
     } else {
         if (!active_) {
@@ -212,7 +213,6 @@ void Engine::UnregisterComponent(Component* c) {
     if (c->engineIndex_ < components_.size() && components_[c->engineIndex_] == c) {
         components_[c->engineIndex_] = nullptr;
         ++deadComponents_;
-        if (c->awoken_ && !c->started_) --awaitingStart_;
     }
     for (int p = 0; p < kPhaseCount; ++p) RemoveFromPhase(static_cast<Phase>(p), c);
 }
@@ -243,7 +243,6 @@ void Engine::WakeComponent(Component* c) {
     }
     if (!c->awoken_) {
         c->awoken_ = true;
-        ++awaitingStart_;
         c->Awake();
         if (c->IsMarkedForDestroy() || !c->gameObject().activeInHierarchy()) return;
     }
@@ -251,6 +250,8 @@ void Engine::WakeComponent(Component* c) {
         c->enabledCalled_ = true;
         c->OnEnable();
     }
+    // Every way into "woken, enabled and active" passes here.
+    if (!c->started_) startsPending_ = true;
 }
 
 void Engine::Destroy(Object* object) {
@@ -379,10 +380,10 @@ std::size_t Engine::componentCount() const { return components_.size() - deadCom
     } while (0)
 
 void Engine::RunStarts() {
-    if (awaitingStart_ == 0) return;
+    if (!startsPending_) return;
+    startsPending_ = false;
     FOR_EACH_LIVE_COMPONENT(!c->started_ && c->awoken_, {
         c->started_ = true;
-        --awaitingStart_;
         c->Start();
     });
 }

@@ -134,8 +134,9 @@ private:
     Scene* active_ = nullptr;
     std::vector<Component*> components_;  // creation order; null where destroyed
     std::size_t deadComponents_ = 0;
-    // Components woken and not yet started; while none, the start pass has nothing to do.
-    std::size_t awaitingStart_ = 0;
+    // Set when a component that has not started was woken or switched on: until then the start
+    // pass has nothing to do (components woken and switched off again wait for their next wake).
+    bool startsPending_ = false;
     // Per-frame phases walk only the components that may use them, in creation order: a
     // component whose phase turns out to be the empty base version leaves that list.
     struct PhaseList {

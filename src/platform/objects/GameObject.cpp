@@ -69,10 +69,8 @@ GameObject::~GameObject() {
     while (!children_.empty()) children_.pop_back();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+bool GameObject::ActiveUnder(const GameObject* parent) const {
+    return activeSelf_ && (!parent || parent->activeInHierarchy_);
 }
 
 Scene* GameObject::scene() const {
@@ -83,9 +81,9 @@ Scene* GameObject::scene() const {
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     activeSelf_ = value;
-    if (was != activeInHierarchy()) PropagateActive(was);
+    if (was != ActiveUnder(parent_)) PropagateActive(was);
 }
 
 void GameObject::PropagateActive(bool wasActive) {
@@ -100,6 +98,8 @@ void GameObject::PropagateActive(bool wasActive) {
         order.push_back(o);
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
+    // Exactly these objects change; callbacks below already see the new state.
+    for (GameObject* o : order) o->activeInHierarchy_ = !wasActive;
     Engine& engine = Engine::Current();
     std::vector<ObjectId> comps;
     for (GameObject* o : order)
@@ -128,7 +128,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         }
     Vector3 world = transform_.position();
     float worldRot = transform_.rotationZ();
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
 
     std::unique_ptr<GameObject> self;
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
@@ -159,7 +159,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.SetPosition(world);
         transform_.SetRotationZ(worldRot);
     }
-    if (was != activeInHierarchy()) PropagateActive(was);
+    if (was != ActiveUnder(parent_)) PropagateActive(was);
 }
 
 GameObject* GameObject::GetChild(std::size_t index) const {

@@ -55,7 +55,8 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive, SetParent and creation: the frame asks it for every component.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
 
     GameObject* parent() const { return parent_; }
@@ -94,10 +95,13 @@ private:
     friend class Component;
     Component* AttachComponent(std::unique_ptr<Component> c);
     void PropagateActive(bool wasActive);
+    // Whether this object would be active in the hierarchy under that parent.
+    bool ActiveUnder(const GameObject* parent) const;
     void CollectDestroy(std::vector<GameObject*>& out);
 
     Transform transform_{*this};
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // this object and every parent active
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // only roots hold it; children ask their root
     std::vector<std::unique_ptr<GameObject>> children_;
