@@ -1,6 +1,8 @@
 #include "board/GameBlock.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_map>
 
 #include "board/BoardGrid.h"
 #include "board/BoardPresentation.h"
@@ -326,19 +328,46 @@ void GameBlock::DropMotionStep(float step) {
 
 bool GameBlock::IsDropAble() const { return property.moveProperty.Drop && Tile() != nullptr; }
 
+namespace {
+// The chain walks of a steady board, by the cell they start from.
+int g_steadyDepth = 0;
+std::unordered_map<const GameTile*, bool> g_steadyWalks;
+}  // namespace
+
+GameBlock::SteadyBoardScope::SteadyBoardScope() {
+    if (g_steadyDepth++ == 0) g_steadyWalks.clear();
+}
+
+GameBlock::SteadyBoardScope::~SteadyBoardScope() {
+    if (--g_steadyDepth == 0) g_steadyWalks.clear();
+}
+
 bool GameBlock::IsDropAbleMaybe() const {
     if (!IsDropAble()) return false;
     const IBoardGrid* grid = IBoardGrid::Current();
     if (!grid) return false;
     const GameTile* current = Tile();
+    const bool steady = g_steadyDepth > 0;
+    // Every cell the walk passes gives the same answer as the cell it started from.
+    const GameTile* walked[16];
+    std::size_t walkedCount = 0;
+    auto answer = [&](bool result) {
+        if (steady)
+            for (std::size_t i = 0; i < walkedCount; ++i) g_steadyWalks.emplace(walked[i], result);
+        return result;
+    };
     const GameTile* next = grid->GetNextTileOrNull(*current);
     while (next) {
-        if (!current->IsDropAble(current->DropDirection())) return false;
-        if (next->IsDroppedAble()) return true;
+        if (steady) {
+            if (auto it = g_steadyWalks.find(current); it != g_steadyWalks.end()) return answer(it->second);
+            if (walkedCount < std::size(walked)) walked[walkedCount++] = current;
+        }
+        if (!current->IsDropAble(current->DropDirection())) return answer(false);
+        if (next->IsDroppedAble()) return answer(true);
         current = next;
         next = grid->GetNextTileOrNull(*current);
     }
-    return false;
+    return answer(false);
 }
 
 void GameBlock::KillDropSequence() {

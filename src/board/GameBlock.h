@@ -156,6 +156,15 @@ public:
     bool IsDropAble() const;
     // The block will fall further along its drop chain.
     bool IsDropAbleMaybe() const;
+    // While one lives nothing on the board may move, drop or change (a match search only marks
+    // blocks): the walk down a chain from a cell is then made once and its answer reused.
+    class SteadyBoardScope {
+    public:
+        SteadyBoardScope();
+        ~SteadyBoardScope();
+        SteadyBoardScope(const SteadyBoardScope&) = delete;
+        SteadyBoardScope& operator=(const SteadyBoardScope&) = delete;
+    };
     // A jump to a cell that is not the neighbour (tunnel, ladders, the open end of a rail).
     bool EnterTunnel(GameTile* target, EDirection startDirection, EDirection endDirection);
     void SetAnimTrigger(const std::string& name);

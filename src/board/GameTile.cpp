@@ -190,13 +190,19 @@ bool GameTile::IsSwapAble(EDirection direction) const {
 bool GameTile::IsSwapAbleToUseDirection(EDirection direction) const { return !IsBarred(*this, direction); }
 
 bool GameTile::IsDropAble(EDirection direction) const {
-    if (!NormalBlock()) return false;
+    // One pass: a NORMAL block must be there, and every block must let it go.
+    bool hasNormal = false;
     for (const auto& ref : blocks) {
         const GameBlock* b = ref.Get();
         if (!b) continue;
-        if (!b->Property().moveProperty.AnotherDrop) return false;
-        if (b->Property().depth == EDepth::NORMAL && !b->Property().moveProperty.Drop) return false;
+        const BlockProperty& property = b->Property();
+        if (!property.moveProperty.AnotherDrop) return false;
+        if (property.depth == EDepth::NORMAL) {
+            if (!property.moveProperty.Drop) return false;
+            hasNormal = true;
+        }
     }
+    if (!hasNormal) return false;
     if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
     if (direction == EDirection::NONE) return true;
     if (IsBarred(*this, direction)) return false;

@@ -296,6 +296,8 @@ bool Holds(const std::vector<Ref<GameBlock>>& blocks, const GameBlock* block) {
 }  // namespace
 
 bool BlockManager::PopCheck(bool isFirstSetting) {
+    // The search only marks blocks: the board stands still while it runs.
+    const GameBlock::SteadyBoardScope steady;
     auto inScreen = [&](const GameTile& c) { return isFirstSetting || InWindow(c); };
     bool found = false;
     for (GameBlock* seed : Blocks()) {
