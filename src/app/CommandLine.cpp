@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <limits>
 
@@ -13,6 +14,13 @@ std::optional<Int> ParseWhole(const std::string& text, Int min, Int max) {
     if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
     if (value < static_cast<long long>(min) || value > static_cast<long long>(max)) return std::nullopt;
     return static_cast<Int>(value);
+}
+
+bool EndsWithPng(const std::string& name) {
+    if (name.size() <= 4) return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png";
 }
 
 }  // namespace
@@ -45,25 +53,54 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return cl;
             }
             cl.seed = *seed;
+        } else if (arg == "--stage") {
+            const std::string* text = value();
+            auto stage = text ? ParseWhole<int>(*text, 1, kLastStage) : std::nullopt;
+            if (!stage) {
+                cl.error = "--stage needs a stage number from 1 to " + std::to_string(kLastStage) +
+                           (text ? ", not '" + *text + "'" : "");
+                return cl;
+            }
+            cl.stage = *stage;
+        } else if (arg == "--screenshot") {
+            const std::string* text = value();
+            if (!text || !EndsWithPng(*text)) {
+                cl.error = "--screenshot needs a file name ending in .png" + (text ? ", not '" + *text + "'" : "");
+                return cl;
+            }
+            cl.screenshot = *text;
         } else {
             cl.error = "unknown option '" + arg + "'";
             return cl;
         }
     }
+    if (cl.headless && !cl.screenshot.empty())
+        cl.error = "--screenshot draws the window's picture; it cannot be used with --headless";
+    else if (cl.untilSettled && !cl.headless)
+        cl.error = "--until-settled works only with --headless";
     return cl;
 }
 
 std::string UsageText() {
-    return "usage: fizzlebramble --headless [--frames N] [--seed S] [--until-settled]\n"
+    return "usage: fizzlebramble [--stage N] [--seed S]\n"
+           "       fizzlebramble --screenshot FILE.png [--frames N] [--stage N] [--seed S]\n"
+           "       fizzlebramble --headless [--frames N] [--seed S] [--stage N] [--until-settled]\n"
            "       fizzlebramble --help\n"
            "\n"
+           "Without --headless or --screenshot the game opens a window (Escape is the back key).\n"
+           "  --stage N    the stage to play, 1 to 2900 (window default 1; headless default: the\n"
+           "               base level record)\n"
+           "  --screenshot FILE.png\n"
+           "               run N frames on the simulated clock, save the window's picture and quit;\n"
+           "               needs no display\n"
            "  --headless   run the game scene without a window, on the simulated clock\n"
-           "  --frames N   number of frames to run headless (default 600)\n"
+           "  --frames N   number of frames to run headless or before the screenshot (default 600)\n"
            "  --seed S     seed of the random source (0 to 4294967295)\n"
            "  --until-settled\n"
            "               stop once the board has settled (at most N frames); exit 3 if it has not\n"
            "\n"
            "A headless run that stalls (no progress for 10 s of simulated time, or no settled board\n"
            "within 120 s) stops with a report of the turn state and the busy counters, exit 3.\n"
+           "With no display and neither --headless nor --screenshot the game says so and exits 2.\n"
            "  --help, -h   show this text\n";
 }

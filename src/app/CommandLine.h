@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+inline constexpr int kLastStage = 2900;
+
 struct CommandLine {
     bool help = false;
     bool headless = false;
@@ -12,6 +14,10 @@ struct CommandLine {
     // Stop at the first settled board (the turn resting in the waiting state), within frames.
     bool untilSettled = false;
     std::optional<std::uint32_t> seed;
+    // The stage to play; a window plays stage 1 when none is given, a headless run the base record.
+    std::optional<int> stage;
+    // Run frames on the simulated clock, save the window's picture to this PNG file and quit.
+    std::string screenshot;
     // Set when the arguments cannot be used; the message names the offending argument.
     std::string error;
 };

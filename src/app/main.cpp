@@ -1,33 +1,23 @@
-// fizzlebramble: runs the game. This build has no desktop window yet, so play is headless only.
+// fizzlebramble: runs the game in a window, headless, or for one screenshot.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopGame.h"
 #include "app/scenes/Scenes.h"
+#include "board/StageManager.h"
 #include "engine/logic/HeadlessRun.h"
 #include "platform/loop/Runner.h"
 #include "platform/random/Random.h"
 #include "platform/sdk/ads/SimulatedAdNetwork.h"
 #include "services/ADManager.h"
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    CommandLine cl = ParseCommandLine(args);
-    if (!cl.error.empty()) {
-        std::cerr << "fizzlebramble: " << cl.error << "\n\n" << UsageText();
-        return 1;
-    }
-    if (cl.help) {
-        std::cout << UsageText();
-        return 0;
-    }
-    if (!cl.headless) {
-        std::cerr << "fizzlebramble: the desktop window is not available in this build; use --headless\n\n"
-                  << UsageText();
-        return 2;
-    }
+namespace {
+
+int RunHeadlessGame(const CommandLine& cl) {
     if (cl.seed) platform::Random::InitState(*cl.seed);
+    if (cl.stage) StageManager::StageNumber = *cl.stage;
 
     platform::Engine engine(platform::ClockMode::Simulated);
     platform::Runner runner(engine);
@@ -46,4 +36,27 @@ int main(int argc, char** argv) {
         return 3;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLine cl = ParseCommandLine(args);
+    if (!cl.error.empty()) {
+        std::cerr << "fizzlebramble: " << cl.error << "\n\n" << UsageText();
+        return 1;
+    }
+    if (cl.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (cl.headless) return RunHeadlessGame(cl);
+
+    DesktopRun run;
+    run.stage = cl.stage.value_or(1);
+    run.seed = cl.seed;
+    run.frames = cl.frames;
+    run.screenshotPath = cl.screenshot;
+    return RunDesktopGame(run, std::cerr);
 }

@@ -53,3 +53,42 @@ TEST(CommandLineTest, UntilSettledIsOffUnlessAsked) {
     EXPECT_TRUE(cl.untilSettled);
     EXPECT_EQ(cl.frames, 300);
 }
+
+TEST(CommandLineTest, StageAndScreenshotAreTakenWhenGiven) {
+    CommandLine none = ParseCommandLine({});
+    EXPECT_FALSE(none.stage.has_value());
+    EXPECT_TRUE(none.screenshot.empty());
+    CommandLine cl = ParseCommandLine({"--stage", "2900", "--screenshot", "out/Shot.PNG", "--frames", "30"});
+    EXPECT_TRUE(cl.error.empty()) << cl.error;
+    EXPECT_EQ(cl.stage, 2900);
+    EXPECT_EQ(cl.screenshot, "out/Shot.PNG");
+    EXPECT_EQ(cl.frames, 30);
+    EXPECT_EQ(ParseCommandLine({"--headless", "--stage", "1"}).stage, 1);
+}
+
+TEST(CommandLineTest, BadStagesScreenshotsAndCombinationsGiveAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--stage", "0"}, "'0'"},
+        {{"--stage", "2901"}, "'2901'"},
+        {{"--stage", "one"}, "'one'"},
+        {{"--stage"}, "--stage"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--screenshot", "shot.jpg"}, "'shot.jpg'"},
+        {{"--screenshot", ".png"}, "'.png'"},
+        {{"--headless", "--screenshot", "a.png"}, "--headless"},
+        {{"--until-settled"}, "--headless"},
+    };
+    for (const Case& c : cases) {
+        CommandLine cl = ParseCommandLine(c.args);
+        EXPECT_NE(cl.error.find(c.mentions), std::string::npos) << c.args.front() << ": " << cl.error;
+    }
+}
+
+TEST(CommandLineTest, UsageNamesTheWindowOptions) {
+    for (const char* option : {"--stage", "--screenshot", "--headless", "--frames"})
+        EXPECT_NE(UsageText().find(option), std::string::npos) << option;
+}

@@ -8,6 +8,7 @@
 // When it stops being alive after it played, its stop action runs once.
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/objects/GameObject.h"
@@ -40,6 +41,12 @@ public:
     bool isStopped() const { return !playing_ && !IsAlive(); }
     bool IsAlive() const;
     int particleCount() const;
+    // Seconds since each living burst left, oldest first (what a drawer spreads its particles by).
+    std::vector<float> BurstAges() const {
+        std::vector<float> ages;
+        for (double at : bursts_) ages.push_back(static_cast<float>(elapsed_ - at));
+        return ages;
+    }
 
     void AnimationTick(float dt) override;
     void OnEnable() override;

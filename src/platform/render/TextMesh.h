@@ -4,20 +4,10 @@
 
 #include "platform/core/Math.h"
 #include "platform/objects/GameObject.h"
+#include "platform/render/TextAnchor.h"
 
 namespace platform {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 enum class TextAlignment { Left, Center, Right };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 

@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/objects/GameObject.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextAnchor.h"
 
 namespace platform {
 
@@ -35,14 +36,6 @@ public:
 private:
     float fillAmount_ = 1.f;
 };
-
-// clang-format off
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
-// clang-format on
 
 class Text : public Graphic {
 public:

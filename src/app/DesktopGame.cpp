@@ -1,0 +1,90 @@
+#include "app/DesktopGame.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/SpritePainter.h"
+#include "app/scenes/Scenes.h"
+#include "board/StageManager.h"
+#include "platform/device/Screen.h"
+#include "platform/loop/Runner.h"
+#include "platform/random/Random.h"
+#include "platform/sdk/ads/SimulatedAdNetwork.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/SdlAudio.h"
+#include "services/ADManager.h"
+
+namespace {
+
+// The screen size and the chosen stage are process-wide; a run gives back what it found.
+struct RestoreGlobals {
+    int width = platform::Screen::width();
+    int height = platform::Screen::height();
+    int stage = StageManager::StageNumber;
+    ~RestoreGlobals() {
+        platform::Screen::SetSize(width, height);
+        StageManager::StageNumber = stage;
+    }
+};
+
+// Plays the stage until the window closes, or runs the screenshot's frames; false when the scene
+// could not load or the picture could not be written.
+bool Play(const DesktopRun& run, platform::sdl::DesktopWindow& window, std::ostream& err) {
+    const bool screenshot = !run.screenshotPath.empty();
+    platform::Engine engine(screenshot ? platform::ClockMode::Simulated : platform::ClockMode::Real);
+    platform::Runner runner(engine);
+    window.Attach(runner);
+    platform::sdk::SimulatedAdNetwork::InstallOn(runner);
+    platform::GameObject::Create("ADManager")->AddComponent<ADManager>();
+    scenes::RegisterScenes(engine);
+    StageManager::StageNumber = run.stage;
+    if (!engine.LoadSceneNow("GameScene")) {
+        err << "fizzlebramble: the game scene did not load\n";
+        return false;
+    }
+    if (!screenshot) {
+        window.RunUntilQuit(runner);
+        return true;
+    }
+    runner.RunFrames(run.frames);
+    std::string error;
+    if (!window.SaveScreenshot(run.screenshotPath, &error)) {
+        err << "fizzlebramble: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunDesktopGame(const DesktopRun& run, std::ostream& err, platform::sdl::Framebuffer* picture) {
+    const bool screenshot = !run.screenshotPath.empty();
+    if (!platform::sdl::HasDisplay()) {
+        if (!screenshot) {
+            err << "fizzlebramble: " << platform::sdl::NoDisplayMessage() << "\n";
+            return 2;
+        }
+        // A picture needs no screen: SDL draws into memory, and stays silent.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    RestoreGlobals restore;
+    art::InstallSpritePainter();
+    if (run.seed) platform::Random::InitState(*run.seed);
+
+    platform::sdl::WindowOptions options;
+    options.windowWidth = run.windowWidth;
+    options.windowHeight = run.windowHeight;
+    std::string error;
+    std::unique_ptr<platform::sdl::DesktopWindow> window = platform::sdl::DesktopWindow::Open(options, &error);
+    if (!window) {
+        err << "fizzlebramble: " << error << "\n" << platform::sdl::NoDisplayMessage() << "\n";
+        return 2;
+    }
+    platform::sdl::StartAudio();
+    const bool ok = Play(run, *window, err);
+    if (picture) *picture = window->windowPicture();
+    platform::sdl::StopAudio();
+    window.reset();
+    return ok ? 0 : 1;
+}

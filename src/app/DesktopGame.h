@@ -1,0 +1,27 @@
+#pragma once
+// The game in a desktop window: the game scene of one stage, drawn by the desktop back end with
+// the game's painted sprites, on the real clock. A screenshot run plays a number of frames on the
+// simulated clock instead (the same frames a headless run plays), saves the window's picture as
+// PNG and ends; it needs no display.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace platform::sdl {
+struct Framebuffer;
+}
+
+struct DesktopRun {
+    int stage = 1;
+    std::optional<std::uint32_t> seed;
+    int frames = 600;            // of a screenshot run
+    std::string screenshotPath;  // empty: play in the window until it closes
+    // The window's size in pixels; 0 for the game's portrait screen (540 x 960).
+    int windowWidth = 0;
+    int windowHeight = 0;
+};
+
+// The exit code: 0 done, 1 the scene or the picture failed, 2 no window could open. Messages go
+// to err. With picture set, it receives the window's last picture.
+int RunDesktopGame(const DesktopRun& run, std::ostream& err, platform::sdl::Framebuffer* picture = nullptr);

@@ -1,0 +1,80 @@
+#pragma once
+// The desktop window: a portrait picture of the game's screen, letterboxed into a resizable
+// window. Each frame the window hands its mouse and key events to the engine's input queue (a
+// mouse press, drag and release are the pointer; Escape is the back key) and shows the frame the
+// scene drawer painted in software. Closing the window quits the game; minimising it or taking
+// the focus away pauses the application, coming back resumes it.
+// Only this folder talks to SDL; the rest of the game sees our own types.
+#include <memory>
+#include <string>
+
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SceneDrawer.h"
+
+namespace platform {
+class Runner;
+}
+
+namespace platform::sdl {
+
+struct WindowOptions {
+    std::string title = "Fizzle Bramble";
+    int logicalWidth = 540;  // the game's screen in pixels
+    int logicalHeight = 960;
+    // The window's size in pixels; 0 picks the logical size, made smaller when the display is.
+    int windowWidth = 0;
+    int windowHeight = 0;
+};
+
+// True when a window can be shown: an X or Wayland display is named, or SDL_VIDEODRIVER picks a
+// video driver on purpose (such as "offscreen").
+bool HasDisplay();
+// How to run the game when no window can open.
+std::string NoDisplayMessage();
+
+class DesktopWindow {
+public:
+    // Starts SDL video and opens the window; the engine layer's screen takes the logical size.
+    // Null, with the reason in error, when SDL or the window cannot start.
+    static std::unique_ptr<DesktopWindow> Open(const WindowOptions& options, std::string* error);
+    ~DesktopWindow();  // closes the window and stops SDL
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Hooks the window into a runner: its events before the frame's input is delivered, the
+    // drawing at the end of the frame.
+    void Attach(Runner& runner);
+    // Runs frames on the engine's clock, capped at the frame rate the game asked for (60 when it
+    // asked for none), until the game or the window quits.
+    void RunUntilQuit(Runner& runner);
+
+    // The game's screen as drawn in the last frame, and the window's pixels (with the bars).
+    const Framebuffer& screen() const { return screen_; }
+    const Framebuffer& windowPicture() const { return window_; }
+    PixelRect view() const { return view_; }
+    SceneDrawer& drawer() { return drawer_; }
+    // Writes the window's last picture as PNG.
+    bool SaveScreenshot(const std::string& path, std::string* error) const;
+
+    // Lays the screen into a window-sized picture: black bars, the screen scaled (nearest pixel)
+    // into the letterbox rect.
+    static void Compose(const Framebuffer& screen, const PixelRect& view, Framebuffer& window);
+
+private:
+    struct Native;
+    DesktopWindow(WindowOptions options, std::unique_ptr<Native> native);
+    void PumpEvents(Runner& runner);
+    void DrawFrame();
+
+    WindowOptions options_;
+    std::unique_ptr<Native> native_;
+    SceneDrawer drawer_;
+    Framebuffer screen_;
+    Framebuffer window_;
+    PixelRect view_;
+    bool pointerHeld_ = false;
+    bool paused_ = false;
+    bool minimised_ = false;
+};
+
+}  // namespace platform::sdl

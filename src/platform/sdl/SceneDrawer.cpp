@@ -1,0 +1,770 @@
+#include "platform/sdl/SceneDrawer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Lines.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteArt.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform::sdl {
+
+void Framebuffer::Resize(int w, int h) {
+    width = std::max(0, w);
+    height = std::max(0, h);
+    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u);
+}
+
+std::uint32_t Framebuffer::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+}
+
+namespace {
+
+std::uint32_t Byte(float v) { return static_cast<std::uint32_t>(std::lround(Mathf::Clamp01(v) * 255.f)); }
+
+}  // namespace
+
+std::uint32_t PackColor(Color c) { return Byte(c.a) << 24 | Byte(c.r) << 16 | Byte(c.g) << 8 | Byte(c.b); }
+
+namespace {
+
+constexpr std::uint64_t kEvictAfterFrames = 300;
+constexpr int kMaxTexturePixels = 2048;  // a side; larger pictures are painted smaller and stretched
+
+// Premultiplied 0xAARRGGBB pixels of a painted sprite or a rendered text.
+struct Texture {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> px;
+    // Per row, the first and one past the last pixel that is not clear: blits skip the margins.
+    std::vector<std::pair<int, int>> spans;
+    std::uint64_t lastUsed = 0;
+
+    void FindSpans() {
+        spans.assign(static_cast<std::size_t>(h), {0, 0});
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* row = &px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
+            int first = 0, last = w;
+            while (first < w && row[first] == 0) ++first;
+            while (last > first && row[last - 1] == 0) --last;
+            spans[static_cast<std::size_t>(y)] = {first, last};
+        }
+    }
+};
+
+// x / 255 rounded, for x in 0..65535, on two 8-bit channels at once (0x00FF00FF lanes).
+inline std::uint32_t Div255Lanes(std::uint32_t x) {
+    return ((x + 0x00800080u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// Premultiplied "over".
+inline std::uint32_t Over(std::uint32_t dst, std::uint32_t src) {
+    const std::uint32_t a = src >> 24;
+    if (a == 255) return src;
+    if (src == 0) return dst;
+    const std::uint32_t inv = 255 - a;
+    const std::uint32_t rb = Div255Lanes((dst & 0x00FF00FFu) * inv);
+    const std::uint32_t ag = Div255Lanes(((dst >> 8) & 0x00FF00FFu) * inv);
+    return src + (rb | (ag << 8));
+}
+
+// Every channel times k/255.
+inline std::uint32_t ScaleAll(std::uint32_t px, std::uint32_t k) {
+    if (k >= 255) return px;
+    return Div255Lanes((px & 0x00FF00FFu) * k) | (Div255Lanes(((px >> 8) & 0x00FF00FFu) * k) << 8);
+}
+
+// A tint in 0..255 a channel, premultiplied by its alpha.
+struct Tint {
+    std::uint32_t r = 255, g = 255, b = 255, a = 255;
+    bool white = true;
+    static Tint Of(Color c) {
+        Tint t;
+        t.a = Byte(c.a);
+        t.r = Byte(c.r * c.a);
+        t.g = Byte(c.g * c.a);
+        t.b = Byte(c.b * c.a);
+        t.white = t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255;
+        return t;
+    }
+    std::uint32_t Apply(std::uint32_t px) const {
+        if (white) return px;
+        const std::uint32_t pa = ((px >> 24) * a + 127) / 255;
+        const std::uint32_t pr = (((px >> 16) & 255) * r + 127) / 255;
+        const std::uint32_t pg = (((px >> 8) & 255) * g + 127) / 255;
+        const std::uint32_t pb = ((px & 255) * b + 127) / 255;
+        return pa << 24 | std::min(pr, pa) << 16 | std::min(pg, pa) << 8 | std::min(pb, pa);
+    }
+};
+
+Texture FromImage(const Picture& image) {
+    Texture t;
+    t.w = image.width;
+    t.h = image.height;
+    t.px.resize(static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h));
+    for (std::size_t i = 0; i < t.px.size(); ++i) {
+        const std::uint8_t* p = &image.rgba[i * 4];
+        const std::uint32_t a = p[3];
+        auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+        t.px[i] = a << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]);
+    }
+    t.FindSpans();
+    return t;
+}
+
+enum class MaskUse { None, Inside, Outside };
+
+// Strips rich-text tags ("<color=#fff>", "</b>") that a text may carry.
+std::string PlainText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<' && i + 1 < text.size() &&
+            (std::isalpha(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '/')) {
+            const std::size_t close = text.find('>', i);
+            if (close != std::string::npos) {
+                i = close;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+struct SpriteItem {
+    int layer = 0;
+    int order = 0;
+    int seq = 0;
+    Renderer* renderer = nullptr;
+    int kind = 0;  // 0 sprite, 1 line
+};
+
+}  // namespace
+
+struct SceneDrawer::Impl {
+    std::string fontPath;
+    bool ttfReady = false;
+    bool fontFailed = false;
+    std::map<int, TTF_Font*> fonts;                                 // by pixel size
+    std::unordered_map<std::string, std::vector<Texture>> sprites;  // by name, then size
+    std::unordered_map<std::string, Texture> texts;
+    std::uint64_t frame = 0;
+    std::uint64_t painterVersion = 0;
+    std::size_t paints = 0;
+
+    // Drawables of the current engine, gathered again whenever something may have become findable.
+    const Engine* engine = nullptr;
+    std::uint64_t epoch = 0;
+    std::vector<Ref<Renderer>> renderers;
+    std::vector<int> rendererKinds;
+    std::vector<Ref<SpriteMask>> masks;
+    std::vector<Ref<ParticleSystem>> particles;
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<Camera>> cameras;
+
+    Framebuffer* fb = nullptr;
+    std::vector<std::uint8_t> mask;  // coverage of the sprite masks, one byte a pixel
+    bool maskActive = false;
+    std::vector<SpriteItem> items;
+
+    // The main camera's view: fb = screen of world, y flipped.
+    Vector3 camPos;
+    float camRot = 0.f;
+    float ppu = 0.f;
+
+    ~Impl() {
+        for (auto& [size, font] : fonts)
+            if (font) TTF_CloseFont(font);
+        if (ttfReady) TTF_Quit();
+    }
+
+    void Gather() {
+        const Engine& e = Engine::Current();
+        if (engine == &e && epoch == Engine::lookupEpoch()) return;
+        engine = &e;
+        epoch = Engine::lookupEpoch();
+        renderers.clear();
+        rendererKinds.clear();
+        for (Renderer* r : e.FindObjectsOfType<Renderer>()) {
+            int kind = -1;
+            if (dynamic_cast<SpriteRenderer*>(r))
+                kind = 0;
+            else if (dynamic_cast<LineRenderer*>(r))
+                kind = 1;
+            if (kind < 0) continue;
+            renderers.emplace_back(r);
+            rendererKinds.push_back(kind);
+        }
+        masks.clear();
+        for (SpriteMask* m : e.FindObjectsOfType<SpriteMask>()) masks.emplace_back(m);
+        particles.clear();
+        for (ParticleSystem* p : e.FindObjectsOfType<ParticleSystem>()) particles.emplace_back(p);
+        canvases.clear();
+        for (Canvas* c : e.FindObjectsOfType<Canvas>()) canvases.emplace_back(c);
+        cameras.clear();
+        for (Camera* c : e.FindObjectsOfType<Camera>()) cameras.emplace_back(c);
+    }
+
+    // What Camera::main answers, from the gathered cameras.
+    const Camera* MainCamera() const {
+        for (const Ref<Camera>& ref : cameras)
+            if (const Camera* c = ref.Get(); c && c->isActiveAndEnabled() && c->gameObject().tag == "MainCamera")
+                return c;
+        return nullptr;
+    }
+
+    // ---- caches ----
+    const Texture& SpriteTexture(const Sprite& sprite, int w, int h) {
+        std::vector<Texture>& sizes = sprites[sprite.name];
+        for (Texture& t : sizes)
+            if (t.w == w && t.h == h) {
+                t.lastUsed = frame;
+                return t;
+            }
+        sizes.push_back(FromImage(PaintSprite(sprite, w, h)));
+        ++paints;
+        sizes.back().lastUsed = frame;
+        return sizes.back();
+    }
+
+    TTF_Font* Font(int px) {
+        if (fontFailed) return nullptr;
+        if (!ttfReady) {
+            if (TTF_Init() != 0) {
+                Log::Error(std::string("SceneDrawer: the font library did not start: ") + TTF_GetError());
+                fontFailed = true;
+                return nullptr;
+            }
+            ttfReady = true;
+        }
+        auto it = fonts.find(px);
+        if (it != fonts.end()) return it->second;
+        TTF_Font* font = TTF_OpenFont(fontPath.c_str(), px);
+        if (!font) {
+            Log::Error("SceneDrawer: cannot open the font '" + fontPath + "' (" + TTF_GetError() +
+                       "); texts are not drawn");
+            fontFailed = true;
+            return nullptr;
+        }
+        fonts[px] = font;
+        return font;
+    }
+
+    // White text with its alpha; several lines are stacked and aligned (0 left, 1 centre, 2 right).
+    const Texture* TextTexture(const std::string& raw, int px, int align) {
+        if (px < 1 || raw.empty()) return nullptr;
+        px = std::min(px, 512);
+        const std::string key = raw + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(align);
+        if (auto it = texts.find(key); it != texts.end()) {
+            it->second.lastUsed = frame;
+            return &it->second;
+        }
+        TTF_Font* font = Font(px);
+        if (!font) return nullptr;
+        const std::string text = PlainText(raw);
+        std::vector<SDL_Surface*> lines;
+        int w = 0;
+        const int skip = TTF_FontLineSkip(font);
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            const std::string line = text.substr(start, end - start);
+            SDL_Surface* s =
+                line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* conv = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            if (s) SDL_FreeSurface(s);
+            lines.push_back(conv);
+            if (conv) w = std::max(w, conv->w);
+            start = end + 1;
+        }
+        Texture t;
+        t.w = std::max(1, w);
+        t.h = std::max(1, skip * static_cast<int>(lines.size()));
+        t.px.assign(static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h), 0u);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SDL_Surface* s = lines[i];
+            if (!s) continue;
+            const int ox = align == 0 ? 0 : align == 1 ? (t.w - s->w) / 2 : t.w - s->w;
+            const int oy = static_cast<int>(i) * skip;
+            SDL_LockSurface(s);
+            for (int y = 0; y < s->h && oy + y < t.h; ++y) {
+                const auto* row =
+                    reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < s->w; ++x) {
+                    const std::uint32_t a = row[x] >> 24;
+                    t.px[static_cast<std::size_t>(oy + y) * static_cast<std::size_t>(t.w) +
+                         static_cast<std::size_t>(ox + x)] = a << 24 | a << 16 | a << 8 | a;
+                }
+            }
+            SDL_UnlockSurface(s);
+            SDL_FreeSurface(s);
+        }
+        t.lastUsed = frame;
+        t.FindSpans();
+        return &texts.emplace(key, std::move(t)).first->second;
+    }
+
+    void Evict() {
+        if (frame % 120 != 0) return;
+        for (auto it = sprites.begin(); it != sprites.end();) {
+            auto& sizes = it->second;
+            std::erase_if(sizes, [&](const Texture& t) { return frame - t.lastUsed > kEvictAfterFrames; });
+            it = sizes.empty() ? sprites.erase(it) : std::next(it);
+        }
+        std::erase_if(texts, [&](const auto& kv) { return frame - kv.second.lastUsed > kEvictAfterFrames; });
+    }
+
+    // ---- pixels ----
+    std::uint32_t MaskFactor(MaskUse use, std::size_t index) const {
+        if (use == MaskUse::None || !maskActive) return 255;
+        const std::uint32_t m = mask[index];
+        return use == MaskUse::Inside ? m : 255 - m;
+    }
+
+    void Put(std::size_t index, std::uint32_t src, MaskUse use) {
+        const std::uint32_t k = MaskFactor(use, index);
+        if (k == 0) return;
+        fb->pixels[index] = Over(fb->pixels[index], ScaleAll(src, k));
+    }
+
+    // A texture drawn 1:1 with its top-left pixel at (dx, dy); clip limits the texture pixels used.
+    void BlitAligned(const Texture& tex, int dx, int dy, bool flipX, bool flipY, const Tint& tint, MaskUse use,
+                     int cx0 = 0, int cy0 = 0, int cx1 = -1, int cy1 = -1) {
+        if (cx1 < 0) cx1 = tex.w;
+        if (cy1 < 0) cy1 = tex.h;
+        const int x0 = std::max({0, dx, dx + cx0}), x1 = std::min({fb->width, dx + tex.w, dx + cx1});
+        const int y0 = std::max({0, dy, dy + cy0}), y1 = std::min({fb->height, dy + tex.h, dy + cy1});
+        if (x0 >= x1 || y0 >= y1) return;
+        const bool plain = tint.white && (use == MaskUse::None || !maskActive);
+        for (int y = y0; y < y1; ++y) {
+            const int ty = flipY ? tex.h - 1 - (y - dy) : y - dy;
+            const std::uint32_t* src = &tex.px[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex.w)];
+            std::uint32_t* dst = &fb->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width)];
+            // Only the row's visible span, mirrored when the picture is.
+            const auto [first, last] = tex.spans[static_cast<std::size_t>(ty)];
+            const int sx0 = flipX ? dx + tex.w - last : dx + first, sx1 = flipX ? dx + tex.w - first : dx + last;
+            const int rx0 = std::max(x0, sx0), rx1 = std::min(x1, sx1);
+            if (plain && !flipX) {
+                const std::uint32_t* sp = src + (rx0 - dx);
+                for (int x = rx0; x < rx1; ++x, ++sp) dst[x] = Over(dst[x], *sp);
+                continue;
+            }
+            for (int x = rx0; x < rx1; ++x) {
+                const int tx = flipX ? tex.w - 1 - (x - dx) : x - dx;
+                const std::uint32_t p = tint.Apply(src[tx]);
+                if (p == 0) continue;
+                Put(static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) + static_cast<std::size_t>(x), p,
+                    use);
+            }
+        }
+    }
+
+    // A texture under an affine map: fb = origin + u * axisU + v * axisV for texture coordinates
+    // u in 0..w, v in 0..h; nearest texel.
+    void BlitAffine(const Texture& tex, Vector2 origin, Vector2 axisU, Vector2 axisV, const Tint& tint, MaskUse use,
+                    std::vector<std::uint8_t>* maskOut = nullptr) {
+        const float det = axisU.x * axisV.y - axisU.y * axisV.x;
+        if (std::fabs(det) < 1e-9f) return;
+        const Vector2 c[4] = {origin, origin + axisU * static_cast<float>(tex.w),
+                              origin + axisV * static_cast<float>(tex.h),
+                              origin + axisU * static_cast<float>(tex.w) + axisV * static_cast<float>(tex.h)};
+        float lx = c[0].x, hx = c[0].x, ly = c[0].y, hy = c[0].y;
+        for (const Vector2& p : c) {
+            lx = std::min(lx, p.x), hx = std::max(hx, p.x), ly = std::min(ly, p.y), hy = std::max(hy, p.y);
+        }
+        const int x0 = std::max(0, static_cast<int>(std::floor(lx))),
+                  x1 = std::min(fb->width, static_cast<int>(std::ceil(hx)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(ly))),
+                  y1 = std::min(fb->height, static_cast<int>(std::ceil(hy)));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const float px = static_cast<float>(x) + 0.5f - origin.x, py = static_cast<float>(y) + 0.5f - origin.y;
+                const float u = (px * axisV.y - py * axisV.x) / det;
+                const float v = (axisU.x * py - axisU.y * px) / det;
+                if (u < 0.f || v < 0.f || u >= static_cast<float>(tex.w) || v >= static_cast<float>(tex.h)) continue;
+                const std::uint32_t p =
+                    tex.px[static_cast<std::size_t>(v) * static_cast<std::size_t>(tex.w) + static_cast<std::size_t>(u)];
+                const std::size_t index =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) + static_cast<std::size_t>(x);
+                if (maskOut) {
+                    (*maskOut)[index] = static_cast<std::uint8_t>(std::max<std::uint32_t>((*maskOut)[index], p >> 24));
+                    continue;
+                }
+                const std::uint32_t t = tint.Apply(p);
+                if (t != 0) Put(index, t, use);
+            }
+    }
+
+    // A shape given by its signed distance in pixels (negative inside), filled with one colour.
+    template <class Distance>
+    void FillShape(float lx, float ly, float hx, float hy, Color color, Distance distance) {
+        const int x0 = std::max(0, static_cast<int>(std::floor(lx - 1.f))),
+                  x1 = std::min(fb->width, static_cast<int>(std::ceil(hx + 1.f)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(ly - 1.f))),
+                  y1 = std::min(fb->height, static_cast<int>(std::ceil(hy + 1.f)));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const float cover =
+                    Mathf::Clamp01(0.5f - distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+                if (cover <= 0.f) continue;
+                Color c = color;
+                c.a *= cover;
+                const std::size_t i =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) + static_cast<std::size_t>(x);
+                fb->pixels[i] = Over(fb->pixels[i], Tint::Of(c).Apply(0xFFFFFFFFu));
+            }
+    }
+
+    // ---- the world through the camera ----
+    Vector2 ToFb(Vector3 world) const {
+        const Vector3 rel = world - camPos;
+        const float r = -camRot * Mathf::Deg2Rad;
+        const float x = rel.x * std::cos(r) - rel.y * std::sin(r), y = rel.x * std::sin(r) + rel.y * std::cos(r);
+        return {x * ppu + static_cast<float>(fb->width) * 0.5f, static_cast<float>(fb->height) * 0.5f - y * ppu};
+    }
+
+    // A sprite on its transform: the fb point of its picture's top-left corner, and the fb step
+    // of one unit along its local x and local y (local y points up the picture).
+    struct Placement {
+        Vector2 topLeft, unitX, unitY;
+        float widthUnits = 0.f, heightUnits = 0.f;
+    };
+    Placement Place(const Transform& t, const Sprite& sprite) const {
+        const Vector3 pos = t.position();
+        const Vector3 scale = t.lossyScale();
+        const float r = (t.rotationZ() - camRot) * Mathf::Deg2Rad;
+        const float cs = std::cos(r), sn = std::sin(r);
+        Placement p;
+        // World axes scaled, rotated into the camera's frame, then flipped to fb rows.
+        p.unitX = Vector2(cs * scale.x * ppu, -sn * scale.x * ppu);
+        p.unitY = Vector2(-sn * scale.y * ppu, -cs * scale.y * ppu);
+        const Vector2 pivot = sprite.pivotPixels();
+        const float spritePpu = sprite.pixelsPerUnit > 0.f ? sprite.pixelsPerUnit : 100.f;
+        const float left = -pivot.x / spritePpu, top = (sprite.rectSize().y - pivot.y) / spritePpu;
+        const Vector2 centre = ToFb(pos);
+        p.topLeft = centre + p.unitX * left + p.unitY * top;
+        p.widthUnits = sprite.size.x;
+        p.heightUnits = sprite.size.y;
+        return p;
+    }
+
+    void DrawSprite(const SpriteRenderer& r, MaskUse use) {
+        if (r.sprite.IsNone() || r.color.a <= 0.f) return;
+        const Placement p = Place(r.transform(), r.sprite);
+        const Vector2 du = p.unitX * p.widthUnits, dv = p.unitY * -p.heightUnits;  // texture rows run down
+        // Cull before any painting.
+        const float lx = std::min({p.topLeft.x, p.topLeft.x + du.x, p.topLeft.x + dv.x, p.topLeft.x + du.x + dv.x});
+        const float hx = std::max({p.topLeft.x, p.topLeft.x + du.x, p.topLeft.x + dv.x, p.topLeft.x + du.x + dv.x});
+        const float ly = std::min({p.topLeft.y, p.topLeft.y + du.y, p.topLeft.y + dv.y, p.topLeft.y + du.y + dv.y});
+        const float hy = std::max({p.topLeft.y, p.topLeft.y + du.y, p.topLeft.y + dv.y, p.topLeft.y + du.y + dv.y});
+        if (hx < 0.f || hy < 0.f || lx > static_cast<float>(fb->width) || ly > static_cast<float>(fb->height)) return;
+        const int w = std::clamp(static_cast<int>(std::lround(du.Magnitude())), 1, kMaxTexturePixels);
+        const int h = std::clamp(static_cast<int>(std::lround(dv.Magnitude())), 1, kMaxTexturePixels);
+        const Texture& tex = SpriteTexture(r.sprite, w, h);
+        const Tint tint = Tint::Of(r.color);
+        const bool axisAligned = std::fabs(du.y) < 1e-3f && std::fabs(dv.x) < 1e-3f;
+        if (axisAligned && std::fabs(std::fabs(du.x) - static_cast<float>(w)) < 0.51f &&
+            std::fabs(std::fabs(dv.y) - static_cast<float>(h)) < 0.51f) {
+            // Negative scales mirror the picture in place.
+            const bool fx = r.flipX != (du.x < 0.f), fy = r.flipY != (dv.y < 0.f);
+            BlitAligned(tex, static_cast<int>(std::lround(lx)), static_cast<int>(std::lround(ly)), fx, fy, tint, use);
+            return;
+        }
+        Vector2 origin = p.topLeft, axisU = du * (1.f / static_cast<float>(tex.w)),
+                axisV = dv * (1.f / static_cast<float>(tex.h));
+        if (r.flipX) {
+            origin = origin + du;
+            axisU = axisU * -1.f;
+        }
+        if (r.flipY) {
+            origin = origin + dv;
+            axisV = axisV * -1.f;
+        }
+        BlitAffine(tex, origin, axisU, axisV, tint, use);
+    }
+
+    void DrawMasks() {
+        maskActive = false;
+        for (const Ref<SpriteMask>& ref : masks) {
+            const SpriteMask* m = ref.Get();
+            if (!m || !m->isActiveAndEnabled() || m->sprite.IsNone()) continue;
+            if (!maskActive) {
+                mask.assign(fb->pixels.size(), 0);
+                maskActive = true;
+            }
+            const Placement p = Place(m->transform(), m->sprite);
+            const Vector2 du = p.unitX * p.widthUnits, dv = p.unitY * -p.heightUnits;  // texture rows run down
+            const int w = std::clamp(static_cast<int>(std::lround(du.Magnitude())), 1, kMaxTexturePixels);
+            const int h = std::clamp(static_cast<int>(std::lround(dv.Magnitude())), 1, kMaxTexturePixels);
+            const Texture& tex = SpriteTexture(m->sprite, w, h);
+            BlitAffine(tex, p.topLeft, du * (1.f / static_cast<float>(w)), dv * (1.f / static_cast<float>(h)), Tint{},
+                       MaskUse::None, &mask);
+        }
+    }
+
+    void DrawLine(const LineRenderer& line) {
+        const auto& pts = line.positions();
+        if (pts.size() < 2) return;
+        std::vector<Vector2> fbPts;
+        fbPts.reserve(pts.size());
+        for (const Vector3& p : pts) fbPts.push_back(ToFb(line.useWorldSpace ? p : line.transform().TransformPoint(p)));
+        const float n = static_cast<float>(pts.size() - 1);
+        for (std::size_t i = 0; i + 1 < fbPts.size(); ++i) {
+            const float t = (static_cast<float>(i) + 0.5f) / n;
+            const float half = std::max(0.5f, Mathf::Lerp(line.startWidth, line.endWidth, t) * ppu * 0.5f);
+            Color c = line.colorGradient.Evaluate(t);
+            if (line.material)
+                c = Color(c.r * line.material->color.r, c.g * line.material->color.g, c.b * line.material->color.b,
+                          c.a * line.material->color.a);
+            const Vector2 a = fbPts[i], b = fbPts[i + 1];
+            FillShape(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half,
+                      std::max(a.y, b.y) + half, c, [&](float x, float y) {
+                          const Vector2 ab = b - a, ap = Vector2(x, y) - a;
+                          const float len2 = ab.SqrMagnitude();
+                          const float s = len2 > 0.f ? Mathf::Clamp01((ap.x * ab.x + ap.y * ab.y) / len2) : 0.f;
+                          return (ap - ab * s).Magnitude() - half;
+                      });
+        }
+    }
+
+    // Each burst spreads its particles on a ring that grows and fades over their lifetime.
+    void DrawParticles(const ParticleSystem& system) {
+        const int count = std::clamp(system.emissionCount, 0, 64);
+        if (count == 0 || system.startLifetime <= 0.f) return;
+        const Vector2 centre = ToFb(system.transform().position());
+        const float spread = 0.3f * ppu, dot = std::max(1.5f, 0.05f * ppu);
+        const float turn = static_cast<float>(system.Id().slot % 97) * 0.37f;
+        for (float age : system.BurstAges()) {
+            const float t = Mathf::Clamp01(age / system.startLifetime);
+            const float dist = spread * (1.f - (1.f - t) * (1.f - t));
+            const float radius = dot * (1.f - 0.6f * t);
+            const Color c{1.f, 0.95f, 0.7f, 1.f - t};
+            for (int k = 0; k < count; ++k) {
+                const float angle = turn + 2.f * Mathf::PI * static_cast<float>(k) / static_cast<float>(count);
+                const Vector2 p = centre + Vector2(std::cos(angle), std::sin(angle)) *
+                                               (dist * (0.7f + 0.3f * static_cast<float>(k % 3) / 2.f));
+                FillShape(p.x - radius, p.y - radius, p.x + radius, p.y + radius, c,
+                          [&](float x, float y) { return Vector2(x - p.x, y - p.y).Magnitude() - radius; });
+            }
+        }
+    }
+
+    void DrawWorld(const Camera* cam) {
+        if (!cam) return;
+        camPos = cam->transform().position();
+        camRot = cam->transform().rotationZ();
+        ppu = cam->orthographicSize != 0.f ? static_cast<float>(fb->height) / (2.f * cam->orthographicSize) : 0.f;
+        if (ppu <= 0.f) return;
+        DrawMasks();
+        items.clear();
+        for (std::size_t i = 0; i < renderers.size(); ++i) {
+            Renderer* r = renderers[i].Get();
+            if (!r || !r->enabled()) continue;
+            if (rendererKinds[i] == 0) {
+                // Sprites far off the screen are left out before sorting.
+                const auto* sprite = static_cast<const SpriteRenderer*>(r);
+                if (sprite->sprite.IsNone()) continue;
+                const Transform& t = r->transform();
+                const Vector3 scale = t.lossyScale();
+                const float reach = (std::fabs(sprite->sprite.size.x) + std::fabs(sprite->sprite.size.y)) *
+                                    std::max(std::fabs(scale.x), std::fabs(scale.y)) * ppu;
+                const Vector2 at = ToFb(t.position());
+                if (at.x + reach < 0.f || at.y + reach < 0.f || at.x - reach > static_cast<float>(fb->width) ||
+                    at.y - reach > static_cast<float>(fb->height))
+                    continue;
+            }
+            if (!r->gameObject().activeInHierarchy()) continue;
+            items.push_back({r->sortingLayerValue(), r->sortingOrder, static_cast<int>(i), r, rendererKinds[i]});
+        }
+        std::sort(items.begin(), items.end(), [](const SpriteItem& a, const SpriteItem& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            return a.seq < b.seq;
+        });
+        for (const SpriteItem& item : items) {
+            switch (item.kind) {
+                case 0: {
+                    const auto& s = static_cast<const SpriteRenderer&>(*item.renderer);
+                    const MaskUse use = s.maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? MaskUse::Inside
+                                        : s.maskInteraction == SpriteMaskInteraction::VisibleOutsideMask
+                                            ? MaskUse::Outside
+                                            : MaskUse::None;
+                    DrawSprite(s, use);
+                    break;
+                }
+                default:
+                    DrawLine(static_cast<const LineRenderer&>(*item.renderer));
+                    break;
+            }
+        }
+        for (const Ref<ParticleSystem>& ref : particles)
+            if (const ParticleSystem* p = ref.Get(); p && p->isActiveAndEnabled() && p->particleCount() > 0)
+                DrawParticles(*p);
+    }
+
+    // ---- the UI on top ----
+    void DrawImage(const Image& image, Rect r) {
+        if (image.color.a <= 0.f) return;
+        const int x0 = static_cast<int>(std::lround(r.x)),
+                  y0 = static_cast<int>(std::lround(static_cast<float>(fb->height) - r.yMax()));
+        const int w = std::clamp(static_cast<int>(std::lround(r.width)), 0, kMaxTexturePixels);
+        const int h = std::clamp(static_cast<int>(std::lround(r.height)), 0, kMaxTexturePixels);
+        if (w <= 0 || h <= 0) return;
+        if (x0 >= fb->width || y0 >= fb->height || x0 + w <= 0 || y0 + h <= 0) return;
+        Texture solid;
+        const Texture* tex = nullptr;
+        if (image.sprite.IsNone()) {
+            // An image without a sprite is a plain panel of its colour.
+            solid.w = w;
+            solid.h = h;
+            solid.px.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFFFFFFFFu);
+            solid.FindSpans();
+            tex = &solid;
+        } else {
+            tex = &SpriteTexture(image.sprite, w, h);
+        }
+        int cx0 = 0, cy0 = 0, cx1 = w, cy1 = h;
+        if (image.type == ImageType::Filled) {
+            const float amount = image.fillAmount();
+            if (amount <= 0.f) return;
+            if (image.fillMethod == FillMethod::Horizontal) {
+                const int shown = static_cast<int>(std::lround(amount * static_cast<float>(w)));
+                if (image.fillOrigin == 1)
+                    cx0 = w - shown;
+                else
+                    cx1 = shown;
+            } else if (image.fillMethod == FillMethod::Vertical) {
+                const int shown = static_cast<int>(std::lround(amount * static_cast<float>(h)));
+                if (image.fillOrigin == 1)
+                    cy1 = shown;
+                else
+                    cy0 = h - shown;
+            } else if (amount < 1.f) {
+                DrawRadial(*tex, x0, y0, amount, Tint::Of(image.color));
+                return;
+            }
+        }
+        BlitAligned(*tex, x0, y0, false, false, Tint::Of(image.color), MaskUse::None, cx0, cy0, cx1, cy1);
+    }
+
+    // A radial fill: the part of the picture swept clockwise from straight up.
+    void DrawRadial(const Texture& tex, int x0, int y0, float amount, const Tint& tint) {
+        const float cx = static_cast<float>(tex.w) * 0.5f, cy = static_cast<float>(tex.h) * 0.5f;
+        for (int y = std::max(0, y0); y < std::min(fb->height, y0 + tex.h); ++y)
+            for (int x = std::max(0, x0); x < std::min(fb->width, x0 + tex.w); ++x) {
+                const float dx = static_cast<float>(x - x0) + 0.5f - cx, dy = static_cast<float>(y - y0) + 0.5f - cy;
+                float angle = std::atan2(dx, -dy) / (2.f * Mathf::PI);
+                if (angle < 0.f) angle += 1.f;
+                if (angle > amount) continue;
+                const std::uint32_t p =
+                    tint.Apply(tex.px[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(tex.w) +
+                                      static_cast<std::size_t>(x - x0)]);
+                Put(static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) + static_cast<std::size_t>(x), p,
+                    MaskUse::None);
+            }
+    }
+
+    void DrawText(const Text& text, Rect r, float scale) {
+        if (text.text.empty() || text.color.a <= 0.f) return;
+        const int a = static_cast<int>(text.alignment);
+        const Texture* tex =
+            TextTexture(text.text, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)), a % 3);
+        if (!tex) return;
+        const float top = static_cast<float>(fb->height) - r.yMax();
+        const float x = r.x + (r.width - static_cast<float>(tex->w)) * 0.5f * static_cast<float>(a % 3);
+        const float y = top + (r.height - static_cast<float>(tex->h)) * 0.5f * static_cast<float>(a / 3);
+        BlitAligned(*tex, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), false, false,
+                    Tint::Of(text.color), MaskUse::None);
+    }
+
+    static bool OwnsSorting(const Canvas& c) { return c.isRootCanvas() || c.overrideSorting; }
+
+    void DrawUITree(const GameObject& object, const Canvas& unit, Vector2 canvasSize, float scale) {
+        if (!object.activeSelf()) return;
+        if (const Canvas* c = object.GetComponent<Canvas>(); c && c != &unit && c->enabled() && OwnsSorting(*c)) return;
+        const Image* image = object.GetComponent<Image>();
+        const Text* text = object.GetComponent<Text>();
+        if ((image && image->enabled()) || (text && text->enabled())) {
+            Rect r = PlaceInCanvas(object, canvasSize).rect;
+            r = Rect(r.x * scale, r.y * scale, r.width * scale, r.height * scale);
+            if (image && image->enabled()) DrawImage(*image, r);
+            if (text && text->enabled()) DrawText(*text, r, scale);
+        }
+        for (const auto& child : object.children()) DrawUITree(*child, unit, canvasSize, scale);
+    }
+
+    void DrawUI() {
+        struct Unit {
+            int order;
+            int seq;
+            const Canvas* canvas;
+        };
+        std::vector<Unit> units;
+        for (std::size_t i = 0; i < canvases.size(); ++i) {
+            const Canvas* c = canvases[i].Get();
+            if (!c || !c->isActiveAndEnabled() || !OwnsSorting(*c)) continue;
+            if (c->rootCanvas()->renderMode != RenderMode::ScreenSpace) continue;
+            units.push_back({c->sortingCanvas().sortingOrder, static_cast<int>(i), c});
+        }
+        std::sort(units.begin(), units.end(),
+                  [](const Unit& a, const Unit& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; });
+        const Vector2 screen{static_cast<float>(fb->width), static_cast<float>(fb->height)};
+        for (const Unit& u : units) {
+            const Canvas* root = u.canvas->rootCanvas();
+            DrawUITree(u.canvas->gameObject(), *u.canvas, root->SizeFor(screen), root->ScaleFactor(screen));
+        }
+    }
+
+    void Draw(Framebuffer& target) {
+        fb = &target;
+        ++frame;
+        if (painterVersion != SpritePainterVersion()) {
+            sprites.clear();
+            painterVersion = SpritePainterVersion();
+        }
+        if (!Engine::HasCurrent()) {
+            std::fill(target.pixels.begin(), target.pixels.end(), 0xFF000000u);
+            return;
+        }
+        Gather();
+        const Camera* cam = MainCamera();
+        std::fill(target.pixels.begin(), target.pixels.end(),
+                  cam ? PackColor({cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1.f})
+                      : 0xFF000000u);
+        DrawWorld(cam);
+        DrawUI();
+        Evict();
+        fb = nullptr;
+    }
+};
+
+SceneDrawer::SceneDrawer(std::string fontPath) : impl_(std::make_unique<Impl>()) {
+    impl_->fontPath = std::move(fontPath);
+}
+SceneDrawer::~SceneDrawer() = default;
+
+void SceneDrawer::Draw(Framebuffer& target) { impl_->Draw(target); }
+std::size_t SceneDrawer::cachedSpriteCount() const {
+    std::size_t n = 0;
+    for (const auto& [name, sizes] : impl_->sprites) n += sizes.size();
+    return n;
+}
+std::size_t SceneDrawer::cachedTextCount() const { return impl_->texts.size(); }
+std::size_t SceneDrawer::paintCount() const { return impl_->paints; }
+
+}  // namespace platform::sdl
