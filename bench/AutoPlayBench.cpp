@@ -18,10 +18,10 @@ namespace {
 
 constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyond any try
 
-// One screen, four colours with line, X, rhombus and colour bombs in the spawn table; 60 red
-// blocks to collect in 20 moves.
+// One screen, four colours with line, X, rhombus and colour bombs in the spawn table; the mission
+// asks for a colour that never comes, so every try plays all 20 moves.
 StageMapData SpecialsRecord() {
-    StageMapData r = bench::PlainRecord(1, {600000});
+    StageMapData r = bench::PlainRecord(1, {990004});
     r.moveCount = 20;
     auto entry = [](int weight, int id, int colour) { return weight * 10000 + id * 10 + colour; };
     r.basicBlocks = {entry(22, 0, 0), entry(22, 0, 1), entry(22, 0, 2), entry(22, 0, 3),

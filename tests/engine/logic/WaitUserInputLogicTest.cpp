@@ -273,6 +273,8 @@ struct AutoPlayResult {
     int score = 0;
     int movesLeft = 0;
     int movesSpent = 0;
+    int blastFrames = 0;      // frames in which some cell ran a blast
+    int lightningFrames = 0;  // frames in which a colour bomb's lightning ran
     std::vector<StageChallengeInfo> book;
 };
 
@@ -289,14 +291,33 @@ public:
     }
 
     AutoPlayResult Play(std::uint32_t seed, int maxFrames) {
+        StartAutoMode();
+        LoadNumberedStage(1, seed);
+        return RunToResult(maxFrames);
+    }
+
+    // The record as the editor's test record, played the same way.
+    AutoPlayResult PlayRecord(const StageMapData& record, std::uint32_t seed, int maxFrames) {
+        StartAutoMode();
+        LoadRecord(record, seed);
+        return RunToResult(maxFrames);
+    }
+
+private:
+    static void StartAutoMode() {
         platform::Log::SetQuiet(true);
         EditorAutoModeControll::_isAutoMode = true;
         EditorAutoModeControll::_isAutoFull = true;
         EditorAutoModeControll::_isChallengeInfo.clear();
-        LoadNumberedStage(1, seed);
+    }
+
+    AutoPlayResult RunToResult(int maxFrames) {
         AutoPlayResult result;
         for (; result.frames < maxFrames && !result.ended; ++result.frames) {
             runner.RunFrame();
+            const TileManager* tiles = TileManager::GetInstance();
+            if (tiles && tiles->IsBombing()) ++result.blastFrames;
+            if (AnimationManager::RainbowCount > 0) ++result.lightningFrames;
             // Every try ends in a recorded clear or failure.
             result.ended = !EditorAutoModeControll::_isChallengeInfo.empty();
         }
@@ -308,6 +329,34 @@ public:
         return result;
     }
 };
+
+TEST(AutoPlayTest, AStageWithSpecialsInItsSpawnTablePlaysToItsEndTheSameWayForTheSameSeed) {
+    // A full screen fed with line, X, rhombus and colour bombs besides four plain colours; the
+    // mission asks for a colour that never comes, so the try plays all 20 moves and fails.
+    std::vector<std::string> picture(9, ". . . . . . . . .");
+    picture.front() = "S S S S S S S S S";
+    picture.back() = "E E E E E E E E E";
+    StageMapData record = boardtest::StageRecord(
+        picture, {220000, 220001, 220002, 220003, 30010, 30021, 20032, 20043, 20050});
+    record.missions = {990004};
+    constexpr int kMaxFrames = 60 * 60 * 20;
+    const AutoPlayResult first = AutoPlayLaunch().PlayRecord(record, 5, kMaxFrames);
+    const AutoPlayResult second = AutoPlayLaunch().PlayRecord(record, 5, kMaxFrames);
+
+    ASSERT_TRUE(first.ended) << "no result after " << first.frames << " frames";
+    ASSERT_EQ(first.book.size(), 1u);
+    EXPECT_EQ(first.book[0]._isClearCount, 0);
+    EXPECT_EQ(first.movesSpent, 20);
+    EXPECT_GT(first.blastFrames, 0);
+    EXPECT_GT(first.lightningFrames, 0);
+    // Nothing is left running when the try ends.
+    EXPECT_EQ(AnimationManager::RainbowCount, 0);
+
+    EXPECT_EQ(second.frames, first.frames);
+    EXPECT_EQ(second.score, first.score);
+    EXPECT_EQ(second.movesLeft, first.movesLeft);
+    EXPECT_EQ(second.blastFrames, first.blastFrames);
+}
 
 TEST(AutoPlayTest, StageOnePlaysItselfToARecordedResultAndTheSameSeedGivesTheSameResult) {
     constexpr int kMaxFrames = 60 * 60 * 10;
