@@ -3,6 +3,8 @@
 // the portrait screen (540 x 960): board, HUD texts and images, after the board has settled.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "BenchStage.h"
 #include "app/SpritePainter.h"
 #include "platform/device/Screen.h"
@@ -13,58 +15,60 @@
 
 namespace {
 
-void BM_FrameWithSoftwareDrawingOfAThreeByThreeScreenStage(benchmark::State& state) {
-    platform::Log::SetQuiet(true);
-    const int oldW = platform::Screen::width(), oldH = platform::Screen::height();
-    platform::Screen::SetSize(540, 960);
-    art::InstallSpritePainter();
-    {
-        platform::Engine engine;
-        platform::Runner runner(engine);
-        platform::sdl::SceneDrawer drawer;
-        platform::sdl::Framebuffer picture;
+// The settled 3x3-screen stage on a 540 x 960 screen with the game's painter; everything is put
+// back when it goes.
+class DrawnStage {
+public:
+    DrawnStage() : oldW_(platform::Screen::width()), oldH_(platform::Screen::height()) {
+        platform::Log::SetQuiet(true);
+        platform::Screen::SetSize(540, 960);
+        art::InstallSpritePainter();
+        engine_ = std::make_unique<platform::Engine>();
+        runner_ = std::make_unique<platform::Runner>(*engine_);
         picture.Resize(540, 960);
-        runner.AddHook(platform::FramePhase::Draw, [&] { drawer.Draw(picture); });
-        bench::LoadScene(engine, bench::PlainRecord(3, {200000}));
-        platform::Random::InitState(7);
-        runner.RunFrames(240);  // the board is built, has fallen into place, every sprite is painted
-
-        for (auto _ : state) runner.RunFrame();
-
-        state.SetItemsProcessed(state.iterations());  // items are frames: items_per_second = frames/s
-        state.counters["cached_sprites"] = static_cast<double>(drawer.cachedSpriteCount());
-        state.counters["paints"] = static_cast<double>(drawer.paintCount());
     }
-    platform::SetSpritePainter(nullptr);
-    platform::Screen::SetSize(oldW, oldH);
-    platform::Log::SetQuiet(false);
+    ~DrawnStage() {
+        runner_.reset();
+        engine_.reset();
+        platform::SetSpritePainter(nullptr);
+        platform::Screen::SetSize(oldW_, oldH_);
+        platform::Log::SetQuiet(false);
+    }
+    // The board is built, has fallen into place, and every sprite is painted.
+    void Settle() {
+        bench::LoadScene(*engine_, bench::PlainRecord(3, {200000}));
+        platform::Random::InitState(7);
+        runner_->RunFrames(240);
+        drawer.Draw(picture);
+    }
+    platform::Runner& runner() { return *runner_; }
+
+    platform::sdl::SceneDrawer drawer;
+    platform::sdl::Framebuffer picture;
+
+private:
+    int oldW_, oldH_;
+    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<platform::Runner> runner_;
+};
+
+void BM_FrameWithSoftwareDrawingOfAThreeByThreeScreenStage(benchmark::State& state) {
+    DrawnStage stage;
+    stage.runner().AddHook(platform::FramePhase::Draw, [&stage] { stage.drawer.Draw(stage.picture); });
+    stage.Settle();
+    for (auto _ : state) stage.runner().RunFrame();
+    state.SetItemsProcessed(state.iterations());  // items are frames: items_per_second = frames/s
+    state.counters["cached_sprites"] = static_cast<double>(stage.drawer.cachedSpriteCount());
+    state.counters["paints"] = static_cast<double>(stage.drawer.paintCount());
 }
 BENCHMARK(BM_FrameWithSoftwareDrawingOfAThreeByThreeScreenStage)->Unit(benchmark::kMicrosecond);
 
 // The drawing alone, the scene standing still.
 void BM_SoftwareDrawingOfAThreeByThreeScreenStage(benchmark::State& state) {
-    platform::Log::SetQuiet(true);
-    const int oldW = platform::Screen::width(), oldH = platform::Screen::height();
-    platform::Screen::SetSize(540, 960);
-    art::InstallSpritePainter();
-    {
-        platform::Engine engine;
-        platform::Runner runner(engine);
-        platform::sdl::SceneDrawer drawer;
-        platform::sdl::Framebuffer picture;
-        picture.Resize(540, 960);
-        bench::LoadScene(engine, bench::PlainRecord(3, {200000}));
-        platform::Random::InitState(7);
-        runner.RunFrames(240);
-        drawer.Draw(picture);
-
-        for (auto _ : state) drawer.Draw(picture);
-
-        state.SetItemsProcessed(state.iterations());
-    }
-    platform::SetSpritePainter(nullptr);
-    platform::Screen::SetSize(oldW, oldH);
-    platform::Log::SetQuiet(false);
+    DrawnStage stage;
+    stage.Settle();
+    for (auto _ : state) stage.drawer.Draw(stage.picture);
+    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SoftwareDrawingOfAThreeByThreeScreenStage)->Unit(benchmark::kMicrosecond);
 

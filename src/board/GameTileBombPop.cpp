@@ -4,6 +4,7 @@
 // closes the hit list it stands on.
 #include <algorithm>
 
+#include "board/BlastRays.h"
 #include "board/BoardGrid.h"
 #include "board/BombEffects.h"
 #include "board/GameBlock.h"
@@ -76,58 +77,33 @@ void GameTile::RegisterBombPop(GameBlock* block) {
 }
 
 void GameTile::RegisterBombStartTile(EID id) {
-    GameTile* left = GetConnectTileOrNull(EDirection::LEFT);
-    GameTile* right = GetConnectTileOrNull(EDirection::RIGHT);
-    GameTile* down = GetConnectTileOrNull(EDirection::DOWN);
-    GameTile* up = GetConnectTileOrNull(EDirection::UP);
-    std::vector<DirectionTile> rays;
-    // Rays that start on a neighbour exist only where the neighbour does.
-    auto ray = [&rays](EDirection direction, GameTile* start, int count) {
-        if (start) rays.emplace_back(direction, start, count);
-    };
-
+    BlastRays r(*this);
     switch (id) {
         case EID::HORIZONTAL:
-            ray(EDirection::LEFT, this, 99);
-            ray(EDirection::RIGHT, this, 99);
+            r.Pair(EDirection::LEFT, EDirection::RIGHT, this, 99);
             break;
         case EID::VERTICAL:
-            ray(EDirection::UP, this, 99);
-            ray(EDirection::DOWN, this, 99);
+            r.Pair(EDirection::UP, EDirection::DOWN, this, 99);
             break;
         case EID::RHOMBUS:
             if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->BombCircle);
-            for (EDirection d : {EDirection::UP, EDirection::DOWN, EDirection::LEFT, EDirection::RIGHT})
-                ray(d, this, 4);
-            for (EDirection d :
-                 {EDirection::UP_LEFT, EDirection::UP_RIGHT, EDirection::DOWN_LEFT, EDirection::DOWN_RIGHT})
-                ray(d, this, 2);
-            ray(EDirection::UP, left, 3);
-            ray(EDirection::DOWN, left, 3);
-            ray(EDirection::UP, right, 3);
-            ray(EDirection::DOWN, right, 3);
-            ray(EDirection::LEFT, down, 3);
-            ray(EDirection::RIGHT, down, 3);
-            ray(EDirection::LEFT, up, 3);
-            ray(EDirection::RIGHT, up, 3);
+            r.Straight(this, 4);
+            r.Diagonals(this, 2);
+            r.AroundNeighbours(3);
             break;
         case EID::X:
-            for (EDirection d :
-                 {EDirection::UP_LEFT, EDirection::UP_RIGHT, EDirection::DOWN_LEFT, EDirection::DOWN_RIGHT})
-                ray(d, this, 99);
+            r.Diagonals(this, 99);
             break;
         case EID::FIZZ:
-            for (EDirection d :
-                 {EDirection::UP, EDirection::DOWN, EDirection::LEFT, EDirection::RIGHT, EDirection::UP_LEFT,
-                  EDirection::UP_RIGHT, EDirection::DOWN_LEFT, EDirection::DOWN_RIGHT})
-                ray(d, this, 2);
+            r.Straight(this, 2);
+            r.Diagonals(this, 2);
             break;
         default:
             break;  // colour bombs, fish and every other id lay no rays
     }
-    if (rays.empty()) return;
-    EnterRays(rays, IsFreeJam());
-    RegisterBombTile(rays);
+    if (r.rays.empty()) return;
+    EnterRays(r.rays, IsFreeJam());
+    RegisterBombTile(r.rays);
 }
 
 void GameTile::EnterRays(const std::vector<DirectionTile>& rays, bool jam) {

@@ -2,6 +2,7 @@
 // specials go to the colour bomb's lightning; the others lay rays of their own and fire them with
 // the cell's ring routine, and two colour bombs flood the whole screen window ring by ring.
 #include "board/BoardGrid.h"
+#include "board/BlastRays.h"
 #include "board/BoardRules.h"
 #include "board/BombEffects.h"
 #include "board/GameBlock.h"
@@ -65,80 +66,44 @@ void GameTile::RegisterCombinePop(ECombine combine, EColor color) {
 }
 
 void GameTile::RegisterBombStartTile(ECombine combine) {
-    GameTile* left = GetConnectTileOrNull(EDirection::LEFT);
-    GameTile* right = GetConnectTileOrNull(EDirection::RIGHT);
-    GameTile* down = GetConnectTileOrNull(EDirection::DOWN);
-    GameTile* up = GetConnectTileOrNull(EDirection::UP);
-    std::vector<DirectionTile> rays;
-    auto ray = [&rays](EDirection direction, GameTile* start, int count) {
-        if (start) rays.emplace_back(direction, start, count);
-    };
-    auto cross = [&] {
-        for (EDirection d : {EDirection::UP, EDirection::DOWN, EDirection::LEFT, EDirection::RIGHT}) ray(d, this, 99);
-    };
-    auto diagonals = [&](GameTile* start, int count) {
-        for (EDirection d : {EDirection::UP_LEFT, EDirection::UP_RIGHT, EDirection::DOWN_LEFT, EDirection::DOWN_RIGHT})
-            ray(d, start, count);
-    };
-
+    BlastRays r(*this);
     switch (combine) {
         case ECombine::CROSS:
-            cross();
+            r.Straight(this, 99);
             break;
         case ECombine::ASTERISK:
-            cross();
-            diagonals(this, 99);
+            r.Straight(this, 99);
+            r.Diagonals(this, 99);
             break;
         case ECombine::BIG_CROSS:
-            cross();
-            ray(EDirection::UP, left, 99);
-            ray(EDirection::DOWN, left, 99);
-            ray(EDirection::UP, right, 99);
-            ray(EDirection::DOWN, right, 99);
-            ray(EDirection::RIGHT, down, 99);
-            ray(EDirection::LEFT, down, 99);
-            ray(EDirection::LEFT, up, 99);
-            ray(EDirection::RIGHT, up, 99);
+            r.Straight(this, 99);
+            r.Pair(EDirection::UP, EDirection::DOWN, r.left, 99);
+            r.Pair(EDirection::UP, EDirection::DOWN, r.right, 99);
+            r.Pair(EDirection::RIGHT, EDirection::LEFT, r.down, 99);
+            r.Pair(EDirection::LEFT, EDirection::RIGHT, r.up, 99);
             break;
         case ECombine::BIG_X:
-            for (EDirection d : {EDirection::UP, EDirection::DOWN, EDirection::LEFT, EDirection::RIGHT})
-                ray(d, this, 1);
-            diagonals(this, 99);
-            ray(EDirection::UP_LEFT, left, 99);
-            ray(EDirection::DOWN_LEFT, left, 99);
-            ray(EDirection::UP_RIGHT, right, 99);
-            ray(EDirection::DOWN_RIGHT, right, 99);
-            ray(EDirection::DOWN_LEFT, down, 99);
-            ray(EDirection::DOWN_RIGHT, down, 99);
-            ray(EDirection::UP_LEFT, up, 99);
-            ray(EDirection::UP_RIGHT, up, 99);
+            r.Straight(this, 1);
+            r.Diagonals(this, 99);
+            r.Pair(EDirection::UP_LEFT, EDirection::DOWN_LEFT, r.left, 99);
+            r.Pair(EDirection::UP_RIGHT, EDirection::DOWN_RIGHT, r.right, 99);
+            r.Pair(EDirection::DOWN_LEFT, EDirection::DOWN_RIGHT, r.down, 99);
+            r.Pair(EDirection::UP_LEFT, EDirection::UP_RIGHT, r.up, 99);
             break;
         case ECombine::BIG_RHOMBUS:
-            for (EDirection d : {EDirection::UP, EDirection::DOWN, EDirection::LEFT, EDirection::RIGHT})
-                ray(d, this, 5);
-            diagonals(this, 3);
-            ray(EDirection::UP, left, 4);
-            ray(EDirection::DOWN, left, 4);
-            ray(EDirection::UP, right, 4);
-            ray(EDirection::DOWN, right, 4);
-            ray(EDirection::LEFT, down, 4);
-            ray(EDirection::RIGHT, down, 4);
-            ray(EDirection::LEFT, up, 4);
-            ray(EDirection::RIGHT, up, 4);
+            r.Straight(this, 5);
+            r.Diagonals(this, 3);
+            r.AroundNeighbours(4);
             break;
         case ECombine::X_X:
-            cross();
-            diagonals(this, 99);
+            r.Straight(this, 99);
+            r.Diagonals(this, 99);
             // Count-1 rays hit nothing themselves; their lists, last in order, keep the line going
             // past an anti-bomb or jam-hating block two steps out.
-            ray(EDirection::RIGHT, Beyond(up, EDirection::UP), 1);
-            ray(EDirection::LEFT, Beyond(up, EDirection::UP), 1);
-            ray(EDirection::RIGHT, Beyond(down, EDirection::DOWN), 1);
-            ray(EDirection::LEFT, Beyond(down, EDirection::DOWN), 1);
-            ray(EDirection::UP, Beyond(right, EDirection::RIGHT), 1);
-            ray(EDirection::DOWN, Beyond(right, EDirection::RIGHT), 1);
-            ray(EDirection::UP, Beyond(left, EDirection::LEFT), 1);
-            ray(EDirection::DOWN, Beyond(left, EDirection::LEFT), 1);
+            r.Pair(EDirection::RIGHT, EDirection::LEFT, Beyond(r.up, EDirection::UP), 1);
+            r.Pair(EDirection::RIGHT, EDirection::LEFT, Beyond(r.down, EDirection::DOWN), 1);
+            r.Pair(EDirection::UP, EDirection::DOWN, Beyond(r.right, EDirection::RIGHT), 1);
+            r.Pair(EDirection::UP, EDirection::DOWN, Beyond(r.left, EDirection::LEFT), 1);
             break;
         case ECombine::RAINBOW_RAINBOW: {
             const DirectionTile flood(EDirection::NONE, this, 99);
@@ -150,8 +115,8 @@ void GameTile::RegisterBombStartTile(ECombine combine) {
         default:
             return;
     }
-    EnterRays(rays, IsFreeJam() || CombineTookJam());
-    RegisterBombTile(rays);
+    EnterRays(r.rays, IsFreeJam() || CombineTookJam());
+    RegisterBombTile(r.rays);
 }
 
 void GameTile::RegisterDoubleBombTile(const std::vector<DirectionTile>& rays) {
