@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
 
 #include "board/BoardGrid.h"
 #include "board/BoardPresentation.h"
@@ -329,17 +328,22 @@ void GameBlock::DropMotionStep(float step) {
 bool GameBlock::IsDropAble() const { return property.moveProperty.Drop && Tile() != nullptr; }
 
 namespace {
-// The chain walks of a steady board, by the cell they start from.
+// The stamp of the steady-board scope in force (0: none); each new outermost scope takes a new one,
+// so answers kept on cells by an earlier scope never count.
 int g_steadyDepth = 0;
-std::unordered_map<const GameTile*, bool> g_steadyWalks;
+std::uint32_t g_steadyStamp = 0;
+std::uint32_t g_lastStamp = 0;
 }  // namespace
 
 GameBlock::SteadyBoardScope::SteadyBoardScope() {
-    if (g_steadyDepth++ == 0) g_steadyWalks.clear();
+    if (g_steadyDepth++ == 0) {
+        if (++g_lastStamp == 0) ++g_lastStamp;
+        g_steadyStamp = g_lastStamp;
+    }
 }
 
 GameBlock::SteadyBoardScope::~SteadyBoardScope() {
-    if (--g_steadyDepth == 0) g_steadyWalks.clear();
+    if (--g_steadyDepth == 0) g_steadyStamp = 0;
 }
 
 bool GameBlock::IsDropAbleMaybe() const {
@@ -347,19 +351,20 @@ bool GameBlock::IsDropAbleMaybe() const {
     const IBoardGrid* grid = IBoardGrid::Current();
     if (!grid) return false;
     const GameTile* current = Tile();
-    const bool steady = g_steadyDepth > 0;
     // Every cell the walk passes gives the same answer as the cell it started from.
     const GameTile* walked[16];
     std::size_t walkedCount = 0;
     auto answer = [&](bool result) {
-        if (steady)
-            for (std::size_t i = 0; i < walkedCount; ++i) g_steadyWalks.emplace(walked[i], result);
+        for (std::size_t i = 0; i < walkedCount; ++i) {
+            walked[i]->steadyWalkStamp = g_steadyStamp;
+            walked[i]->steadyWalkFalls = result;
+        }
         return result;
     };
     const GameTile* next = grid->GetNextTileOrNull(*current);
     while (next) {
-        if (steady) {
-            if (auto it = g_steadyWalks.find(current); it != g_steadyWalks.end()) return answer(it->second);
+        if (g_steadyStamp != 0) {
+            if (current->steadyWalkStamp == g_steadyStamp) return answer(current->steadyWalkFalls);
             if (walkedCount < std::size(walked)) walked[walkedCount++] = current;
         }
         if (!current->IsDropAble(current->DropDirection())) return answer(false);

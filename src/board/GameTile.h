@@ -6,6 +6,7 @@
 // Cells and blocks keep each other as Refs: a pooled block or cell that went away reads as null.
 // The board the cell stands on (drop chains, cell size, window, barricades, tile sprites) is
 // reached through IBoardGrid::Current().
+#include <cstdint>
 #include <array>
 #include <memory>
 #include <utility>
@@ -37,6 +38,10 @@ public:
     bool IsBombActive = false;                      // cleared by Setting and at the end of every pop phase
     bool IsBombing = false;                         // a blast registered here is still running
     bool IsDoubleRainbow = false;                   // reached by the double colour-bomb flood
+    // The answer of a block's drop-chain walk from here while the board stands still
+    // (GameBlock::SteadyBoardScope); valid while the stamp is that scope's.
+    mutable std::uint32_t steadyWalkStamp = 0;
+    mutable bool steadyWalkFalls = false;
     bool IsSwap = false;                            // takes part in the running swap
     bool IsSpecialTile = false;                     // a special START cell
     int SpecialTileValue = -1;                      // its item-table number

@@ -252,6 +252,9 @@ private:
     int rows = 0;
     std::vector<Chain> endToStartTiles;
     std::vector<ChainPos> chainOfCell;                // first chain entry of each grid position
+    // Scratch of the side-drop pass, kept so the pass allocates nothing.
+    std::vector<std::uint8_t> flowsFromScratch_;
+    std::vector<int> walkedCellsScratch_;
     std::shared_ptr<const StageMapData> buildRecord;  // the record the running build reads
     std::vector<GameTile*> dealCells_;                // scratch of one deal: the cells still free
     std::vector<GameBlock*> dealBlocks_;              // and the blocks to deal, in board order

@@ -140,8 +140,9 @@ bool TileManager::CheckDirectionDrop(EDirection side) {
     // block is marked (marking is the only change the pass makes), so the pass walks each chain
     // once instead of once per cell above.
     enum : std::uint8_t { kUnknown, kFlows, kStuck };
-    std::vector<std::uint8_t> flowsFrom(chainOfCell.size(), kUnknown);
-    std::vector<int> walkedCells;
+    std::vector<std::uint8_t>& flowsFrom = flowsFromScratch_;
+    flowsFrom.assign(chainOfCell.size(), kUnknown);
+    std::vector<int>& walkedCells = walkedCellsScratch_;
     auto flowsBelow = [&](GameTile* start) {
         walkedCells.clear();
         bool flows = false;
