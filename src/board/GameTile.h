@@ -42,6 +42,9 @@ public:
     // (GameBlock::SteadyBoardScope); valid while the stamp is that scope's.
     mutable std::uint32_t steadyWalkStamp = 0;
     mutable bool steadyWalkFalls = false;
+    // This cell's entry in the hint search's scratch; valid while the stamp is that search's.
+    mutable std::uint32_t hintStamp = 0;
+    mutable int hintSlot = -1;
     bool IsSwap = false;                            // takes part in the running swap
     bool IsSpecialTile = false;                     // a special START cell
     int SpecialTileValue = -1;                      // its item-table number

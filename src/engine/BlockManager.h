@@ -216,7 +216,7 @@ private:
     // Scratch of the hint search, kept between calls so that a search allocates only its result.
     const IBoardGrid* hintGrid_ = nullptr;
     std::vector<HintCell> hintCells_;
-    std::vector<int> hintIndex_;  // open addressing by cell: slot + 1, 0 empty
+    std::uint32_t hintStamp_ = 0;  // this search's stamp on the cells it has looked up
     std::vector<HintCandidate> hintPlain_;
     std::array<HintCandidate, 5> hintSpecial_{};  // the first of each bomb kind, best kind first
     std::array<bool, 5> hintHasSpecial_{};

@@ -79,34 +79,18 @@ EItem LineBomb(EDirection moverDirection) {
                                                                                   : EItem::HORIZONTAL_BOMB;
 }
 
-std::size_t HashOf(const GameTile* cell, std::size_t mask) {
-    const auto p = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(cell));
-    return static_cast<std::size_t>(((p >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-}
-
-constexpr std::size_t kInitialIndexSize = 256;
+// One stamp per search, process-wide, so a cell's slot from another search never counts.
+std::uint32_t g_hintStamp = 0;
 
 }  // namespace
 
 // ---------------------------------------------------------------- cell look-ups
 
 int BlockManager::HintSlot(GameTile* cell) {
-    const std::size_t mask = hintIndex_.size() - 1;
-    std::size_t h = HashOf(cell, mask);
-    for (int v; (v = hintIndex_[h]) != 0; h = (h + 1) & mask)
-        if (hintCells_[static_cast<std::size_t>(v - 1)].cell == cell) return v - 1;
-
-    if ((hintCells_.size() + 1) * 2 > hintIndex_.size()) {
-        // Half full: double the index and place every known cell again.
-        hintIndex_.assign(hintIndex_.size() * 2, 0);
-        const std::size_t grown = hintIndex_.size() - 1;
-        for (std::size_t i = 0; i < hintCells_.size(); ++i) {
-            std::size_t g = HashOf(hintCells_[i].cell, grown);
-            while (hintIndex_[g] != 0) g = (g + 1) & grown;
-            hintIndex_[g] = static_cast<int>(i) + 1;
-        }
-        return HintSlot(cell);
-    }
+    if (cell->hintStamp == hintStamp_ && cell->hintSlot >= 0 &&
+        static_cast<std::size_t>(cell->hintSlot) < hintCells_.size() &&
+        hintCells_[static_cast<std::size_t>(cell->hintSlot)].cell == cell)
+        return cell->hintSlot;
 
     HintCell entry;
     entry.cell = cell;
@@ -124,8 +108,9 @@ int BlockManager::HintSlot(GameTile* cell) {
         entry.centre = cell->IsSwapAble(EDirection::NONE);
     }
     hintCells_.push_back(entry);
-    hintIndex_[h] = static_cast<int>(hintCells_.size());
-    return static_cast<int>(hintCells_.size()) - 1;
+    cell->hintStamp = hintStamp_;
+    cell->hintSlot = static_cast<int>(hintCells_.size()) - 1;
+    return cell->hintSlot;
 }
 
 int BlockManager::HintNext(int slot, EDirection direction) {
@@ -399,10 +384,8 @@ HintInfo BlockManager::HintResult(const HintCandidate& candidate) {
 std::optional<HintInfo> BlockManager::HintCheck() {
     hintGrid_ = IBoardGrid::Current();
     hintCells_.clear();
-    if (hintIndex_.empty())
-        hintIndex_.assign(kInitialIndexSize, 0);
-    else
-        std::fill(hintIndex_.begin(), hintIndex_.end(), 0);
+    if (++g_hintStamp == 0) ++g_hintStamp;
+    hintStamp_ = g_hintStamp;
     hintPlain_.clear();
     hintHasSpecial_.fill(false);
     hintPair_ = HintPair{};
