@@ -221,6 +221,7 @@ private:
     // each block's new cell), and tests the board. True when a move exists and no match is ready.
     bool DealPlainBlocks(IBoardRules& rules, Deal& deal);
     platform::Routine Shuffle();
+    platform::RoutineHandle shuffleRoutine_;
     void AppendChain(Chain chain);
     // Takes a marker from the pooled store (a new copy) and puts it under the cell.
     platform::GameObject* PlaceMarker(const char* templateName, GameTile& cell, platform::Vector3 local,

@@ -37,9 +37,14 @@ bool TileManager::DealPlainBlocks(IBoardRules& rules, Deal& deal) {
     return passed;
 }
 
-void TileManager::SetShuffleTile() { StartRoutine(Shuffle()); }
+void TileManager::SetShuffleTile() {
+    // Two shuffles at once would deal the same blocks against each other and the first to end
+    // would hand the board back while the second still flies: one at a time.
+    if (shuffleRoutine_.IsRunning()) return;
+    shuffleRoutine_ = StartRoutine(Shuffle());
+}
 
-void TileManager::ShuffleTest() { StartRoutine(Shuffle()); }
+void TileManager::ShuffleTest() { SetShuffleTile(); }
 
 platform::Routine TileManager::Shuffle() {
     ShuffleOn = true;

@@ -162,6 +162,37 @@ TEST_F(ShuffleTest, TheBlocksFlyToTheirNewCellsAfterTheWaitsAndShuffleOnHoldsUnt
     EXPECT_TRUE(Blocks()->HintCheck().has_value());
 }
 
+TEST_F(ShuffleTest, AShuffleAskedForWhileOneRunsIsIgnored) {
+    Load(kFiveByFour);
+    Paint(&QuietColour, 5, 4);
+    static int gameOvers;
+    gameOvers = 0;
+    StageManager::gameOverListener = [](int) { ++gameOvers; };
+    Tiles()->SetShuffleTile();
+    runner.RunFrames(20);
+    Tiles()->ShuffleTest();  // the test hook starts the same shuffle, so it is refused as well
+    Tiles()->SetShuffleTile();
+
+    for (int frame = 0; frame < 200 && Tiles()->ShuffleOn; ++frame) runner.RunFrame();
+    EXPECT_FALSE(Tiles()->ShuffleOn);
+    // When the one shuffle hands the board back, no second one is still on its way.
+    const auto anyMoving = [this] {
+        for (GameBlock* block : Blocks()->Blocks())
+            if (block->IsMoving()) return true;
+        return false;
+    };
+    bool movedAfter = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        runner.RunFrame();
+        movedAfter = movedAfter || anyMoving();
+    }
+    EXPECT_FALSE(movedAfter);
+    EXPECT_FALSE(Tiles()->ShuffleOn);
+    ExpectSettledOnCells();
+    // A second deal over the half-moved board would have found no move and lost the stage.
+    EXPECT_EQ(gameOvers, 0);
+}
+
 TEST_F(ShuffleTest, CellsOutsideTheWindowOfAMultiScreenBoardNeverMove) {
     std::vector<std::string> picture(5, ". . . . . . . . . . . . . . . . . .");
     Load(picture);
