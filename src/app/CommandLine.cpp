@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -81,6 +82,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return cl;
 }
 
+std::uint32_t GameSeed(const CommandLine& cl) {
+    if (cl.seed) return *cl.seed;
+    std::random_device entropy;
+    return static_cast<std::uint32_t>(entropy());
+}
+
 std::string UsageText() {
     return "usage: fizzlebramble [--stage N] [--seed S]\n"
            "       fizzlebramble --screenshot FILE.png [--frames N] [--stage N] [--seed S]\n"
@@ -95,7 +102,8 @@ std::string UsageText() {
            "               needs no display\n"
            "  --headless   run the game scene without a window, on the simulated clock\n"
            "  --frames N   number of frames to run headless or before the screenshot (default 600)\n"
-           "  --seed S     seed of the random source (0 to 4294967295)\n"
+           "  --seed S     seed of the random source (0 to 4294967295); without it the game draws one\n"
+           "               and prints it, so that the game can be replayed\n"
            "  --until-settled\n"
            "               stop once the board has settled (at most N frames); exit 3 if it has not\n"
            "\n"

@@ -24,4 +24,7 @@ struct CommandLine {
 
 // args excludes the program name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// The seed of the game: --seed when given, else one drawn from the system's entropy, so that no two
+// games deal alike and the one printed replays this one.
+std::uint32_t GameSeed(const CommandLine& cl);
 std::string UsageText();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/CommandLine.h"
 
 TEST(CommandLineTest, HeadlessRunTakesFramesAndSeed) {
@@ -91,4 +93,14 @@ TEST(CommandLineTest, BadStagesScreenshotsAndCombinationsGiveAMessage) {
 TEST(CommandLineTest, UsageNamesTheWindowOptions) {
     for (const char* option : {"--stage", "--screenshot", "--headless", "--frames"})
         EXPECT_NE(UsageText().find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, AGivenSeedIsTheGamesSeedAndWithoutOneEachGameDrawsItsOwn) {
+    EXPECT_EQ(GameSeed(ParseCommandLine({"--seed", "4242"})), 4242u);
+    EXPECT_EQ(GameSeed(ParseCommandLine({"--seed", "0"})), 0u);
+
+    const CommandLine unseeded = ParseCommandLine({});
+    std::set<std::uint32_t> drawn;
+    for (int i = 0; i < 4; ++i) drawn.insert(GameSeed(unseeded));
+    EXPECT_GT(drawn.size(), 1u) << "four games without --seed drew the same seed";
 }
