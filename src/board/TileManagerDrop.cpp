@@ -331,10 +331,8 @@ void TileManager::CreatePlainStartBlock(GameTile& cell) {
     if (!entry || !rules) return;
     GameBlock* block = rules->GetGameBlockOrNull(entry->ID);
     if (!block) return;
-    const int colours = info->GetColorCount();
-    const EColor colour = static_cast<int>(entry->color) < colours
-                              ? entry->color
-                              : static_cast<EColor>(platform::Random::Range(0, colours));
+    // Only the stage's own colours: a stage of blue and purple must not refill with red.
+    const EColor colour = info->HasColor(entry->color) ? entry->color : info->GetRandomColor();
     PrepareNewBlock(*block, cell, colour, entry->ID, 1, entry->ETC);
 }
 

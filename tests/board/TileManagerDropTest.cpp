@@ -3,6 +3,8 @@
 // clock until the board rests.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -294,6 +296,26 @@ TEST_F(TileManagerDropTest, AnEntryColourBeyondTheStageColoursBecomesARandomStag
         EXPECT_LT(static_cast<int>(b->Color()), 3);
     }
     EXPECT_GT(boxes, 0);
+}
+
+// Colours are told by name, not by how many there are: blue and purple are colours 3 and 4.
+TEST_F(TileManagerDropTest, ARefillTakesOnlyTheStagesOwnColoursWhenTheyDoNotStartAtRed) {
+    StageMapData record = Board({"S S S S S S S S S", ". . . . . . . . .", "E E E E E E E E E"},
+                                {"_ _ _ _ _ _ _ _ _", ". . . . . . . . .", ". . . . . . . . ."});
+    record.basicBlocks = {Spawn(EID::NORMAL, EColor::BLUE, 1), Spawn(EID::NORMAL, EColor::PURPLE, 1),
+                          Spawn(EID::BOX, EColor::NONE, 1)};
+    Build(record);
+    std::set<EColor> seen;
+    for (int pass = 0; pass < 4; ++pass) {
+        Tiles().CreateBlock();
+        for (int x = 0; x < 9; ++x) {
+            const GameBlock* b = Cell(x, 0)->NormalBlock();
+            ASSERT_NE(b, nullptr);
+            seen.insert(b->Color());
+            Take(x, 0);
+        }
+    }
+    EXPECT_EQ(seen, (std::set<EColor>{EColor::BLUE, EColor::PURPLE}));
 }
 
 TEST_F(TileManagerDropTest, BothRelicsDueMakeTheSecondKindFirstAndTheFirstKindAtTheNextPass) {
