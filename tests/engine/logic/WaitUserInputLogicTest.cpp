@@ -267,6 +267,25 @@ TEST_F(WaitUserInputLogicTest, AutomaticPlayOnABoardWithoutAPossibleMoveEndsTheT
     EXPECT_TRUE(Tiles()->ShuffleOn);
 }
 
+// The last move left no possible move: the shuffle deals a board with one, but no move is left to
+// play it, so the try is lost.
+TEST_F(WaitUserInputLogicTest, AutomaticPlayWhoseLastMoveLeftNoMoveEndsTheTryAsAFailureAfterTheShuffle) {
+    SettledBoard();
+    PaintQuietBoard();
+    ASSERT_FALSE(Blocks()->HintCheck().has_value());
+    StageManager::GetInstance()->PreMoveCount = 0;
+    AutoModeScope autoMode;
+    platform::Log::SetQuiet(true);
+
+    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    ASSERT_TRUE(runner.RunUntil([] { return !Tiles()->ShuffleOn; }, 600)) << "the shuffle never ended";
+    runner.RunFrames(2);
+
+    ASSERT_EQ(EditorAutoModeControll::_isChallengeInfo.size(), 1u);
+    EXPECT_EQ(EditorAutoModeControll::_isChallengeInfo[0]._isClearCount, 0);
+    EXPECT_EQ(State(), "WAITUSERINPUT");
+}
+
 struct AutoPlayResult {
     bool ended = false;
     int frames = 0;
