@@ -19,13 +19,13 @@ namespace {
 // back when it goes.
 class DrawnStage {
 public:
-    DrawnStage() : oldW_(platform::Screen::width()), oldH_(platform::Screen::height()) {
+    DrawnStage(int W, int H) : oldW_(platform::Screen::width()), oldH_(platform::Screen::height()) {
         platform::Log::SetQuiet(true);
         platform::Screen::SetSize(540, 960);
         art::InstallSpritePainter();
         engine_ = std::make_unique<platform::Engine>();
         runner_ = std::make_unique<platform::Runner>(*engine_);
-        picture.Resize(540, 960);
+        picture.Resize(W, H);
     }
     ~DrawnStage() {
         runner_.reset();
@@ -53,7 +53,7 @@ private:
 };
 
 void BM_FrameWithSoftwareDrawingOfAThreeByThreeScreenStage(benchmark::State& state) {
-    DrawnStage stage;
+    DrawnStage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     stage.runner().AddHook(platform::FramePhase::Draw, [&stage] { stage.drawer.Draw(stage.picture); });
     stage.Settle();
     for (auto _ : state) stage.runner().RunFrame();
@@ -61,15 +61,23 @@ void BM_FrameWithSoftwareDrawingOfAThreeByThreeScreenStage(benchmark::State& sta
     state.counters["cached_sprites"] = static_cast<double>(stage.drawer.cachedSpriteCount());
     state.counters["paints"] = static_cast<double>(stage.drawer.paintCount());
 }
-BENCHMARK(BM_FrameWithSoftwareDrawingOfAThreeByThreeScreenStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithSoftwareDrawingOfAThreeByThreeScreenStage)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Args({2160, 3840})
+    ->Unit(benchmark::kMicrosecond);
 
 // The drawing alone, the scene standing still.
 void BM_SoftwareDrawingOfAThreeByThreeScreenStage(benchmark::State& state) {
-    DrawnStage stage;
+    DrawnStage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     stage.Settle();
     for (auto _ : state) stage.drawer.Draw(stage.picture);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SoftwareDrawingOfAThreeByThreeScreenStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoftwareDrawingOfAThreeByThreeScreenStage)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Args({2160, 3840})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
