@@ -59,18 +59,31 @@ struct Texture {
     int paintedW = 0, paintedH = 0, turn = 0;  // the cache's key besides the name
     // Per row, the first and one past the last pixel that is not clear: blits skip the margins.
     std::vector<std::pair<int, int>> spans;
+    // Per row, the longest run of fully covered pixels: blits copy it instead of blending.
+    std::vector<std::pair<int, int>> solid;
     bool opaque = false;  // every pixel fully covered
     std::uint64_t lastUsed = 0;
 
     void FindSpans() {
         opaque = std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return p >> 24 == 255; });
         spans.assign(static_cast<std::size_t>(h), {0, 0});
+        solid.assign(static_cast<std::size_t>(h), {0, 0});
         for (int y = 0; y < h; ++y) {
             const std::uint32_t* row = &px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
             int first = 0, last = w;
             while (first < w && row[first] == 0) ++first;
             while (last > first && row[last - 1] == 0) --last;
             spans[static_cast<std::size_t>(y)] = {first, last};
+            std::pair<int, int>& best = solid[static_cast<std::size_t>(y)];
+            for (int x = first; x < last;) {
+                if (row[x] >> 24 != 255) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < last && row[x] >> 24 == 255) ++x;
+                if (x - start > best.second - best.first) best = {start, x};
+            }
         }
     }
 };
@@ -456,8 +469,12 @@ struct SceneDrawer::Impl {
             const int sx0 = flipX ? dx + tex.w - last : dx + first, sx1 = flipX ? dx + tex.w - first : dx + last;
             const int rx0 = std::max(x0, sx0), rx1 = std::min(x1, sx1);
             if (plain && !flipX) {
-                const std::uint32_t* sp = src + (rx0 - dx);
-                if (rx1 > rx0) OverRow(dst + rx0, sp, rx1 - rx0);
+                if (rx0 >= rx1) continue;
+                const auto [o0, o1] = tex.solid[static_cast<std::size_t>(ty)];
+                const int ox0 = std::clamp(dx + o0, rx0, rx1), ox1 = std::clamp(dx + o1, ox0, rx1);
+                if (ox0 > rx0) OverRow(dst + rx0, src + (rx0 - dx), ox0 - rx0);
+                std::copy(src + (ox0 - dx), src + (ox1 - dx), dst + ox0);
+                if (rx1 > ox1) OverRow(dst + ox1, src + (ox1 - dx), rx1 - ox1);
                 continue;
             }
             for (int x = rx0; x < rx1; ++x) {
