@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -220,9 +221,16 @@ void DesktopWindow::DrawFrame() {
 
 void DesktopWindow::RunUntilQuit(Runner& runner) {
     using Clock = std::chrono::steady_clock;
-    Clock::time_point due = Clock::now();
+    const Clock::time_point started = Clock::now();
+    Clock::time_point due = started;
+    long long frames = 0;
+    // The rate over the last whole ten seconds, for the closing log line.
+    Clock::time_point spanStart = started;
+    long long spanFrames = 0;
+    double spanRate = -1.0;
     while (!runner.quitRequested()) {
         runner.RunFrame();
+        ++frames;
         const int target = Engine::Current().device().targetFrameRate;
         const double fps = target > 0 ? std::min(target, 240) : 60;
         // A minimised window has nothing to show; it still runs its frames, at a gentle pace.
@@ -234,8 +242,25 @@ void DesktopWindow::RunUntilQuit(Runner& runner) {
         // A frame that ran a whole period late (a stall, a drag of the window) starts the schedule
         // again instead of rushing through the missed frames.
         if (now - due > period) due = now;
+        if (now - spanStart >= std::chrono::seconds(10)) {
+            spanRate =
+                static_cast<double>(frames - spanFrames) / std::chrono::duration<double>(now - spanStart).count();
+            spanStart = now;
+            spanFrames = frames;
+        }
         std::this_thread::sleep_until(due);
     }
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    if (seconds <= 0.0) return;
+    char line[160];
+    std::snprintf(line, sizeof line, "DesktopWindow: %lld frames in %.1f s, %.1f per second", frames, seconds,
+                  static_cast<double>(frames) / seconds);
+    std::string text = line;
+    if (spanRate >= 0.0) {
+        std::snprintf(line, sizeof line, "; %.1f per second over the last whole 10 s", spanRate);
+        text += line;
+    }
+    Log::Info(text);
 }
 
 Framebuffer DesktopWindow::Picture() const {
