@@ -18,6 +18,9 @@ struct CommandLine {
     std::optional<int> stage;
     // Run frames on the simulated clock, save the window's picture to this PNG file and quit.
     std::string screenshot;
+    // The window's size in pixels ("--window WxH"); 0 lets the game choose.
+    int windowWidth = 0;
+    int windowHeight = 0;
     // Set when the arguments cannot be used; the message names the offending argument.
     std::string error;
 };
