@@ -182,6 +182,17 @@ TEST_F(TileManagerTest, EndWithoutAStartGetsAChainBuiltUpwardWhileEachCellFallsI
     EXPECT_FALSE(Tiles().IsExistEndToStartTile(Cell(0, 3)));
 }
 
+// A hole ends a chain from either side, as a chain built from a start cell ends there: the end
+// cell's chain below the hole never climbs through it into the start cell's chain above.
+TEST_F(TileManagerTest, ChainsOnBothSidesOfAHoleStopAtItAndShareNoCell) {
+    Build(StageRecord({"S S", ". .", "# .", ". .", "E E"}));
+    EXPECT_EQ(Chains(), (std::vector<std::vector<MapCell>>{{{0, 1}, {0, 0}},
+                                                           {{1, 4}, {1, 3}, {1, 2}, {1, 1}, {1, 0}},
+                                                           {{0, 4}, {0, 3}}}));
+    EXPECT_EQ(Tiles().GetNextTileOrNull(*Cell(0, 3)), Cell(0, 4));
+    EXPECT_EQ(Tiles().GetPreviousTileOrNull(*Cell(0, 3)), nullptr);
+}
+
 TEST_F(TileManagerTest, BackwardChainStopsAtACellThatFallsElsewhere) {
     Build(StageRecord({".>", ".", "E"}));
     EXPECT_EQ(Chains(), (std::vector<std::vector<MapCell>>{{{0, 2}, {0, 1}}}));
