@@ -567,15 +567,17 @@ void TileManager::AttachBombDummy(GameBlock& block) {
 
 EColor TileManager::RandomStageColour() {
     const StageManager* stage = StageManager::GetInstance();
-    const int count = stage ? stage->GetBlockColorCount() : 0;
-    if (count <= 0) {
+    const StageInfo* info = stage ? stage->stageInfo.get() : nullptr;
+    // One of the stage's own colours, also when they do not start at RED.
+    const EColor colour = info ? info->GetRandomColor() : EColor::NONE;
+    if (colour == EColor::NONE) {
         if (!colourFallbackLogged) {
             colourFallbackLogged = true;
             Error("the stage's spawn table has no NORMAL colour to draw from; blocks of random colour become RED");
         }
         return EColor::RED;
     }
-    return static_cast<EColor>(platform::Random::Range(0, count));
+    return colour;
 }
 
 void TileManager::Fill(const std::vector<MapCell>& noFiller) {

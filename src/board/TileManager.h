@@ -209,7 +209,7 @@ private:
     void PlaceBlock(const PlacedObject& object, std::vector<MapCell>& noFiller);
     void PlaceConnection(const PlacedObject& object);
     void Fill(const std::vector<MapCell>& noFiller);
-    // A random colour index below the stage's colour count (RED, with one error, when it has none).
+    // One of the stage's colours at random (RED, with one error, when it has none).
     EColor RandomStageColour();
     void SeedObstacleCounters();
     void RemoveStartingMatches();

@@ -406,6 +406,20 @@ TEST_F(TileManagerTest, GearEtcOneTurnsCounterClockwiseAndAnyOtherValueClockwise
     EXPECT_EQ(Tiles().bigObjectDictionary[0].second.size(), 9u);
 }
 
+// Blue and purple are colours 3 and 4: the board is dealt in them, placed blocks of no colour too.
+TEST_F(TileManagerTest, TheBoardIsDealtInTheStagesOwnColoursWhenTheyDoNotStartAtRed) {
+    StageMapData record = StageRecord({"S S S S S", ". . . . .", ". . . . .", "E E E E E"}, {1000003, 1000004});
+    AddObject(record, {2, 1}, EID::HORIZONTAL, 0, EColor::NONE, 1);
+    Build(record);
+    std::set<EColor> colours;
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 4; ++y) {
+            ASSERT_NE(Cell(x, y)->NormalBlock(), nullptr);
+            colours.insert(Cell(x, y)->NormalBlock()->Color());
+        }
+    EXPECT_EQ(colours, (std::set<EColor>{EColor::BLUE, EColor::PURPLE}));
+}
+
 TEST_F(TileManagerTest, SpawnTableWithoutNormalFillsWithPlainBlocksAndOneError) {
     ExpectErrors();
     StageMapData record = StageRecord({"S S S", ". . .", "E E E"}, {1000010, 1000020});  // line bombs only
