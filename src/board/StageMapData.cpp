@@ -1,5 +1,7 @@
 #include "board/StageMapData.h"
 
+#include "board/DropChains.h"
+
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -514,6 +516,20 @@ std::vector<std::string> ValidateStageMapData(const StageMapData& r, const std::
     for (std::size_t i = 0; i < r.missions.size(); ++i) {
         if (i == 0 && r.missions[i] == -1) continue;  // "no mission"
         CheckBlockEntry(check, "missions", i, r.missions[i]);
+    }
+
+    // On a board where blocks fall, a cell that lies on no drop chain never takes a block nor
+    // gives one up: its hole stays open and the blocks beside it wait to slide into it for ever.
+    // (A board without START and END cells has no chains and nothing ever falls.)
+    if (tilesWhole) {
+        const DropGrid grid = DropGrid::FromRecord(r);
+        const DropChains chains = BuildDropChains(grid);
+        const std::vector<MapCell> stranded = CellsOffEveryChain(grid, chains);
+        if (!chains.chains.empty() && !stranded.empty())
+            check.Add(Checker::At("tiles", static_cast<std::size_t>(grid.Index(stranded.front()))),
+                      "cell " + CellText(stranded.front()) +
+                          " lies on no drop chain: no START cell feeds it and it falls into no END cell (" +
+                          std::to_string(stranded.size()) + " such cells)");
     }
 
     // The stage progress reckons its score bands as 800 points a move, so the count stays far below

@@ -266,6 +266,10 @@ TEST_F(DataContainerTest, UnplayableLevelFilePlaysTheBaseRecordWithOneErrorNamin
         {"negative_moves", "moveCount: -5"},
         {"one_colour", "basicBlocks: the NORMAL entries have 1 colour"},
         {"every_cell_void", "multimapOrder[0]: 0 names screen (0, 0), whose cells are all VOID"},
+        // Blocks fall up out of the start cells and off the board; the cells between lie on no chain.
+        {"upward_gravity_start_row_on_top", "tiles[9]: cell (0, 1) lies on no drop chain"},
+        // The cells above a start cell in mid-column are fed by nothing and fall into no end cell.
+        {"start_fed_from_the_board", "tiles[0]: cell (0, 0) lies on no drop chain"},
     };
     for (const Case& c : cases) {
         const std::string text =

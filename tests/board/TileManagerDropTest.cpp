@@ -441,6 +441,15 @@ TEST_F(SpecialStartTest, AnOutcomeWithoutAColourTakesTheSpawnBlocksColour) {
     EXPECT_LT(static_cast<int>(Cell(1, 0)->NormalBlock()->Color()), 3) << "one of the stage's three colours";
 }
 
+// A colourless line bomb could never be set off by a match.
+TEST_F(SpecialStartTest, AnOutcomeThatNamesAColourKeepsIt) {
+    BuildSpecial(3, {Mission(EID::NORMAL, 5)});
+    SetOutcomes(3, {SpecialItemStatus{BlockInfo{EID::HORIZONTAL, EColor::BLUE, 1, 0}, 100}});
+    Tiles().CreateBlock();
+    ASSERT_EQ(Made(), EID::HORIZONTAL);
+    EXPECT_EQ(Cell(1, 0)->NormalBlock()->Color(), EColor::BLUE);
+}
+
 TEST_F(SpecialStartTest, OnceTheStageIsClearSpecialCellsMakeOnlySpawnBlocks) {
     BuildSpecial(3, {Mission(EID::NORMAL, 5)});
     SetOutcomes(3, {SpecialItemStatus{BlockInfo{EID::COLOR_BOMB, EColor::NONE, 1, 0}, 100}});

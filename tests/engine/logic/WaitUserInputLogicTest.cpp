@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -375,6 +377,22 @@ TEST(AutoPlayTest, AStageWithSpecialsInItsSpawnTablePlaysToItsEndTheSameWayForTh
     EXPECT_EQ(second.score, first.score);
     EXPECT_EQ(second.movesLeft, first.movesLeft);
     EXPECT_EQ(second.blastFrames, first.blastFrames);
+}
+
+// Odd boards the level check lets through must come to rest and end their tries.
+TEST(AutoPlayTest, OddButPlayableBoardsPlayToAResult) {
+    for (const char* fixture : {"upward_gravity_start_row_below", "ladder_into_a_hole"}) {
+        const std::string path = std::string(FIZZLE_TEST_FIXTURES) + "/levels/" + fixture + ".json";
+        std::ifstream in(path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const StageMapData record = ParseStageMapData(text, path);
+        ASSERT_TRUE(ValidateStageMapData(record, path).empty()) << fixture;
+
+        const AutoPlayResult result = AutoPlayLaunch().PlayRecord(record, 3, 60 * 60 * 10);
+
+        ASSERT_TRUE(result.ended) << fixture << ": no result after " << result.frames << " frames";
+        EXPECT_EQ(result.movesSpent, 20) << fixture;
+    }
 }
 
 TEST(AutoPlayTest, StageOnePlaysItselfToARecordedResultAndTheSameSeedGivesTheSameResult) {
