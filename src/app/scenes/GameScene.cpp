@@ -8,9 +8,6 @@
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/HudTemplates.h"
 #include "app/templates/PopupTemplates.h"
-#include "ingame/GameUI.h"
-#include "ingame/HudParts.h"
-#include "ingame/popup/PopupManager.h"
 #include "board/DataContainer.h"
 #include "board/GameBlock.h"
 #include "board/SpriteContainer.h"
@@ -25,11 +22,14 @@
 #include "ingame/BombEffects.h"
 #include "ingame/CameraShake.h"
 #include "ingame/CameraWork.h"
+#include "ingame/GameUI.h"
+#include "ingame/HudParts.h"
 #include "ingame/ParticleManager.h"
+#include "ingame/popup/PopupManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "services/DontDestroy.h"
 #include "services/PlayerData.h"
 #include "services/SoundManager.h"
@@ -81,6 +81,8 @@ void BuildCamera() {
     camera->AddComponent<CameraWork>();
 }
 
+}  // namespace
+
 // Music and a pool of effect sources; the game ships no sound files, so every named clip is a
 // short registered clip the audio back end can synthesise.
 void BuildSound() {
@@ -91,7 +93,8 @@ void BuildSound() {
     auto* music = platform::GameObject::Create("BGM", object)->AddComponent<platform::AudioSource>();
     music->loop = true;
     sound->BGMSource = music;
-    sound->sceneBGM = {platform::AudioClips::Register("BGM_Map", 60.f), platform::AudioClips::Register("BGM_Stage", 60.f)};
+    sound->sceneBGM = {platform::AudioClips::Register("BGM_Map", 60.f),
+                       platform::AudioClips::Register("BGM_Stage", 60.f)};
     for (int i = 0; i < kEffectSources; ++i)
         sound->SFXSource.emplace_back(
             platform::GameObject::Create("SFX" + std::to_string(i), object)->AddComponent<platform::AudioSource>());
@@ -101,6 +104,8 @@ void BuildSound() {
         sound->soundClip.push_back(clip);
     }
 }
+
+namespace {
 
 // Effects: pop particles, the board shake and the four booster effect objects.
 void BuildEffects(platform::GameObject* board, AnimationManager& animation, BlockManager& blocks) {
@@ -136,7 +141,8 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     platform::GameObject* board = BuildBoard();
     BuildEffects(board, *animation, *blocks);
     // The HUD the stage progress fills, and the popup hub over it.
-    PopupManager* hub = templates::BuildPopupHub();
+    // Until the pause popup comes, the back key leaves the stage for the world map.
+    PopupManager* hub = templates::BuildPopupHub(templates::kBackToMapTemplate);
     templates::HudObjects hud = templates::BuildHud(*platform::GameObject::Create("UI"));
     hud.ui->popupManager = hub;
     stage->gameUI = hud.ui;

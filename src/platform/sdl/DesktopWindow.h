@@ -1,8 +1,8 @@
 #pragma once
 // The desktop window: a portrait picture of the game's screen, letterboxed into a resizable
 // window. Each frame the window hands its mouse and key events to the engine's input queue (a
-// mouse press, drag and release are the pointer; Escape is the back key) and shows the frame the
-// scene drawer painted in software. Closing the window quits the game; minimising it or taking
+// mouse press, drag and release are the pointer, the wheel scrolls the UI under the mouse; Escape
+// is the back key) and shows the frame the scene drawer painted in software. Closing the window quits the game; minimising it or taking
 // the focus away pauses the application, coming back resumes it.
 // Only this folder talks to SDL; the rest of the game sees our own types.
 #include <memory>
