@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace platform::Calendar {
@@ -13,12 +12,6 @@ std::function<CivilDate()>& Source() {
     return source;
 }
 
-CivilDate DeviceToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
 int DaysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -27,7 +20,13 @@ int DaysInMonth(int year, int month) {
 }
 }  // namespace
 
-CivilDate Today() { return Source() ? Source()() : DeviceToday(); }
+CivilDate LocalDateOf(std::time_t instant) {
+    std::tm local{};
+    localtime_r(&instant, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+CivilDate Today() { return Source() ? Source()() : LocalDateOf(std::time(nullptr)); }
 void SetTodaySource(std::function<CivilDate()> source) { Source() = std::move(source); }
 
 // Howard Hinnant's days-from-civil algorithm (proleptic Gregorian calendar).

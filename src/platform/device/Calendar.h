@@ -3,6 +3,7 @@
 // month, day) with no time of day, so a daylight-saving change never moves a day boundary and day
 // arithmetic is plain counting. Tests and the headless program may set today's date.
 #include <compare>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ namespace Calendar {
 CivilDate Today();
 // Null goes back to the device's clock.
 void SetTodaySource(std::function<CivilDate()> source);
+// The local date at an instant, in the device's time zone.
+CivilDate LocalDateOf(std::time_t instant);
 
 // Days since 1970-01-01 (negative before it).
 long DaysFromCivil(const CivilDate& date);
