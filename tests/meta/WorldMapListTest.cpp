@@ -178,3 +178,65 @@ TEST_F(GameFlowTest, TwoScrollEventsAtTheSameRowPositionMoveRowsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using meta::testing::GameFlowTest;
+
+TEST_F(GameFlowTest, TheScrollThumbShowsAfterAScrollAndHidesFourSecondsLater) {
+    ReachMap();
+    DynamicScrollList_Nimbolt* list = Map();
+    ASSERT_NE(list, nullptr);
+    StageScrollBar* bar = list->_scrollBar.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->gameObject().activeSelf()) << "it hides a moment after the map opens";
+    list->ScrollBarValueChange(0.5f);
+    EXPECT_TRUE(bar->gameObject().activeSelf());
+    runner.RunFrames(230);
+    EXPECT_TRUE(bar->gameObject().activeSelf());
+    runner.RunFrames(20);
+    EXPECT_FALSE(bar->gameObject().activeSelf());
+}
+
+TEST_F(GameFlowTest, DraggingTheThumbPastTheBarsEndsStopsAtTheEndsOfTheMap) {
+    ReachMap();
+    DynamicScrollList_Nimbolt* list = Map();
+    ASSERT_NE(list, nullptr);
+    StageScrollBar* bar = list->_scrollBar.Get();
+    list->ScrollBarValueChange(0.5f);
+    ASSERT_TRUE(bar->gameObject().activeSelf());
+    const platform::Vector2 at = ScreenCentre(bar->gameObject());
+    Drag(at, {at.x, 1919.f});
+    EXPECT_NEAR(list->ScrollValue(), 1.f, 1e-3f);
+    EXPECT_GT(list->_LowLevel, 800) << "the rows went up with it";
+    const platform::Vector2 top = ScreenCentre(bar->ScrollButton->gameObject());
+    Drag(top, {top.x, 1.f});
+    EXPECT_NEAR(list->ScrollValue(), 0.f, 1e-3f);
+    EXPECT_EQ(list->_LowLevel, 0);
+    bar->ScrollRectValueChange(7.f);
+    EXPECT_GT(bar->ScrollButton->anchoredPosition.y, 0.f);
+    const float topY = bar->ScrollButton->anchoredPosition.y;
+    bar->ScrollRectValueChange(-3.f);
+    EXPECT_EQ(bar->ScrollButton->anchoredPosition.y, 0.f);
+    bar->ScrollRectValueChange(1.f);
+    EXPECT_EQ(bar->ScrollButton->anchoredPosition.y, topY);
+}
+
+TEST_F(GameFlowTest, TheWheelAndADragScrollTheMap) {
+    ReachMap();
+    DynamicScrollList_Nimbolt* list = Map();
+    ASSERT_NE(list, nullptr);
+    const float start = list->ContentY();
+    platform::Input::Wheel({540.f, 960.f}, 3.f);
+    runner.RunFrame();
+    EXPECT_LT(list->ContentY(), start) << "the wheel turned away shows later stages";
+    const float wheeled = list->ContentY();
+    Drag({540.f, 1500.f}, {540.f, 500.f});
+    EXPECT_LT(list->ContentY(), wheeled);
+    const float released = list->ContentY();
+    runner.RunFrames(30);
+    EXPECT_LT(list->ContentY(), released) << "and glides on";
+    EXPECT_GT(list->_LowLevel, 0);
+}
+
+}  // namespace
