@@ -132,7 +132,7 @@ bool PaintMapSprite(const std::string& name, Picture& image) {
         Paint::FillRoundedRect(image, {0.f, 0.f}, {w, h}, h * 0.5f, {0.45f, 0.85f, 0.35f, 1.f});
         Paint::FillRoundedRect(image, {h * 0.3f, h * 0.15f}, {w - h * 0.3f, h * 0.4f}, h * 0.15f,
                                {1.f, 1.f, 1.f, 0.35f});
-    } else if (name == "Intro_Logo") {
+    } else if (name.rfind("Intro_Logo", 0) == 0) {  // the title logo; its language forms alike
         Paint::FillCircle(image, c, s * 0.46f, {0.95f, 0.55f, 0.30f, 1.f});
         Star(image, c, s * 0.34f, kGold);
     } else if (name == "Intro_Play" || name == "Map_PlayButton") {

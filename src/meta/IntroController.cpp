@@ -58,3 +58,33 @@ void IntroController::OffActive() {
     // is, so the bonus is not lost once it comes.
     if (platform::GameObject* weekly = _weeklyPop.Get()) platform::Destroy(weekly);
 }
+
+void BISpriteChanger::Start() {
+    const PlayerData* player = PlayerData::GetInstance();
+    platform::Image* logo = _biImage.Get();
+    if (!player || !logo) return;
+    using platform::SystemLanguage;
+    SystemLanguage language = SystemLanguage::Unknown;
+    switch (player->NumLanguage()) {
+        case 0:
+            language = platform::Application::systemLanguage();
+            break;
+        case 10:
+            language = SystemLanguage::Japanese;
+            break;
+        case 11:
+            language = SystemLanguage::ChineseSimplified;
+            break;
+        case 12:
+            language = SystemLanguage::ChineseTraditional;
+            break;
+        default:
+            break;
+    }
+    if (language == SystemLanguage::Japanese)
+        logo->sprite = _japaneseBI;
+    else if (language == SystemLanguage::ChineseSimplified)
+        logo->sprite = _chineseBI_SW;
+    else if (language == SystemLanguage::ChineseTraditional)
+        logo->sprite = _chineseBI_TW;
+}

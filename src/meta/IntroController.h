@@ -1,10 +1,12 @@
 #pragma once
 // The intro over the world map: on the first arrival after start-up it plays its opening, waits
 // for the play button and closes; on every later arrival it removes itself at once. Login hides
-// the sign-in button of the other platform.
+// the sign-in button of the other platform; BISpriteChanger picks the title logo's language.
 #include "platform/animation/AnimationEvents.h"
 #include "platform/objects/GameObject.h"
+#include "platform/render/Sprite.h"
 #include "platform/routines/Routine.h"
+#include "platform/ui/Graphic.h"
 
 class IntroController : public platform::Component, public platform::AnimationEventTarget {
 public:
@@ -41,4 +43,13 @@ public:
     void Start() override {
         if (platform::GameObject* apple = _appleObj.Get()) apple->SetActive(false);
     }
+};
+
+// The title logo in Japanese or Chinese for players of those languages; the chosen language
+// decides, or the system's while none is chosen.
+class BISpriteChanger : public platform::Component {
+public:
+    platform::Ref<platform::Image> _biImage;
+    platform::Sprite _japaneseBI, _chineseBI_SW, _chineseBI_TW;
+    void Start() override;
 };

@@ -2,13 +2,13 @@
 
 #include "board/DataContainer.h"
 #include "ingame/LoadingImageManager.h"
-#include "meta/StartupServices.h"
 #include "meta/WeeklyRetentionIndicator.h"
 #include "platform/device/Application.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/Engine.h"
 #include "services/PlayerData.h"
+#include "services/StartupServices.h"
 
 using platform::Routine;
 

@@ -1,9 +1,9 @@
 #include "meta/WeeklyRetentionIndicator.h"
 
-#include "meta/StartupServices.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "services/PlayerData.h"
+#include "services/StartupServices.h"
 
 void WeeklyRetentionIndicator::SetStartDate() {
     if (!PlayerData::LoadGameString(kStartDayKey).empty()) return;

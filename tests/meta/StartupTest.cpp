@@ -8,10 +8,10 @@
 #include "meta/IntroController.h"
 #include "meta/LoadManager.h"
 #include "meta/MetaFixture.h"
-#include "meta/StartupServices.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Application.h"
 #include "services/PlayerData.h"
+#include "services/StartupServices.h"
 
 namespace {
 
@@ -161,5 +161,41 @@ INSTANTIATE_TEST_SUITE_P(Languages, IntroOpenings,
                          ::testing::Values(IntroCase{"Korean", 9, "First"}, IntroCase{"English", 2, "Open"},
                                            IntroCase{"NotChosen", 0, "Open"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct LogoCase {
+    const char* name;
+    int language;
+    platform::SystemLanguage system;
+    const char* sprite;
+};
+
+class TitleLogos : public meta::testing::GameFlowTest, public ::testing::WithParamInterface<LogoCase> {};
+
+TEST_P(TitleLogos, TheLogoFollowsTheChosenLanguageOrTheSystemsWhileNoneIsChosen) {
+    const platform::SystemLanguage old = platform::Application::systemLanguage();
+    platform::Application::SetSystemLanguage(GetParam().system);
+    PlayerData::SaveGameInt("Language", GetParam().language);
+    ASSERT_TRUE(engine.LoadSceneNow(scenes::kFirstScene));
+    ASSERT_GE(RunUntilScene("MainScene"), 0);
+    runner.RunFrame();
+    const BISpriteChanger* logo = platform::FindObjectOfType<BISpriteChanger>();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->_biImage->sprite.name, GetParam().sprite);
+    platform::Application::SetSystemLanguage(old);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TitleLogos,
+    ::testing::Values(LogoCase{"ChosenJapanese", 10, platform::SystemLanguage::English, "Intro_Logo_JA"},
+                      LogoCase{"ChosenTraditionalChinese", 12, platform::SystemLanguage::Japanese, "Intro_Logo_ZH_TW"},
+                      LogoCase{"ChosenEnglishOnAJapaneseSystem", 2, platform::SystemLanguage::Japanese, "Intro_Logo"},
+                      LogoCase{"NoneChosenSimplifiedChineseSystem", 0, platform::SystemLanguage::ChineseSimplified,
+                               "Intro_Logo_ZH_SW"},
+                      LogoCase{"NoneChosenEnglishSystem", 0, platform::SystemLanguage::English, "Intro_Logo"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "meta/StartupServices.h"
 #include "meta/WeeklyRetentionIndicator.h"
 #include "platform/EngineFixture.h"
 #include "platform/PrefsTestSupport.h"
 #include "services/PlayerData.h"
+#include "services/StartupServices.h"
 
 namespace {
 

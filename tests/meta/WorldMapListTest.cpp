@@ -1,6 +1,7 @@
 // The world map's recycled stage list: a fixed set of row objects carries all stages while the
 // player scrolls, and each button shows its stage's state from the player's record.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -237,6 +238,40 @@ TEST_F(GameFlowTest, TheWheelAndADragScrollTheMap) {
     runner.RunFrames(30);
     EXPECT_LT(list->ContentY(), released) << "and glides on";
     EXPECT_GT(list->_LowLevel, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using meta::testing::GameFlowTest;
+
+TEST_F(GameFlowTest, TheWallpapersFollowAtATenthOfTheSpeedAndWrapAround) {
+    PlayerData::SaveGameInt("PresentLevel", 600);
+    ReachMap();
+    DynamicScrollList_Nimbolt* list = Map();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->wallPaper.size(), 2u);
+    platform::RectTransform* first = list->wallPaper[0].Get();
+    platform::RectTransform* second = list->wallPaper[1].Get();
+    const float size = list->wallPaperSize;
+    ASSERT_GT(size, 0.f);
+    EXPECT_FLOAT_EQ(second->anchoredPosition.y - first->anchoredPosition.y, size) << "stacked on each other";
+
+    const float before = first->anchoredPosition.y;
+    list->_myViewPort->anchoredPosition.y -= 500.f;
+    list->CheckRecycle();
+    EXPECT_NEAR(first->anchoredPosition.y, before - 50.f, 1e-3f);
+    // A long way up: they keep within two heights and stay a height apart, one over the other.
+    for (int i = 0; i < 400; ++i) {
+        list->_myViewPort->anchoredPosition.y -= 300.f;
+        list->CheckRecycle();
+        for (const auto& paper : list->wallPaper) {
+            EXPECT_GE(paper->anchoredPosition.y, -size - 1e-3f);
+            EXPECT_LE(paper->anchoredPosition.y, size + 1e-3f);
+        }
+        EXPECT_NEAR(std::fabs(second->anchoredPosition.y - first->anchoredPosition.y), size, 1e-2f);
+    }
 }
 
 }  // namespace

@@ -165,7 +165,11 @@ void BuildIntro() {
     GameObject* panel = ui::Stretch("Panel", intro);
     ui::AddImage(*panel, "Intro_Backdrop", true);
     GameObject* logo = ui::Rect("Logo", panel, {0.5f, 0.62f}, {0.f, 0.f}, {460.f, 460.f});
-    ui::AddImage(*logo, "Intro_Logo");
+    auto* titleLogo = logo->AddComponent<BISpriteChanger>();
+    titleLogo->_biImage = ui::AddImage(*logo, "Intro_Logo");
+    titleLogo->_japaneseBI = platform::Sprite("Intro_Logo_JA");
+    titleLogo->_chineseBI_SW = platform::Sprite("Intro_Logo_ZH_SW");
+    titleLogo->_chineseBI_TW = platform::Sprite("Intro_Logo_ZH_TW");
     GameObject* title = ui::Rect("Title", panel, {0.5f, 0.45f}, {0.f, 0.f}, {1000.f, 140.f});
     ui::AddText(*title, "Fizzle Bramble", 110);
     GameObject* play = ui::Rect("Play", panel, {0.5f, 0.25f}, {0.f, 0.f}, {460.f, 170.f});

@@ -60,10 +60,7 @@ std::shared_ptr<const AnimatorController> GetCoinController() {
 }
 
 void BuildGetCoin(GameObject& root) {
-    auto* rt = root.AddComponent<platform::RectTransform>();
-    rt->anchorMin = {0.f, 0.f};
-    rt->anchorMax = {1.f, 1.f};
-    rt->sizeDelta = {0.f, 0.f};
+    ui::StretchOver(root);
     auto* popup = root.AddComponent<GetCoinPopup>();
 
     GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {700.f, 420.f});
@@ -129,10 +126,7 @@ std::shared_ptr<const AnimatorController> LoadingOverlayController() {
 }
 
 void BuildLoadingOverlay(GameObject& root) {
-    auto* rt = root.AddComponent<platform::RectTransform>();
-    rt->anchorMin = {0.f, 0.f};
-    rt->anchorMax = {1.f, 1.f};
-    rt->sizeDelta = {0.f, 0.f};
+    ui::StretchOver(root);
     auto* overlay = root.AddComponent<PopupLoadingTutorial>();
     // The cover catches every press, so nothing under it is touched while the scene changes.
     platform::Image* black = ui::AddImage(*ui::Stretch("Black", &root), "Loading_Black", true);

@@ -1,8 +1,9 @@
 #pragma once
 // What the start-up loader asks of the long-lived services it brings up. The store, analytics,
-// game services and the language each sit behind one small interface here; the component that
-// implements it lives on a kept-alive object and the loader finds it when its step comes. A
-// service that is not there is skipped (the store's prices are then not waited for).
+// game services and the language each answer through one small interface here, which their
+// component implements on a kept-alive object; the loader finds it when its step comes. A service
+// that is not there is skipped (the store's prices are then not waited for). The store holds a
+// purchase it completes before the player record has loaded until the record is there.
 #include <string>
 
 class IStartupStore {
