@@ -14,7 +14,8 @@ struct CommandLine {
     // Stop at the first settled board (the turn resting in the waiting state), within frames.
     bool untilSettled = false;
     std::optional<std::uint32_t> seed;
-    // The stage to play; a window plays stage 1 when none is given, a headless run the base record.
+    // The stage to open at once; without it a window starts from the first scene (loader, world
+    // map), a headless run plays the base record.
     std::optional<int> stage;
     // Run frames on the simulated clock, save the window's picture to this PNG file and quit.
     std::string screenshot;

@@ -38,8 +38,8 @@ bool Play(const DesktopRun& run, platform::sdl::DesktopWindow& window, std::ostr
     platform::GameObject::Create("ADManager")->AddComponent<ADManager>();
     scenes::RegisterScenes(engine);
     StageManager::StageNumber = run.stage;
-    if (!engine.LoadSceneNow("GameScene")) {
-        err << "fizzlebramble: the game scene did not load\n";
+    if (!engine.LoadSceneNow(run.scene)) {
+        err << "fizzlebramble: the scene '" << run.scene << "' did not load\n";
         return false;
     }
     if (!screenshot) {

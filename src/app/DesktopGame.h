@@ -1,5 +1,5 @@
 #pragma once
-// The game in a desktop window: the game scene of one stage, drawn by the desktop back end with
+// The game in a desktop window: from the first scene, or the game scene of one stage, drawn by the desktop back end with
 // the game's painted sprites, on the real clock. A screenshot run plays a number of frames on the
 // simulated clock instead (the same frames a headless run plays), saves the window's picture as
 // PNG and ends; it needs no display.
@@ -13,6 +13,8 @@ struct Framebuffer;
 }
 
 struct DesktopRun {
+    // The scene to start with: a stage ("GameScene", playing `stage`) or the game's first scene.
+    std::string scene = "GameScene";
     int stage = 1;
     std::optional<std::uint32_t> seed;
     int frames = 600;            // of a screenshot run

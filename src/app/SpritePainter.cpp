@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "app/MapSprites.h"
+
 namespace art {
 
 using platform::Color;
@@ -442,6 +444,8 @@ Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightP
     } else if (name.rfind("MISSION_", 0) == 0) {
         Paint::FillCircle(f.image, f.c, f.s * 0.42f, {0.95f, 0.80f, 0.35f, 1.f});
         Paint::FillPolygon(f.image, Paint::RegularShape(f.c, f.s * 0.25f, 4), {0.55f, 0.30f, 0.75f, 1.f});
+    } else if (PaintMapSprite(name, f.image)) {
+        // the start-up, intro and world-map screens
     } else if (!PaintInterface(f, name)) {
         PaintPanel(f, WithAlpha(HashColor(name), 0.85f), Shade(HashColor(name), 0.6f), f.s * 0.15f);
     }

@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     if (cl.headless) return RunHeadlessGame(cl, seed);
 
     DesktopRun run;
+    // A stage given on the command line opens at once; otherwise the game starts as on a phone.
+    run.scene = cl.stage ? "GameScene" : scenes::kFirstScene;
     run.stage = cl.stage.value_or(1);
     run.seed = seed;
     run.frames = cl.frames;

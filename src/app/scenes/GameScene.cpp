@@ -106,6 +106,8 @@ void BuildCamera() {
     camera->AddComponent<CameraWork>();
 }
 
+}  // namespace
+
 // Music and a pool of effect sources; the game ships no sound files, so every named clip is a
 // short registered clip the audio back end can synthesise.
 void BuildSound() {
@@ -127,6 +129,8 @@ void BuildSound() {
         sound->soundClip.push_back(clip);
     }
 }
+
+namespace {
 
 // Effects: pop particles, the board shake and the four booster effect objects.
 void BuildEffects(platform::GameObject* board, AnimationManager& animation, BlockManager& blocks) {
@@ -162,7 +166,8 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     platform::GameObject* board = BuildBoard();
     BuildEffects(board, *animation, *blocks);
     // The HUD the stage progress fills, and the popup hub over it.
-    PopupManager* hub = templates::BuildPopupHub();
+    // Until the pause popup comes, the back key leaves the stage for the world map.
+    PopupManager* hub = templates::BuildPopupHub(templates::kBackToMapTemplate);
     templates::HudObjects hud = templates::BuildHud(*platform::GameObject::Create("UI"));
     hud.ui->popupManager = hub;
     stage->gameUI = hud.ui;

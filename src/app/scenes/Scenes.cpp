@@ -4,9 +4,10 @@
 #include "app/templates/BoardTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/HudTemplates.h"
+#include "app/templates/MapTemplates.h"
 #include "app/templates/PopupTemplates.h"
-#include "ingame/MissionItemRooting.h"
 #include "board/StageManager.h"
+#include "ingame/MissionItemRooting.h"
 
 namespace scenes {
 
@@ -17,7 +18,11 @@ void RegisterScenes(platform::Engine& engine) {
     templates::RegisterPopupTemplates(engine);
     templates::RegisterHudTemplates(engine);
     engine.RegisterTemplate(StageManager::kMissionItemTemplate, MissionItemRooting::BuildTemplate);
+    templates::RegisterMapTemplates(engine);
     engine.RegisterScene("GameScene", BuildGameScene);
+    engine.RegisterScene(kFirstScene, BuildStartScene);
+    engine.RegisterScene("LoadScene", BuildLoadScene);
+    engine.RegisterScene("MainScene", BuildMainScene);
 }
 
 }  // namespace scenes

@@ -7,6 +7,14 @@ namespace scenes {
 // Registers every scene builder of the game with the engine.
 void RegisterScenes(platform::Engine& engine);
 
+// The first scene of the game: it opens the start-up loader.
+inline constexpr const char* kFirstScene = "StartScene";
+
 void BuildGameScene(platform::Scene& scene);
+void BuildStartScene(platform::Scene& scene);
+void BuildLoadScene(platform::Scene& scene);
+void BuildMainScene(platform::Scene& scene);
+// The scene's sound manager: music and a pool of effect sources.
+void BuildSound();
 
 }  // namespace scenes

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "app/templates/UiBuilders.h"
+#include "ingame/popup/BackToMapPopup.h"
 #include "ingame/popup/GetCoinPopup.h"
 #include "ingame/popup/PopupList.h"
+#include "ingame/popup/PopupLoadingTutorial.h"
 #include "ingame/popup/PopupManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
@@ -58,10 +60,7 @@ std::shared_ptr<const AnimatorController> GetCoinController() {
 }
 
 void BuildGetCoin(GameObject& root) {
-    auto* rt = root.AddComponent<platform::RectTransform>();
-    rt->anchorMin = {0.f, 0.f};
-    rt->anchorMax = {1.f, 1.f};
-    rt->sizeDelta = {0.f, 0.f};
+    ui::StretchOver(root);
     auto* popup = root.AddComponent<GetCoinPopup>();
 
     GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {700.f, 420.f});
@@ -86,11 +85,73 @@ void BuildGetCoin(GameObject& root) {
     root.AddComponent<platform::Animator>()->SetController(GetCoinController());
 }
 
+// The four fades of the loading overlay; each ends with the SceneChange event (covered, or clear).
+std::shared_ptr<const AnimatorController> LoadingOverlayController() {
+    static const auto controller = [] {
+        constexpr float kFade = 0.5f;
+        const platform::KeyColor clear(0.f, 0.f, 0.f, 0.f), black(0.f, 0.f, 0.f, 1.f);
+        const platform::KeyColor tipClear(1.f, 1.f, 1.f, 0.f), tipShown(1.f, 1.f, 1.f, 1.f);
+        AnimatorController c;
+        c.Trigger("ImageIn").Trigger("BlackIn").Trigger("ImageOut").Trigger("BlackOut");
+        c.State("Idle");
+        c.State("ImageIn", Clip("Loading_ImageIn", kFade)
+                               .Key("Black", 0.f, clear)
+                               .Key("Black", kFade, black)
+                               .Key("Tip", 0.f, tipClear)
+                               .Key("Tip", kFade, tipShown)
+                               .Event(kFade, "SceneChange"));
+        c.State("BlackIn", Clip("Loading_BlackIn", kFade)
+                               .Key("Tip", 0.f, platform::KeyActive(false))
+                               .Key("Black", 0.f, clear)
+                               .Key("Black", kFade, black)
+                               .Event(kFade, "SceneChange"));
+        c.State("ImageOut", Clip("Loading_ImageOut", kFade * 2.f)
+                                .Key("Black", 0.f, black)
+                                .Key("Black", kFade, black)
+                                .Key("Black", kFade * 2.f, clear)
+                                .Key("Tip", 0.f, tipShown)
+                                .Key("Tip", kFade, tipShown)
+                                .Key("Tip", kFade * 2.f, tipClear)
+                                .Event(kFade * 2.f, "SceneChange"));
+        c.State("BlackOut", Clip("Loading_BlackOut", kFade)
+                                .Key("Tip", 0.f, platform::KeyActive(false))
+                                .Key("Black", 0.f, black)
+                                .Key("Black", kFade, clear)
+                                .Event(kFade, "SceneChange"));
+        for (const char* trigger : {"ImageIn", "BlackIn", "ImageOut", "BlackOut"})
+            c.Transition("Idle", trigger).If(trigger);
+        return std::move(c).Build();
+    }();
+    return controller;
+}
+
+void BuildLoadingOverlay(GameObject& root) {
+    ui::StretchOver(root);
+    auto* overlay = root.AddComponent<PopupLoadingTutorial>();
+    // The cover catches every press, so nothing under it is touched while the scene changes.
+    platform::Image* black = ui::AddImage(*ui::Stretch("Black", &root), "Loading_Black", true);
+    black->color = {0.f, 0.f, 0.f, 0.f};
+    GameObject* tip = ui::Rect("Tip", &root, {0.5f, 0.5f}, {0.f, 0.f}, {1080.f, 1920.f});
+    overlay->TutorialImage = ui::AddImage(*tip, "Loading_Tip_0");
+    overlay->TutorialImage->color = {1.f, 1.f, 1.f, 0.f};
+    for (int i = 0; i < kTipImageCount; ++i) overlay->LoadingImageList.emplace_back("Loading_Tip_" + std::to_string(i));
+    root.AddComponent<platform::Animator>()->SetController(LoadingOverlayController());
+}
+
+void BuildBackToMap(GameObject& root) { root.AddComponent<BackToMapPopup>(); }
+
 }  // namespace
 
-void RegisterPopupTemplates(platform::Engine& engine) { engine.RegisterTemplate(kGetCoinTemplate, BuildGetCoin); }
+void RegisterPopupTemplates(platform::Engine& engine) {
+    engine.RegisterTemplate(kGetCoinTemplate, BuildGetCoin);
+    engine.RegisterTemplate(kLoadingOverlayTemplate, BuildLoadingOverlay);
+    engine.RegisterTemplate(kBackToMapTemplate, BuildBackToMap);
+}
 
-void FillPopupList(PopupList& list) { list.GetCoin = kGetCoinTemplate; }
+void FillPopupList(PopupList& list) {
+    list.GetCoin = kGetCoinTemplate;
+    list.Popup_LoadingTutorial = kLoadingOverlayTemplate;
+}
 
 PopupManager* BuildPopupHub(const std::string& backKeyPop) {
     GameObject* canvasObject = GameObject::Create(kPopupCanvasName);

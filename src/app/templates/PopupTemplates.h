@@ -10,6 +10,10 @@ class PopupManager;
 namespace templates {
 
 inline constexpr const char* kGetCoinTemplate = "GetCoin";
+inline constexpr const char* kLoadingOverlayTemplate = "Popup_LoadingTutorial";
+inline constexpr const char* kBackToMapTemplate = "Popup_BackToMap";
+// The overlay's tip images, by number.
+inline constexpr int kTipImageCount = 10;
 // The canvas that holds the hub; combo banners and the few-moves warning are made here too,
 // beside the hub and outside its stack.
 inline constexpr const char* kPopupCanvasName = "PopupCanvas";

@@ -20,13 +20,19 @@ inline platform::GameObject* Rect(const std::string& name, platform::GameObject*
     return object;
 }
 
-// An object covering its whole parent.
-inline platform::GameObject* Stretch(const std::string& name, platform::GameObject* parent) {
-    platform::GameObject* object = platform::GameObject::Create(name, parent);
-    auto* rt = object->AddComponent<platform::RectTransform>();
+// Lays an object over its whole parent.
+inline platform::RectTransform* StretchOver(platform::GameObject& object) {
+    auto* rt = object.AddComponent<platform::RectTransform>();
     rt->anchorMin = {0.f, 0.f};
     rt->anchorMax = {1.f, 1.f};
     rt->sizeDelta = {0.f, 0.f};
+    return rt;
+}
+
+// An object covering its whole parent.
+inline platform::GameObject* Stretch(const std::string& name, platform::GameObject* parent) {
+    platform::GameObject* object = platform::GameObject::Create(name, parent);
+    StretchOver(*object);
     return object;
 }
 

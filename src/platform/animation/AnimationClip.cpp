@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 
@@ -169,6 +170,10 @@ void AnimationClip::Sample(GameObject& root, float time) const {
             case ClipChannel::ColorA:
                 if (auto* sr = target->GetComponent<SpriteRenderer>()) {
                     float* c[] = {&sr->color.r, &sr->color.g, &sr->color.b, &sr->color.a};
+                    *c[static_cast<int>(track.channel) - static_cast<int>(ClipChannel::ColorR)] = v;
+                } else if (auto* g = target->GetComponent<Graphic>()) {
+                    // UI images and texts fade with the same keys.
+                    float* c[] = {&g->color.r, &g->color.g, &g->color.b, &g->color.a};
                     *c[static_cast<int>(track.channel) - static_cast<int>(ClipChannel::ColorR)] = v;
                 }
                 break;

@@ -106,7 +106,7 @@ public:
     const std::vector<ClipTrack>& tracks() const { return tracks_; }
 
     // Writes every keyed value at the given clip time onto root and its children. A path that
-    // leads nowhere, or a colour without a SpriteRenderer, is skipped.
+    // leads nowhere, or a colour without a SpriteRenderer or UI graphic, is skipped.
     void Sample(GameObject& root, float time) const;
 
 private:

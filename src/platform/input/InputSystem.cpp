@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace platform {
 
@@ -51,6 +52,15 @@ BoxCollider2D* TopColliderAt(Vector3 world) {
     }
     return best;
 }
+
+// The nearest enabled component at or above the graphic's object that takes events of kind T.
+template <class T>
+Component* HandlerAbove(const Graphic& graphic) {
+    for (GameObject* object = &graphic.gameObject(); object; object = object->parent())
+        for (const auto& c : object->components())
+            if (dynamic_cast<T*>(c.get()) && !c->IsMarkedForDestroy() && c->isActiveAndEnabled()) return c.get();
+    return nullptr;
+}
 }  // namespace
 
 void InputSystem::Push(InputEvent event) { queue_.push_back(event); }
@@ -81,6 +91,9 @@ void InputSystem::DispatchFrame() {
             case InputEventType::BackKeyUp:
                 backHeld_ = false;
                 break;
+            case InputEventType::Wheel:
+                SendWheel(e.position, e.wheel);
+                break;
         }
     }
 }
@@ -93,9 +106,15 @@ void InputSystem::Down(Vector2 screen) {
     pressOnUI_ = false;
     pressedControl_.Reset();
     pressedCollider_.Reset();
+    dragTarget_.Reset();
+    dragging_ = false;
+    pressStart_ = screen;
     if (Graphic* hit = EventSystem::Raycast(screen)) {
         pressOnUI_ = true;
         pressedControl_ = EventSystem::ControlOf(*hit);
+        dragTarget_ = HandlerAbove<IUIDragHandler>(*hit);
+        if (Component* down = HandlerAbove<IUIPointerDownHandler>(*hit))
+            dynamic_cast<IUIPointerDownHandler*>(down)->OnUIPointerDown({screen, {}, 0.f});
         return;
     }
     Vector3 world;
@@ -107,15 +126,37 @@ void InputSystem::Down(Vector2 screen) {
 }
 
 void InputSystem::Drag(Vector2 screen) {
+    const Vector2 last = mouse_;
     mouse_ = screen;
-    if (pointerHeld_ && !pressOnUI_) SendToCollider(Phase::Drag, screen);
+    if (!pointerHeld_) return;
+    if (!pressOnUI_) {
+        SendToCollider(Phase::Drag, screen);
+        return;
+    }
+    Component* target = dragTarget_.Get();
+    auto* handler = target && target->isActiveAndEnabled() ? dynamic_cast<IUIDragHandler*>(target) : nullptr;
+    if (!handler) return;
+    if (!dragging_) {
+        if ((screen - pressStart_).Magnitude() < DragThreshold) return;
+        // From here on the press scrolls: it no longer clicks the control it began on.
+        dragging_ = true;
+        pressedControl_.Reset();
+        handler->OnBeginDrag({pressStart_, {}, 0.f});
+        handler->OnDrag({screen, screen - pressStart_, 0.f});
+        return;
+    }
+    handler->OnDrag({screen, screen - last, 0.f});
 }
 
 void InputSystem::Up(Vector2 screen) {
     mouse_ = screen;
     if (!pointerHeld_) return;
     pointerHeld_ = false;
-    if (pressOnUI_) {
+    if (dragging_) {
+        Component* target = dragTarget_.Get();
+        if (auto* handler = target && target->isActiveAndEnabled() ? dynamic_cast<IUIDragHandler*>(target) : nullptr)
+            handler->OnEndDrag({screen, {}, 0.f});
+    } else if (pressOnUI_) {
         Selectable* pressed = pressedControl_.Get();
         const Graphic* hit = pressed ? EventSystem::Raycast(screen) : nullptr;
         if (hit && EventSystem::ControlOf(*hit) == pressed && pressed->IsInteractable()) pressed->OnPointerClick();
@@ -123,8 +164,17 @@ void InputSystem::Up(Vector2 screen) {
         SendToCollider(Phase::Up, screen);
     }
     pressOnUI_ = false;
+    dragging_ = false;
     pressedControl_.Reset();
     pressedCollider_.Reset();
+    dragTarget_.Reset();
+}
+
+void InputSystem::SendWheel(Vector2 screen, float notches) {
+    mouse_ = screen;
+    Graphic* hit = EventSystem::Raycast(screen);
+    if (Component* target = hit ? HandlerAbove<IUIScrollHandler>(*hit) : nullptr)
+        dynamic_cast<IUIScrollHandler*>(target)->OnScroll({screen, {}, notches});
 }
 
 void InputSystem::SendToCollider(Phase phase, Vector2 screen) {
@@ -160,6 +210,7 @@ bool GetBackKeyDown() { return Engine::Current().input().backKeyDown(); }
 void PointerDown(Vector2 screen) { Engine::Current().input().PointerDown(screen); }
 void PointerDrag(Vector2 screen) { Engine::Current().input().PointerDrag(screen); }
 void PointerUp(Vector2 screen) { Engine::Current().input().PointerUp(screen); }
+void Wheel(Vector2 screen, float notches) { Engine::Current().input().Wheel(screen, notches); }
 void BackKeyDown() { Engine::Current().input().BackKeyDown(); }
 void BackKeyUp() { Engine::Current().input().BackKeyUp(); }
 void PressBackKey() { Engine::Current().input().PressBackKey(); }

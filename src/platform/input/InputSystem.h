@@ -15,13 +15,15 @@
 namespace platform {
 
 class BoxCollider2D;
+class Component;
 class Selectable;
 
-enum class InputEventType { PointerDown, PointerDrag, PointerUp, BackKeyDown, BackKeyUp };
+enum class InputEventType { PointerDown, PointerDrag, PointerUp, BackKeyDown, BackKeyUp, Wheel };
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerDown;
-    Vector2 position;  // screen pixels from the bottom-left corner; unused by the back key
+    Vector2 position;   // screen pixels from the bottom-left corner; unused by the back key
+    float wheel = 0.f;  // notches of a wheel event, positive away from the player
 };
 
 class InputSystem {
@@ -30,6 +32,8 @@ public:
     void PointerDown(Vector2 screen) { Push({InputEventType::PointerDown, screen}); }
     void PointerDrag(Vector2 screen) { Push({InputEventType::PointerDrag, screen}); }
     void PointerUp(Vector2 screen) { Push({InputEventType::PointerUp, screen}); }
+    // The mouse wheel over a screen point; it goes to the UI under the point.
+    void Wheel(Vector2 screen, float notches) { Push({InputEventType::Wheel, screen, notches}); }
     void BackKeyDown() { Push({InputEventType::BackKeyDown, {}}); }
     void BackKeyUp() { Push({InputEventType::BackKeyUp, {}}); }
     // A tap of the back key: down and up in one frame.
@@ -56,6 +60,7 @@ private:
     void Down(Vector2 screen);
     void Drag(Vector2 screen);
     void Up(Vector2 screen);
+    void SendWheel(Vector2 screen, float notches);
     enum class Phase { Down, Drag, Up };
     void SendToCollider(Phase phase, Vector2 screen);
 
@@ -65,6 +70,10 @@ private:
     bool pointerHeld_ = false;
     bool pressOnUI_ = false;
     Ref<Selectable> pressedControl_;
+    // The UI component that takes this press's drags, where it began, and whether it is dragging.
+    Ref<Component> dragTarget_;
+    Vector2 pressStart_;
+    bool dragging_ = false;
     Ref<BoxCollider2D> pressedCollider_;
     bool backHeld_ = false;
     bool backArrived_ = false;
@@ -79,6 +88,7 @@ bool GetBackKeyDown();
 void PointerDown(Vector2 screen);
 void PointerDrag(Vector2 screen);
 void PointerUp(Vector2 screen);
+void Wheel(Vector2 screen, float notches);
 void BackKeyDown();
 void BackKeyUp();
 void PressBackKey();

@@ -3,6 +3,7 @@
 // as much across as the screen's aspect allows. Screen points are pixels from the bottom-left
 // corner; their z is the distance in front of the camera.
 #include "platform/core/Math.h"
+#include "platform/device/Rect.h"
 #include "platform/objects/GameObject.h"
 
 namespace platform {
@@ -11,6 +12,9 @@ class Camera : public Component {
 public:
     float orthographicSize = 5.f;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
+    // The part of the screen it draws into, in screen fractions (the safe area sets it). The
+    // desktop back end draws the whole screen; the value is kept for the game's rules.
+    Rect rect{0.f, 0.f, 1.f, 1.f};
 
     // The first active camera whose object is tagged "MainCamera", or null.
     static Camera* main();

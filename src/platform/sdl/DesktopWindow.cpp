@@ -149,6 +149,15 @@ void DesktopWindow::PumpEvents(Runner& runner) {
                     input.PointerUp(toScreen(e.button.x, e.button.y));
                 }
                 break;
+            case SDL_MOUSEWHEEL: {
+                // The wheel acts where the mouse is; "flipped" devices report the other way round.
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                const float notches =
+                    static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                if (notches != 0.f) input.Wheel(toScreen(mx, my), notches);
+                break;
+            }
             case SDL_KEYDOWN:
                 if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
                     input.BackKeyDown();
