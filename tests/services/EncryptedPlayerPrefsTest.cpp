@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "CaseNames.h"
 #include "platform/PrefsTestSupport.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -91,6 +92,7 @@ TEST_P(EncryptedPlayerPrefsTamperTest, EditedEntriesReadAsTheDefault) {
         << "nothing is repaired";
 }
 
+FB_PRINT_CASES_BY(Tamper, what)
 INSTANTIATE_TEST_SUITE_P(
     EveryEdit, EncryptedPlayerPrefsTamperTest,
     ::testing::Values(Tamper{"ValueRaised", [] { Prefs().SetInt("Gold", 99999); }},
@@ -265,6 +267,7 @@ TEST_P(EncryptedPlayerPrefsFormatTest, EntriesWithThePinnedCheckReadBack) {
     EXPECT_TRUE(GetParam().readsBack());
 }
 
+FB_PRINT_CASES_BY(PinnedEntry, name)
 INSTANTIATE_TEST_SUITE_P(DefaultKeys, EncryptedPlayerPrefsFormatTest, ::testing::ValuesIn(kPinned),
                          [](const ::testing::TestParamInfo<PinnedEntry>& param) {
                              return std::string(param.param.name);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Resources.h"
 
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Table, JsonWrongType,
                                            WrongType{R"({"locked":3})", {"locked"}},
                                            WrongType{R"({"counts":[1,"x"]})", {"counts"}},
                                            WrongType{R"({"reward":{"coins":"many"}})", {"reward", "coins"}},
-                                           WrongType{R"({"reward":[1]})", {"reward"}}));
+                                           WrongType{R"({"reward":[1]})", {"reward"}}),
+                         casenames::ByPrint{});
 
 TEST(JsonRecord, TextThatIsNotAJsonObjectNamesTheSource) {
     for (const char* text : {"{\"id\":", "[1,2]", "", "12"}) {
