@@ -17,9 +17,9 @@
 struct DropGrid {
     int columns = 0;
     int rows = 0;
-    std::vector<TileCode> cells;       // row by row
-    std::vector<int> tunnelExit;       // per cell: the cell this entrance leads to, or -1
-    std::vector<int> tunnelEntrance;   // per cell: the entrance that leads to this exit, or -1
+    std::vector<TileCode> cells;      // row by row
+    std::vector<int> tunnelExit;      // per cell: the cell this entrance leads to, or -1
+    std::vector<int> tunnelEntrance;  // per cell: the entrance that leads to this exit, or -1
 
     DropGrid(int columns, int rows);
     // The record's cells and tunnels; the record's size and tiles must be sound.

@@ -1,11 +1,11 @@
 #include "board/StageMapData.h"
 
-#include "board/DropChains.h"
-
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <set>
+
+#include "board/DropChains.h"
 
 namespace {
 
@@ -535,8 +535,8 @@ std::vector<std::string> ValidateStageMapData(const StageMapData& r, const std::
     // The stage progress reckons its score bands as 800 points a move, so the count stays far below
     // what an int holds; a stage without moves could only be lost.
     if (r.moveCount < 1 || r.moveCount > kMaxMoveCount)
-        check.Add("moveCount", std::to_string(r.moveCount) + " is not a move count from 1 to " +
-                                   std::to_string(kMaxMoveCount));
+        check.Add("moveCount",
+                  std::to_string(r.moveCount) + " is not a move count from 1 to " + std::to_string(kMaxMoveCount));
 
     CheckPlacedObjects(check, r, size, tabletSizes);
     return problems;

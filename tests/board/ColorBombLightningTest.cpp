@@ -181,10 +181,11 @@ protected:
     bool specialsGoOff = false;  // for the blocks placed from then on
 };
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutEffects, ColorBombLightningTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "WithEffectTemplates" : "BoardOnly");
-                         });
+// Runs with the effect templates loaded or on the board alone.
+const auto kEffectsCaseName = [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "WithEffectTemplates" : "BoardOnly");
+};
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutEffects, ColorBombLightningTest, ::testing::Bool(), kEffectsCaseName);
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -394,7 +395,7 @@ TEST_P(ColorBombLightningTest, ABombDestroyedMidLightningStillLowersRainbowCount
 // ---- the two ways of running give the same timing, and the effect objects' part ----
 
 class ColorBombTimingTest : public ColorBombLightningTest {};
-INSTANTIATE_TEST_SUITE_P(BoardOnlyFirst, ColorBombTimingTest, ::testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(BoardOnlyFirst, ColorBombTimingTest, ::testing::Values(false), kEffectsCaseName);
 
 TEST_P(ColorBombTimingTest, DrawnLinesAndBoardOnlyLinesKeepTheSameTiming) {
     const Timeline boardOnly = Run(PlaceBomb(), PlaceTargets(5), EID::X);
@@ -406,7 +407,7 @@ TEST_P(ColorBombTimingTest, DrawnLinesAndBoardOnlyLinesKeepTheSameTiming) {
 }
 
 class ColorBombEffectsTest : public ColorBombLightningTest {};
-INSTANTIATE_TEST_SUITE_P(WithEffectTemplates, ColorBombEffectsTest, ::testing::Values(true));
+INSTANTIATE_TEST_SUITE_P(WithEffectTemplates, ColorBombEffectsTest, ::testing::Values(true), kEffectsCaseName);
 
 TEST_P(ColorBombEffectsTest, EachLineHangsUnderTheBombAndIsDestroyedBeforeTheBombLeaves) {
     NotedBlock* bomb = PlaceBomb();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 
+#include "CaseNames.h"
 #include "board/BoardFixture.h"
 #include "board/BoardPresentation.h"
 #include "board/GameTile.h"
@@ -96,6 +96,7 @@ TEST_P(LineSettingTest, ShowsSidesAndCornersAndDestroysTheRestOutsideTheEditor) 
     }
 }
 
+FB_PRINT_CASES_BY(LineCase, what)
 INSTANTIATE_TEST_SUITE_P(
     Cells, LineSettingTest,
     ::testing::Values(LineCase{"alone among voids", {"# # #", "# . #", "# # #"}, {1, 1}, {0, 1, 2, 3, 4, 5, 6, 7}},
@@ -104,12 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"top-left of the board", {". . .", ". . .", ". . ."}, {0, 0}, {0, 1, 4}},
                       LineCase{"beside a ladder, on the bottom edge", {". . .", "L . ."}, {1, 1}, {1, 3, 6}},
                       LineCase{"a ladder cell", {"# # #", "# L #", "# # #"}, {1, 1}, {}}),
-    [](const ::testing::TestParamInfo<LineCase>& param) {
-        std::string name = param.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    casenames::ByPrint{});
 
 class EditorMarker : public platform::Component, public ILevelEditorPresence {};
 

@@ -55,6 +55,11 @@ inline std::string ReadWholeFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The text of a level file of tests/fixtures/levels: odd records the game was fed.
+inline std::string LevelFixtureText(const std::string& name) {
+    return ReadWholeFile(std::filesystem::path(FIZZLE_TEST_FIXTURES) / "levels" / (name + ".json"));
+}
+
 // A sound one-screen record: plain downward cells with a start row on top, three colours, one
 // mission of 20 red blocks.
 inline StageMapData OneScreenRecord(int moveCount = 20) {

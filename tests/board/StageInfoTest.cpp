@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "CaseNames.h"
 #include "board/StageInfo.h"
 #include "platform/random/Random.h"
 
@@ -43,13 +44,15 @@ TEST_P(TimeBombCountdownTest, SpawnedTimeBombsCountDownFromTheStagesMoveCount) {
     }
 }
 
+[[maybe_unused]] void PrintTo(const CountdownCase& c, std::ostream* os) { *os << c.moves << " moves"; }
 INSTANTIATE_TEST_SUITE_P(MoveCounts, TimeBombCountdownTest,
                          ::testing::Values(CountdownCase{0, 11}, CountdownCase{1, 12}, CountdownCase{4, 12},
                                            CountdownCase{5, 7}, CountdownCase{7, 9}, CountdownCase{9, 11},
                                            CountdownCase{10, 12}, CountdownCase{11, 13}, CountdownCase{20, 13},
                                            CountdownCase{21, 14}, CountdownCase{30, 14}, CountdownCase{31, 15},
                                            CountdownCase{40, 15}, CountdownCase{41, 16}, CountdownCase{59, 16},
-                                           CountdownCase{60, 17}, CountdownCase{69, 17}));
+                                           CountdownCase{60, 17}, CountdownCase{69, 17}),
+                         casenames::ByPrint{});
 
 TEST_F(StageInfoTest, EmptyTableDrawsNothing) { EXPECT_FALSE(info.GetRandomBlock().has_value()); }
 

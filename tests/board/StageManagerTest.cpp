@@ -1,6 +1,7 @@
 // The stage progress: stage start, score bar and stars, mission counting and its flights.
 #include <cmath>
 
+#include "CaseNames.h"
 #include "board/GameTile.h"
 #include "board/StageFixture.h"
 #include "board/TileManager.h"
@@ -279,6 +280,7 @@ TEST_P(CollectRoutingTest, CollectedItemCountsForItsMissionAndFliesOnlyWhenItsKi
     }
 }
 
+FB_PRINT_CASES_BY(CollectCase, name)
 INSTANTIATE_TEST_SUITE_P(
     Items, CollectRoutingTest,
     ::testing::Values(CollectCase{"RedPlainBlock", EID::NORMAL, EColor::RED, 0, true},
@@ -310,13 +312,15 @@ TEST_P(FlightKindTest, EachFlyingKindTakesItsFlightTypeAndTime) {
     EXPECT_EQ(FakeFlight::calls[0].sprite.name, std::string(ToString(c.id)) + "/3");
 }
 
+[[maybe_unused]] void PrintTo(const FlightKindCase& c, std::ostream* os) { *os << ToString(c.id); }
 INSTANTIATE_TEST_SUITE_P(Kinds, FlightKindTest,
                          ::testing::Values(FlightKindCase{EID::ACTINIARIA, 2, 0.8f},
                                            FlightKindCase{EID::DROP_RELIC1, 1, 0.8f},
                                            FlightKindCase{EID::DROP_RELIC3, 1, 0.8f},
                                            FlightKindCase{EID::RELIC_IN_INVISIBLE_BOX, 1, 0.8f},
                                            FlightKindCase{EID::TABLET, 1, 0.8f}, FlightKindCase{EID::GOLD, 0, 1.3f},
-                                           FlightKindCase{EID::DOUBLE, 0, 1.3f}));
+                                           FlightKindCase{EID::DOUBLE, 0, 1.3f}),
+                         casenames::ByPrint{});
 
 TEST_F(StageManagerTest, MissionAlreadyAtZeroChangesNeitherItsCountTheHudNorTheFlights) {
     MakeHud();

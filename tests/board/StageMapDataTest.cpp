@@ -271,11 +271,17 @@ TEST(StageMapData, ValidatorNamesTheFieldOfEveryBrokenPart) {
     };
     const Case cases[] = {
         {"moves past the score range", [](StageMapData& r) { r.moveCount = 2700000; }, "moveCount: 2700000"},
-        {"one move past the largest count", [](StageMapData& r) { r.moveCount = kMaxMoveCount + 1; }, "moveCount: 10000"},
+        {"one move past the largest count", [](StageMapData& r) { r.moveCount = kMaxMoveCount + 1; },
+         "moveCount: 10000"},
         {"no moves", [](StageMapData& r) { r.moveCount = 0; }, "moveCount: 0"},
         {"negative moves", [](StageMapData& r) { r.moveCount = -3; }, "moveCount: -3"},
-        {"one colour", [](StageMapData& r) { r.basicBlocks = {1000002, 500002}; }, "basicBlocks: the NORMAL entries have 1"},
-        {"every cell void", [](StageMapData& r) { r.tiles.assign(81, 31); }, "multimapOrder[0]: 0 names screen (0, 0), whose cells are all VOID"},
+        {"one colour",
+         [](StageMapData& r) {
+             r.basicBlocks = {1000002, 500002};
+         },
+         "basicBlocks: the NORMAL entries have 1"},
+        {"every cell void", [](StageMapData& r) { r.tiles.assign(81, 31); },
+         "multimapOrder[0]: 0 names screen (0, 0), whose cells are all VOID"},
         {"a later screen all void",
          [](StageMapData& r) {
              r.mapSize = 21;

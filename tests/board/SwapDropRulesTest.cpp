@@ -2,13 +2,13 @@
 // block picture of the letters below; the cell asked is (0, 0).
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CaseNames.h"
 #include "board/BoardFixture.h"
 #include "board/GameTile.h"
 
@@ -45,12 +45,6 @@ struct RuleCase {
     // (0, 0) is a tunnel entrance leading to this cell.
     std::optional<MapCell> tunnelExit = std::nullopt;
 };
-
-std::string Name(const char* scenario) {
-    std::string name;
-    for (const char* c = scenario; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-}
 
 class RuleTable : public BoardFixture, public ::testing::WithParamInterface<RuleCase> {
 protected:
@@ -111,8 +105,6 @@ protected:
     }
 };
 
-auto CaseName = [](const ::testing::TestParamInfo<RuleCase>& info) { return Name(info.param.scenario); };
-
 // ---------------------------------------------------------------- IsSwapAble
 
 class SwapAbleTable : public RuleTable {};
@@ -121,6 +113,7 @@ TEST_P(SwapAbleTable, AnswersAsTheCoversFlagsAndBarricadesSay) {
     EXPECT_EQ(Build()->IsSwapAble(GetParam().direction), GetParam().expected) << GetParam().scenario;
 }
 
+FB_PRINT_CASES_BY(RuleCase, scenario)
 INSTANTIATE_TEST_SUITE_P(
     Cells, SwapAbleTable,
     ::testing::Values(
@@ -138,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"block without its own swap flag asked with a direction", {". ."}, {"s ."}, EDirection::RIGHT, true},
         RuleCase{"floor block alone", {". ."}, {"g ."}, EDirection::NONE, false},
         RuleCase{"stuck box", {". ."}, {"x ."}, EDirection::NONE, false}),
-    CaseName);
+    casenames::ByPrint{});
 
 // ---------------------------------------------------------------- IsDropAble
 
@@ -200,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {},
                  MapCell{1, 1}}),
-    CaseName);
+    casenames::ByPrint{});
 
 // ---------------------------------------------------------------- IsDroppedAble
 
@@ -222,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, DroppedAbleTable,
                                            RuleCase{"floor block alone", {"."}, {"g"}, EDirection::NONE, true},
                                            RuleCase{"block over a floor block", {"."}, {"h"}, EDirection::NONE, false},
                                            RuleCase{"stuck box", {"."}, {"x"}, EDirection::NONE, false}),
-                         CaseName);
+                         casenames::ByPrint{});
 
 // ---------------------------------------------------------------- IsCreateBlock
 
@@ -242,6 +235,7 @@ TEST_P(CreateBlockTable, AStartCellTakesANewBlockUnlessItHoldsANormalBlockOrAHol
     EXPECT_EQ(At(0, 0)->IsCreateBlock(), c.expected) << c.scenario;
 }
 
+FB_PRINT_CASES_BY(CreateCase, scenario)
 INSTANTIATE_TEST_SUITE_P(StartCells, CreateBlockTable,
                          ::testing::Values(CreateCase{"empty", EID::NONE, EDepth::NORMAL, true},
                                            CreateCase{"plain block", EID::NORMAL, EDepth::NORMAL, false},
@@ -254,6 +248,6 @@ INSTANTIATE_TEST_SUITE_P(StartCells, CreateBlockTable,
                                            CreateCase{"invisible box", EID::INVISIBLE_BOX, EDepth::TOP, false},
                                            CreateCase{"other cover", EID::GLASS_COLOR, EDepth::TOP, true},
                                            CreateCase{"floor block", EID::GOLD, EDepth::FLOOR, true}),
-                         [](const ::testing::TestParamInfo<CreateCase>& info) { return Name(info.param.scenario); });
+                         casenames::ByPrint{});
 
 }  // namespace

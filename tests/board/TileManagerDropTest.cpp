@@ -3,13 +3,13 @@
 // clock until the board rests.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "board/BoardFixture.h"
 #include "board/SpecialTileItemList.h"
 #include "board/StageManager.h"
@@ -149,6 +149,7 @@ TEST_P(SlideTest, AFreeBlockOverAStuckOneSlidesLeftBeforeRight) {
     EXPECT_EQ(Marks(3, 4), GetParam().marks) << GetParam().scenario;
 }
 
+FB_PRINT_CASES_BY(SlideCase, scenario)
 INSTANTIATE_TEST_SUITE_P(Sides, SlideTest,
                          ::testing::Values(SlideCase{"BothDiagonalsFreeSlidesLeft",
                                                      {"x . x", "x . x", "x . x", "_ x _"},
@@ -188,6 +189,7 @@ TEST_P(SlideBarricadeTest, OnlyAPairOfPiecesAroundTheCornerClosesTheSlide) {
     }
 }
 
+FB_PRINT_CASES_BY(BarricadeCase, scenario)
 INSTANTIATE_TEST_SUITE_P(Pieces, SlideBarricadeTest,
                          ::testing::Values(BarricadeCase{"NoPiece", {}, true},
                                            BarricadeCase{"PieceBesideTheBlockOnly", {{1, 2}}, true},
@@ -393,6 +395,7 @@ TEST_P(RelicSpawnerTest, MovesWithoutARelicRaiseItsChance) {
     }
 }
 
+FB_PRINT_CASES_BY(RelicDrawCase, scenario)
 INSTANTIATE_TEST_SUITE_P(Moves, RelicSpawnerTest,
                          ::testing::Values(RelicDrawCase{"NoMoveGivesTheSpawnBlock", 0, EID::NORMAL},
                                            RelicDrawCase{"FiveMovesGiveTheRelic", 5, EID::DROP_RELIC3},

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "CaseNames.h"
 #include "board/BoardFixture.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
@@ -60,6 +61,7 @@ TEST_P(TileBalanceTest, CentringCountsWholeVoidLinesFromEachEdge) {
     EXPECT_EQ(TileManager::GetTileBalence(StageRecord(GetParam().picture)), GetParam().offset) << GetParam().scenario;
 }
 
+FB_PRINT_CASES_BY(BalanceCase, scenario)
 INSTANTIATE_TEST_SUITE_P(OneScreen, TileBalanceTest,
                          ::testing::Values(BalanceCase{"two VOID columns on the left and two VOID rows at the bottom",
                                                        {"# # S S S S S S S", "# # . . . . . . .", "# # . . . . . . .",
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(OneScreen, TileBalanceTest,
                                                        {"S S S S S S S S S", ". . . . . . . . .", ". . . . . . . . .",
                                                         ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                                                         ". . . . . . . . .", ". . . . . . . . .", "E E E E E E E E E"},
-                                                       {0, 0}}));
+                                                       {0, 0}}),
+                         casenames::ByPrint{});
 
 TEST_F(TileManagerTest, OneScreenBoardIsCentredHalfACellPerEmptyLine) {
     Build(StageRecord({"# # S S S S S S S", "# # . . . . . . .", "# # . . . . . . .", "# # . . . . . . .",
@@ -186,9 +189,8 @@ TEST_F(TileManagerTest, EndWithoutAStartGetsAChainBuiltUpwardWhileEachCellFallsI
 // cell's chain below the hole never climbs through it into the start cell's chain above.
 TEST_F(TileManagerTest, ChainsOnBothSidesOfAHoleStopAtItAndShareNoCell) {
     Build(StageRecord({"S S", ". .", "# .", ". .", "E E"}));
-    EXPECT_EQ(Chains(), (std::vector<std::vector<MapCell>>{{{0, 1}, {0, 0}},
-                                                           {{1, 4}, {1, 3}, {1, 2}, {1, 1}, {1, 0}},
-                                                           {{0, 4}, {0, 3}}}));
+    EXPECT_EQ(Chains(), (std::vector<std::vector<MapCell>>{
+                            {{0, 1}, {0, 0}}, {{1, 4}, {1, 3}, {1, 2}, {1, 1}, {1, 0}}, {{0, 4}, {0, 3}}}));
     EXPECT_EQ(Tiles().GetNextTileOrNull(*Cell(0, 3)), Cell(0, 4));
     EXPECT_EQ(Tiles().GetPreviousTileOrNull(*Cell(0, 3)), nullptr);
 }
@@ -486,6 +488,7 @@ TEST_P(BrokenRecordTest, BoardIsBuiltWithAnErrorNamingTheField) {
     EXPECT_NE(platform::Log::LastError().find(GetParam().field), std::string::npos) << platform::Log::LastError();
 }
 
+FB_PRINT_CASES_BY(BrokenRecordCase, scenario)
 INSTANTIATE_TEST_SUITE_P(
     Records, BrokenRecordTest,
     ::testing::Values(
@@ -496,7 +499,8 @@ INSTANTIATE_TEST_SUITE_P(
                          [](StageMapData& r) {
                              AddObject(r, {8, 8}, EID::BIG_SIDE);
                          },
-                         "object_XY[0]", 81}));
+                         "object_XY[0]", 81}),
+    casenames::ByPrint{});
 
 // ---------------------------------------------------------------- relic targets
 
@@ -521,11 +525,13 @@ TEST_P(RelicTargetTest, RelicStageWithoutATargetOnAnEndCellMarksEveryEndCell) {
     }
 }
 
+FB_PRINT_CASES_BY(RelicCase, scenario)
 INSTANTIATE_TEST_SUITE_P(
     Relics, RelicTargetTest,
     ::testing::Values(RelicCase{"no target", {}, {true, true, true}},
                       RelicCase{"a target on one end cell", {{1, 2}}, {false, true, false}},
-                      RelicCase{"a target only on a cell that is no end cell", {{1, 1}}, {true, true, true}}));
+                      RelicCase{"a target only on a cell that is no end cell", {{1, 1}}, {true, true, true}}),
+    casenames::ByPrint{});
 
 TEST_F(TileManagerTest, ArrowsOfTheRecordAndOfTheFallbackSitDifferentlyOnDownwardCells) {
     StageMapData record = StageRecord({"S S", ". .", "E E"});

@@ -3,6 +3,7 @@
 // blocks stand once the tweens have run on the simulated clock.
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "board/StageManager.h"
 #include "common/AnimationManager.h"
 #include "engine/EngineBoardFixture.h"
@@ -33,6 +34,7 @@ TEST_P(DragDirectionTest, ADragBeyondTheRangeNamesItsDirection) {
     EXPECT_EQ(GameBlock::DragDirection(start, Vector2{start.x + c.delta.x, start.y + c.delta.y}, 0.5f), c.expected);
 }
 
+FB_PRINT_CASES_BY(DragCase, scenario)
 INSTANTIATE_TEST_SUITE_P(RangeHalfAPixel, DragDirectionTest,
                          ::testing::Values(DragCase{"NoMove", {0.f, 0.f}, EDirection::NONE},
                                            DragCase{"ExactlyTheRangeRight", {0.5f, 0.f}, EDirection::NONE},
@@ -275,6 +277,7 @@ TEST_P(DragGateTest, ARefusedDragSwapsNothing) {
     EXPECT_EQ(dragged->IsMouseDown(), GetParam().gate != Closed::BoosterSelected);
 }
 
+FB_PRINT_CASES_BY(GateCase, scenario)
 INSTANTIATE_TEST_SUITE_P(Gates, DragGateTest,
                          ::testing::Values(GateCase{"SwapsNotAllowed", Closed::SwapsNotAllowed},
                                            GateCase{"ABlockMoving", Closed::ABlockMoving},

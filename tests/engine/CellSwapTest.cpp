@@ -2,6 +2,7 @@
 // that passes them leaves behind.
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "board/StageManager.h"
 #include "engine/EngineBoardFixture.h"
 
@@ -86,6 +87,7 @@ TEST_P(SwapGateTest, AStoppedSwapChangesNothing) {
     EXPECT_EQ(manager->SecondSwapBlock(), nullptr);
 }
 
+FB_PRINT_CASES_BY(SwapGateCase, scenario)
 INSTANTIATE_TEST_SUITE_P(Gates, SwapGateTest,
                          ::testing::Values(SwapGateCase{"BoardAdmitsNoSwap", Gate::BoardClosed},
                                            SwapGateCase{"CellStillSwapping", Gate::StillSwapping},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "engine/EngineBoardFixture.h"
 
 namespace {
@@ -115,6 +116,7 @@ TEST_P(HintLadderTest, TheSearchNamesThePreferredMove) {
     EXPECT_EQ(hint->moveBlock->Tile()->GetConnectTileOrNull(hint->moveBlockDirection), hint->centerBlock->Tile());
 }
 
+FB_PRINT_CASES_BY(HintCase, scenario)
 INSTANTIATE_TEST_SUITE_P(Boards, HintLadderTest,
                          ::testing::Values(HintCase{"PlainMatchFromBelow",
                                                     {"r r y",  //
@@ -251,6 +253,7 @@ TEST_P(AmongFourTest, AMoveOntoACellAmongFourBlocksOfTheOtherColourIsFound) {
     for (const auto& block : hint->blocks) EXPECT_EQ(block->Color(), EColor::RED);
 }
 
+FB_PRINT_CASES_BY(AmongFourCase, scenario)
 INSTANTIATE_TEST_SUITE_P(Boards, AmongFourTest,
                          ::testing::Values(AmongFourCase{"RowOrColumnFromEitherSide", {"g r b", "r y r", "b r g"}},
                                            AmongFourCase{"TheRowFromBelowOnly", {"g b b", "r y r", "b r g"}}),
@@ -270,6 +273,7 @@ TEST_P(NoHintTest, TheSearchFindsNoMove) {
     EXPECT_FALSE(manager->HintCheck().has_value());
 }
 
+FB_PRINT_CASES_BY(NoHintCase, scenario)
 INSTANTIATE_TEST_SUITE_P(Boards, NoHintTest,
                          ::testing::Values(NoHintCase{"NoSwapMakesAMatch", {"r g b", "y p o"}},
                                            NoHintCase{"AFishNextToALineBomb", {"yH gF"}},
@@ -360,6 +364,7 @@ TEST_P(HintScoreTest, TheBestScoredPlainMatchWinsAndTheFirstFoundKeepsATie) {
     EXPECT_EQ(CellOf(hint->centerBlock), GetParam().expectedCentre);
 }
 
+FB_PRINT_CASES_BY(ScoreCase, scenario)
 INSTANTIATE_TEST_SUITE_P(
     Boards, HintScoreTest,
     ::testing::Values(

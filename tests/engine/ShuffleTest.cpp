@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CaseNames.h"
 #include "board/BoardFixture.h"
 #include "board/StageFixture.h"
 #include "engine/logic/LogicStates.h"
@@ -132,7 +133,8 @@ TEST_P(ShuffleSeedTest, AFinishedShuffleLeavesAMoveNoReadyMatchAndTheSameColours
     EXPECT_EQ(hud->missionFails, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ShuffleSeedTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ShuffleSeedTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 TEST_F(ShuffleTest, TheBlocksFlyToTheirNewCellsAfterTheWaitsAndShuffleOnHoldsUntilTheyLand) {
     Load(kFiveByFour);
@@ -277,6 +279,7 @@ TEST_P(ShuffleGiveUpTest, AfterEveryTryFailsTheStageIsLostAndNothingMoves) {
               std::make_tuple(expected.x, expected.y, expected.z, expected.w));
 }
 
+FB_PRINT_CASES_BY(GiveUpCase, scenario)
 INSTANTIATE_TEST_SUITE_P(Modes, ShuffleGiveUpTest,
                          ::testing::Values(GiveUpCase{"InPlayTheFailPopupOpens", false, 1},
                                            GiveUpCase{"InTheEditorNoPopupOpens", true, 0}),

@@ -1,5 +1,6 @@
 // The small behaviours that let an animation tidy up after itself, the sound listener, and the
 // text outline.
+#include "CaseNames.h"
 #include "ingame/AnimationBehaviours.h"
 #include "ingame/AnimationListener.h"
 #include "ingame/IngameFixture.h"
@@ -158,6 +159,7 @@ TEST_P(AnimationListenerTableTest, NumbersNameTheirClipsAndTheGapsNameNone) {
     EXPECT_EQ(AnimationListener::ClipField(GetParam().number), GetParam().field);
 }
 
+[[maybe_unused]] void PrintTo(const SoundCase& c, std::ostream* os) { *os << "sound " << c.number; }
 INSTANTIATE_TEST_SUITE_P(
     Table, AnimationListenerTableTest,
     ::testing::Values(SoundCase{0, &SoundManager::DailyBonus}, SoundCase{13, &SoundManager::BlockDestroy},
@@ -166,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{39, nullptr}, SoundCase{40, &SoundManager::Box},
                       SoundCase{53, &SoundManager::ChangeChameleon}, SoundCase{63, &SoundManager::RelicDrop},
                       SoundCase{66, &SoundManager::IntroSFX}, SoundCase{69, &SoundManager::PlayButtonPush},
-                      SoundCase{72, &SoundManager::Bravo}, SoundCase{73, nullptr}, SoundCase{-1, nullptr}));
+                      SoundCase{72, &SoundManager::Bravo}, SoundCase{73, nullptr}, SoundCase{-1, nullptr}),
+    casenames::ByPrint{});
 
 class AnimationListenerTest : public IngameTest {
 protected:

@@ -1,4 +1,5 @@
 // The board camera's moves and sizing, and the board shake.
+#include "CaseNames.h"
 #include "engine/logic/LogicManager.h"
 #include "ingame/CameraShake.h"
 #include "ingame/IngameFixture.h"
@@ -39,10 +40,12 @@ TEST_P(CameraSizeTest, StartSizesTheMainCameraSoTheBoardWidthFits) {
     EXPECT_NEAR(camera->orthographicSize, GetParam().size, 0.001f);
 }
 
+[[maybe_unused]] void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 INSTANTIATE_TEST_SUITE_P(Screens, CameraSizeTest,
-                         ::testing::Values(ScreenCase{1080, 1920, 6.67f},    // 0.5625: the reference width
-                                           ScreenCase{1080, 2340, 8.125f},   // taller: shows more above and below
-                                           ScreenCase{1536, 2048, 6.67f}));  // wider: never smaller
+                         ::testing::Values(ScreenCase{1080, 1920, 6.67f},   // 0.5625: the reference width
+                                           ScreenCase{1080, 2340, 8.125f},  // taller: shows more above and below
+                                           ScreenCase{1536, 2048, 6.67f}),  // wider: never smaller
+                         casenames::ByPrint{});
 
 TEST_F(CameraWorkTest, MoveHoldsTheTurnUntilItArrivesThenHandsItToThePopState) {
     CameraWork* work = MakeCamera();

@@ -1,6 +1,7 @@
 // The effect templates as data: every clip event is answered on its object, every name the
 // effects ask the pool or the particle table for is a registered template, and every counted
 // effect lowers its busy counter exactly once.
+#include "CaseNames.h"
 #include "ingame/AnimEventListener.h"
 #include "ingame/IngameFixture.h"
 #include "platform/animation/AnimationCheck.h"
@@ -94,6 +95,7 @@ TEST_P(CountedEffectTest, LowersAnimCountExactlyOnceWhenItsClipEnds) {
     EXPECT_EQ(platform::Log::ErrorCount(), 0) << platform::Log::LastError();
 }
 
+FB_PRINT_CASES_BY(CountedEffect, templateName)
 INSTANTIATE_TEST_SUITE_P(Effects, CountedEffectTest,
                          ::testing::Values(CountedEffect{"Bomb_Bomb", true}, CountedEffect{"Rainbow_Rainbow", true},
                                            CountedEffect{templates::kHammerEffect, false},

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "CaseNames.h"
 #include "board/StageFixture.h"
 #include "ingame/MissionItemRooting.h"
 #include "platform/animation/AnimationCheck.h"
@@ -125,11 +126,15 @@ TEST_P(FlightDurationTest, NormalFlightLastsAtLeastOneSecondAndTheOthersKeepThei
     EXPECT_GE(seconds, GetParam().flies - 0.05f);
 }
 
+[[maybe_unused]] void PrintTo(const DurationCase& c, std::ostream* os) {
+    *os << "type " << c.type << " asked " << c.asked << " s";
+}
 INSTANTIATE_TEST_SUITE_P(Types, FlightDurationTest,
                          ::testing::Values(DurationCase{MissionItemRooting::kNormal, 0.8f, 1.f},
                                            DurationCase{MissionItemRooting::kNormal, 1.3f, 1.3f},
                                            DurationCase{MissionItemRooting::kOscillate, 0.8f, 0.8f},
-                                           DurationCase{MissionItemRooting::kPicture, 0.5f, 0.5f}));
+                                           DurationCase{MissionItemRooting::kPicture, 0.5f, 0.5f}),
+                         casenames::ByPrint{});
 
 struct PathCase {
     const char* name;
@@ -179,6 +184,7 @@ TEST_P(FlightPathTest, ItemSwingsPastTheSlotsSideAndDipsBeforeRising) {
     EXPECT_EQ(last, Vector3(end.x, end.y, 0.f));
 }
 
+FB_PRINT_CASES_BY(PathCase, name)
 INSTANTIATE_TEST_SUITE_P(Slots, FlightPathTest,
                          ::testing::Values(PathCase{"SlotUpLeft", {-2.f, 5.f}}, PathCase{"SlotUpRight", {2.f, 5.f}}),
                          [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });

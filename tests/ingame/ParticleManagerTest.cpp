@@ -1,5 +1,6 @@
 // Pop particles by kind, colour and hit points; the hint arrow; particles that end go back to
 // the pool or away.
+#include "CaseNames.h"
 #include "ingame/IngameFixture.h"
 #include "ingame/ParticleManager.h"
 
@@ -91,6 +92,10 @@ TEST_P(ParticleTableCaseTest, TheFirstRowWithATemplateAtTheHitPointIndexWins) {
     EXPECT_EQ(Made(), GetParam().made);
 }
 
+[[maybe_unused]] void PrintTo(const TableCase& c, std::ostream* os) {
+    *os << ToString(c.id) << " colour " << static_cast<int>(c.color) << " hp " << (c.hp < 0 ? "minus " : "")
+        << (c.hp < 0 ? -c.hp : c.hp);
+}
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParticleTableCaseTest,
     ::testing::Values(TableCase{EID::BOX, EColor::RED, 0, {"BoxA"}}, TableCase{EID::BOX, EColor::RED, 1, {"BoxB"}},
@@ -98,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{EID::BOX, EColor::RED, 3, {}}, TableCase{EID::BOX, EColor::RED, -1, {}},
                       TableCase{EID::BOX, EColor::BLUE, 0, {}}, TableCase{EID::ICE, EColor::RED, 0, {}},
                       TableCase{EID::ICE, EColor::BLUE, 1, {"IceB"}}, TableCase{EID::ICE, EColor::BLUE, 2, {}},
-                      TableCase{EID::LAVA, EColor::RED, 0, {}}));
+                      TableCase{EID::LAVA, EColor::RED, 0, {}}),
+    casenames::ByPrint{});
 
 TEST_F(ParticleManagerTest, WithoutATableNothingPopsNotEvenPlainBlocks) {
     manager->particles.reset();
@@ -137,13 +143,19 @@ TEST_P(HintArrowTest, SitsBesideTheBlockTurnedTowardTheSwap) {
     EXPECT_TRUE(arrow->IsMarkedForDestroy());
 }
 
+[[maybe_unused]] void PrintTo(const HintCase& c, std::ostream* os) {
+    static constexpr const char* kNames[] = {"Up", "Left", "Right", "Down"};
+    const int d = static_cast<int>(c.direction);
+    *os << (d >= 0 && d < 4 ? kNames[d] : "OtherDirection");
+}
 INSTANTIATE_TEST_SUITE_P(Directions, HintArrowTest,
                          ::testing::Values(HintCase{EDirection::UP, {2.f, 1.4f, 0.f}, 0.f},
                                            HintCase{EDirection::LEFT, {1.6f, 1.f, 0.f}, 90.f},
                                            HintCase{EDirection::RIGHT, {2.4f, 1.f, 0.f}, -90.f},
                                            HintCase{EDirection::DOWN, {2.f, 0.6f, 0.f}, 180.f},
                                            // made, but neither moved nor turned
-                                           HintCase{EDirection::UP_LEFT, {0.f, 0.f, 0.f}, 0.f}));
+                                           HintCase{EDirection::UP_LEFT, {0.f, 0.f, 0.f}, 0.f}),
+                         casenames::ByPrint{});
 
 TEST_F(ParticleManagerTest, TimeBombsAndTheScoreStarMakeTheirOwnParticleAtThePosition) {
     manager->CreateActiveTimeIcePartice({1.f, 0.f, 0.f});

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "CaseNames.h"
 #include "platform/PrefsTestSupport.h"
 #include "platform/log/Log.h"
 #include "platform/storage/PreferenceStore.h"
@@ -101,6 +102,7 @@ TEST_P(PrefsStoreTest, KeysAndValuesThatLookLikeSqlAreStoredVerbatim) {
     EXPECT_FALSE(store->HasKey("x"));
 }
 
+FB_PRINT_CASES_BY(BackEnd, name)
 INSTANTIATE_TEST_SUITE_P(
     AllBackEnds, PrefsStoreTest,
     ::testing::Values(

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "platform/PrefsTestSupport.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -92,6 +93,7 @@ TEST_P(EncryptedPlayerPrefsTamperTest, EditedEntriesReadAsTheDefault) {
         << "nothing is repaired";
 }
 
+FB_PRINT_CASES_BY(Tamper, what)
 INSTANTIATE_TEST_SUITE_P(
     EveryEdit, EncryptedPlayerPrefsTamperTest,
     ::testing::Values(Tamper{"ValueRaised", [] { Prefs().SetInt("Gold", 99999); }},
@@ -289,6 +291,7 @@ TEST_P(EncryptedPlayerPrefsFormatTest, EntriesWithThePinnedCheckReadBack) {
     EXPECT_TRUE(GetParam().readsBack());
 }
 
+FB_PRINT_CASES_BY(PinnedEntry, name)
 INSTANTIATE_TEST_SUITE_P(DefaultKeys, EncryptedPlayerPrefsFormatTest, ::testing::ValuesIn(kPinned),
                          [](const ::testing::TestParamInfo<PinnedEntry>& param) {
                              return std::string(param.param.name);

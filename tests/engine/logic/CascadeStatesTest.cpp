@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "CaseNames.h"
 #include "engine/logic/LogicStates.h"
 #include "engine/logic/TurnFixture.h"
 
@@ -169,6 +170,7 @@ TEST_P(SkipTest, AfterTheCeremonyWasSkippedTheStateGoesStraightToWaitingWithoutT
     EXPECT_EQ(BoardPicture(), board);
 }
 
+FB_PRINT_CASES_BY(SkipCase, name)
 INSTANTIATE_TEST_SUITE_P(
     States, SkipTest,
     ::testing::Values(SkipCase{"Pop", [] { return std::make_unique<LogicStates::PopLogic>(); }, 0},
@@ -206,6 +208,7 @@ TEST_P(RefillTest, TheDropStateRefillsOnlyOnceItsUpdatesAddUpToMoreThanTheCreati
         EXPECT_NEAR(LogicStates::DropLogic::createTime, c.createTimeBefore + 1.f / 60.f, 1e-5f);
 }
 
+FB_PRINT_CASES_BY(RefillCase, name)
 INSTANTIATE_TEST_SUITE_P(Intervals, RefillTest,
                          ::testing::Values(RefillCase{"FirstUpdate", 0.f, false}, RefillCase{"JustShort", 0.08f, false},
                                            RefillCase{"JustPast", 0.09f, true}),

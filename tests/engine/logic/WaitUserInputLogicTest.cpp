@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/LevelDataFixture.h"
 #include "editor/EditorAutoModeControll.h"
 #include "engine/logic/LogicStates.h"
 #include "engine/logic/TurnFixture.h"
@@ -382,11 +381,8 @@ TEST(AutoPlayTest, AStageWithSpecialsInItsSpawnTablePlaysToItsEndTheSameWayForTh
 // Odd boards the level check lets through must come to rest and end their tries.
 TEST(AutoPlayTest, OddButPlayableBoardsPlayToAResult) {
     for (const char* fixture : {"upward_gravity_start_row_below", "ladder_into_a_hole"}) {
-        const std::string path = std::string(FIZZLE_TEST_FIXTURES) + "/levels/" + fixture + ".json";
-        std::ifstream in(path);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const StageMapData record = ParseStageMapData(text, path);
-        ASSERT_TRUE(ValidateStageMapData(record, path).empty()) << fixture;
+        const StageMapData record = ParseStageMapData(LevelFixtureText(fixture), fixture);
+        ASSERT_TRUE(ValidateStageMapData(record, fixture).empty()) << fixture;
 
         const AutoPlayResult result = AutoPlayLaunch().PlayRecord(record, 3, 60 * 60 * 10);
 

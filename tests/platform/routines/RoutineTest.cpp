@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "platform/EngineFixture.h"
 #include "platform/loop/Engine.h"
 #include "platform/routines/Routine.h"
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WaitForSecondsTiming,
                          ::testing::Values(SecondsCase{0.f, 0, 1}, SecondsCase{0.065f, 0, 4}, SecondsCase{0.1f, 0, 6},
                                            SecondsCase{0.25f, 0, 15}, SecondsCase{0.3f, 3, 21},
                                            SecondsCase{0.5f, 0, 30}, SecondsCase{0.7f, 30, 72}, SecondsCase{1.f, 7, 67},
-                                           SecondsCase{2.f, 0, 120}, SecondsCase{1.3f, 600, 678}));
+                                           SecondsCase{2.f, 0, 120}, SecondsCase{1.3f, 600, 678}),
+                         casenames::ByPrint{});
 
 TEST_F(Routines, TheFirstSliceRunsAtOnceAndNextFrameResumesOnEachFollowingFrame) {
     Frames frames;

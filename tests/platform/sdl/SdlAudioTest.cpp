@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "CaseNames.h"
 #include "platform/log/Log.h"
 #include "platform/sdl/SdlAudio.h"
 
@@ -161,6 +162,7 @@ TEST_P(SynthMixerVolumeTest, VolumeScalesTheVoices) {
     ExpectSamples(Mix(mixer_, 800), Alone(blip_, 800), c.expectedGain);
 }
 
+FB_PRINT_CASES_BY(VolumeCase, name)
 INSTANTIATE_TEST_SUITE_P(Cases, SynthMixerVolumeTest,
                          ::testing::Values(VolumeCase{"Half", 0.5f, 1.f, -1.f, 0.5f},
                                            VolumeCase{"ScaledOneShot", 0.5f, 0.5f, -1.f, 0.25f},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Resources.h"
 
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Table, JsonWrongType,
                                            WrongType{R"({"locked":3})", {"locked"}},
                                            WrongType{R"({"counts":[1,"x"]})", {"counts"}},
                                            WrongType{R"({"reward":{"coins":"many"}})", {"reward", "coins"}},
-                                           WrongType{R"({"reward":[1]})", {"reward"}}));
+                                           WrongType{R"({"reward":[1]})", {"reward"}}),
+                         casenames::ByPrint{});
 
 // Numbers are read as strictly as the level reader reads them; before, 1e10 into an int was
 // undefined, 4294967297 became 1, and true and 1.9 became 1.
