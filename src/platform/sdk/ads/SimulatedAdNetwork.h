@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdk/SdkTimeline.h"
 #include "platform/sdk/ads/AdNetwork.h"
 
 namespace platform {
@@ -74,8 +75,9 @@ public:
 
     // Delivers, in time order, every event due by now + seconds. Events that handlers cause
     // during this call come at the next call at the earliest.
-    void Advance(double seconds);
-    double now() const { return now_; }
+    void Advance(double seconds) { timeline_.Advance(seconds); }
+    double now() const { return timeline_.now(); }
+    SdkTimeline& timeline() { return timeline_; }
 
     // What is on screen, for tests and headless checks.
     bool IsBannerDrawn(const std::string& adUnitId) const;
@@ -121,13 +123,7 @@ private:
         bool bannerVisible = false;
         std::string placement;
     };
-    struct Pending {
-        double due;
-        std::uint64_t seq;
-        std::function<void()> fire;
-    };
-
-    void Schedule(double delay, std::function<void()> fire);
+    void Schedule(double delay, std::function<void()> fire) { timeline_.Schedule(delay, std::move(fire)); }
     void Load(AdFormat format, const std::string& adUnitId);
     bool IsReady(AdFormat format, const std::string& adUnitId) const;
     void ShowFullScreen(AdFormat format, const std::string& adUnitId, const std::string& placement);
@@ -138,10 +134,8 @@ private:
 
     SimulatedAdSettings settings_;
     std::mt19937 rng_;
-    double now_ = 0.0;
-    std::uint64_t nextSeq_ = 0;
+    SdkTimeline timeline_;
     std::uint64_t nextGeneration_ = 0;
-    std::vector<Pending> pending_;
     bool initialized_ = false;
     bool initializing_ = false;
     std::vector<std::function<void()>> readyCallbacks_;
