@@ -6,6 +6,9 @@
 #include "ingame/popup/GetCoinPopup.h"
 #include "ingame/popup/PopupList.h"
 #include "ingame/popup/PopupManager.h"
+#include "ingame/popup/SaveAndLoadLog.h"
+#include "ingame/popup/ServicePopups.h"
+#include "platform/sdk/localization/Localization.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 
@@ -86,11 +89,52 @@ void BuildGetCoin(GameObject& root) {
     root.AddComponent<platform::Animator>()->SetController(GetCoinController());
 }
 
+// A text that shows a term of the localisation table in the current language.
+platform::Text* AddTermText(GameObject& object, const std::string& term, int fontSize) {
+    platform::Text* text = ui::AddText(object, term, fontSize);
+    object.AddComponent<platform::sdk::LocalizedText>()->term = term;
+    return text;
+}
+
+// One panel; each result is a line of text in the panel, and a close button under it.
+void BuildSaveAndLoadLog(GameObject& root) {
+    auto* rt = root.AddComponent<platform::RectTransform>();
+    rt->anchorMin = {0.f, 0.f};
+    rt->anchorMax = {1.f, 1.f};
+    rt->sizeDelta = {0.f, 0.f};
+    ui::AddImage(root, "Popup_Shade", true);  // blocks the board under the popup
+    auto* log = root.AddComponent<SaveAndLoadLog>();
+
+    GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {460.f, 300.f});
+    ui::AddImage(*panel, "Popup_SaveAndLoadLog");
+    // Term by result, in the order of the result objects.
+    constexpr const char* kTerms[] = {"SuccessSave", "SuccessLoad", "Failed Save", "Failed Load", "NotConnectNetwork"};
+    for (std::size_t i = 0; i < SaveAndLoadLog::ResultNames.size(); ++i) {
+        GameObject* result = ui::Rect(SaveAndLoadLog::ResultNames[i], panel, {0.5f, 0.5f}, {0.f, 50.f}, {420.f, 120.f});
+        AddTermText(*result, kTerms[i], 30);
+        result->SetActive(false);
+        log->results[i] = result;
+    }
+    GameObject* close = ui::Rect("XButton", panel, {0.5f, 0.5f}, {0.f, -80.f}, {220.f, 70.f});
+    platform::Button* button = ui::AddButton(*close, "Popup_Button");
+    AddTermText(*ui::Stretch("Text", close), "Close", 30);
+    platform::Ref<SaveAndLoadLog> owner(log);
+    button->onClick.AddListener(log, [owner] {
+        if (SaveAndLoadLog* live = owner.Get()) live->OnClickXButton();
+    });
+}
+
 }  // namespace
 
-void RegisterPopupTemplates(platform::Engine& engine) { engine.RegisterTemplate(kGetCoinTemplate, BuildGetCoin); }
+void RegisterPopupTemplates(platform::Engine& engine) {
+    engine.RegisterTemplate(kGetCoinTemplate, BuildGetCoin);
+    engine.RegisterTemplate(kSaveAndLoadLogTemplate, BuildSaveAndLoadLog);
+}
 
-void FillPopupList(PopupList& list) { list.GetCoin = kGetCoinTemplate; }
+void FillPopupList(PopupList& list) {
+    list.GetCoin = kGetCoinTemplate;
+    list.Popup_SaveAndLoadLog = kSaveAndLoadLogTemplate;
+}
 
 PopupManager* BuildPopupHub(const std::string& backKeyPop) {
     GameObject* canvasObject = GameObject::Create(kPopupCanvasName);
@@ -98,6 +142,7 @@ PopupManager* BuildPopupHub(const std::string& backKeyPop) {
     FillPopupList(*canvasObject->AddComponent<PopupList>());
     GameObject* hubObject = ui::Stretch(PopupManager::kObjectName, canvasObject);
     auto* hub = hubObject->AddComponent<PopupManager>();
+    hubObject->AddComponent<ServicePopups>();
     hub->BackKeyPop = backKeyPop;
     return hub;
 }

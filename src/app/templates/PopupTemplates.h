@@ -10,6 +10,7 @@ class PopupManager;
 namespace templates {
 
 inline constexpr const char* kGetCoinTemplate = "GetCoin";
+inline constexpr const char* kSaveAndLoadLogTemplate = "SaveAndLoadLog";
 // The canvas that holds the hub; combo banners and the few-moves warning are made here too,
 // beside the hub and outside its stack.
 inline constexpr const char* kPopupCanvasName = "PopupCanvas";

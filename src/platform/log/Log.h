@@ -10,6 +10,9 @@ void Error(const std::string& message);
 int ErrorCount();
 void ResetErrorCount();
 const std::string& LastError();
+// Whether one of the last lines logged at any level (32 are kept) contains the text; tests of
+// routine outcomes, which stay below the error level, read it.
+bool RecentlyLogged(const std::string& text);
 // Quiet mode keeps the console clean in tests and benchmarks; errors are still counted.
 void SetQuiet(bool quiet);
 }  // namespace platform::Log

@@ -1,0 +1,62 @@
+#include "app/LocalServices.h"
+
+#include "platform/loop/Runner.h"
+#include "platform/sdk/ads/SimulatedAdNetwork.h"
+#include "platform/sdk/analytics/LocalAnalytics.h"
+#include "platform/sdk/games/LocalGameServices.h"
+#include "platform/sdk/store/LocalStore.h"
+#include "services/ADManager.h"
+#include "services/DontDestroy.h"
+#include "services/FirebaseManager.h"
+#include "services/GpgsManager.h"
+#include "services/GpgsSaveManager.h"
+#include "services/LanguageManager.h"
+#include "services/PlayerData.h"
+#include "services/Purchaser.h"
+
+namespace app {
+
+namespace {
+// Scene data: package n holds 5000 (n + 1) coins and n + 1 of each booster.
+std::vector<PackageInfo> PackageOffers() {
+    std::vector<PackageInfo> offers;
+    for (int n = 0; n < Purchaser::AndroidPackageCount; ++n) {
+        PackageInfo offer;
+        offer.packageName = "Package" + std::to_string(n + 1);
+        offer.sale = 10 * (n + 1);
+        offer.buyItems.push_back({EUseItem::NONE, 5000 * (n + 1), std::to_string(5000 * (n + 1))});
+        for (EUseItem item : {EUseItem::HAMMER, EUseItem::CROSS, EUseItem::BOMB, EUseItem::COLOR})
+            offer.buyItems.push_back({item, n + 1, std::to_string(n + 1)});
+        offers.push_back(std::move(offer));
+    }
+    return offers;
+}
+
+template <class T>
+T* Keep(const char* name) {
+    return platform::GameObject::Create(name)->AddComponent<T>();
+}
+}  // namespace
+
+void InstallLocalServices(platform::Runner& runner) {
+    platform::sdk::SimulatedAdNetwork::InstallOn(runner);
+    platform::sdk::LocalStore::InstallOn(runner, platform::sdk::LocalStore::DefaultReceiptsPath());
+    platform::sdk::LocalAnalytics::InstallOn(runner, platform::sdk::LocalAnalytics::DefaultLogPath());
+    platform::sdk::LocalGameServices::InstallOn(runner, platform::sdk::LocalGameServices::DefaultFolder());
+
+    Keep<FirebaseManager>("FirebaseManager")->Init();
+    auto* store = Keep<Purchaser>("Purchaser");
+    store->packageInfo = PackageOffers();
+    store->Init();
+    if (!PlayerData::GetInstance()) {
+        platform::GameObject* record = platform::GameObject::Create("PlayerData");
+        record->AddComponent<DontDestroy>();
+        record->AddComponent<PlayerData>()->LoadData();
+    }
+    Keep<GpgsManager>("GpgsManager")->InitGPGS();
+    Keep<GpgsSaveManager>("GpgsSaveManager");
+    Keep<LanguageManager>("LanguageManager")->Init();
+    Keep<ADManager>("ADManager");
+}
+
+}  // namespace app
