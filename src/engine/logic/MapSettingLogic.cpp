@@ -4,10 +4,12 @@
 #include "board/TileManager.h"
 #include "common/AnimationManager.h"
 #include "engine/BlockManager.h"
+#include "engine/logic/AutoPlay.h"
 #include "engine/logic/ObstacleLogic.h"
 #include "engine/logic/PopLogic.h"
 #include "engine/logic/TurnSteps.h"
 #include "platform/log/Log.h"
+#include "services/FirebaseManager.h"
 
 namespace LogicStates {
 
@@ -31,6 +33,9 @@ void MapSettingLogic::Enter() {
     ObstacleLogic::BandageCount = tiles->BandageCount;
     tiles->RelicException();
     StateTime = 0.f;
+    // Sent here until the stage-start mission guide, its sender, exists.
+    FirebaseManager::LogStageEvent("Stage_Start", AutoPlay::IsAutoMode(),
+                                   {{"StageNumber", std::to_string(StageManager::StageNumber)}});
     // A multi-screen stage starts its opening camera tour here once the multi-screen window
     // exists; until then isMultiCameraWorkEnd stays set from GameStart.
 }

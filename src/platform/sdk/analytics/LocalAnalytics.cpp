@@ -34,8 +34,14 @@ LocalAnalytics::LocalAnalytics(std::string logPath) {
     if (logPath.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(logPath).parent_path(), ec);
-    file_ = std::fopen(logPath.c_str(), "a");
-    if (!file_) Log::Warning("Analytics: cannot open the event log '" + logPath + "'; events are kept for this run only");
+    file_ = std::fopen(logPath.c_str(), "a+");
+    if (!file_) {
+        Log::Warning("Analytics: cannot open the event log '" + logPath + "'; events are kept for this run only");
+        return;
+    }
+    // A line cut by a crash is ended first, so the next event starts a line of its own.
+    if (std::fseek(file_, -1, SEEK_END) == 0 && std::fgetc(file_) != '\n') std::fputc('\n', file_);
+    std::fseek(file_, 0, SEEK_END);
 }
 
 LocalAnalytics::~LocalAnalytics() {
