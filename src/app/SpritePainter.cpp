@@ -301,9 +301,7 @@ bool PaintInterface(Frame& f, const std::string& name) {
     const float s = f.s;
     const Color gold{1.f, 0.80f, 0.20f, 1.f};
     const Color panel{0.20f, 0.14f, 0.36f, 1.f}, rim{0.55f, 0.40f, 0.85f, 1.f};
-    if (name == "Popup_Shade") {  // dims what lies under a popup
-        Paint::FillRoundedRect(f.image, {0.f, 0.f}, {f.w, f.h}, 0.f, {0.f, 0.f, 0.f, 0.55f});
-    } else if (name == "Hud_Top_BG" || name == "Hud_Bottom_BG" || name.rfind("Popup_", 0) == 0 || name == "Gold_Frame") {
+    if (name == "Hud_Top_BG" || name == "Hud_Bottom_BG" || name.rfind("Popup_", 0) == 0 || name == "Gold_Frame") {
         PaintPanel(f, panel, rim, s * 0.12f);
     } else if (name == "Hud_ScoreBar") {
         Paint::FillRoundedRect(f.image, {0.f, 0.f}, {f.w, f.h}, f.h * 0.5f, {0.45f, 0.85f, 0.30f, 1.f});

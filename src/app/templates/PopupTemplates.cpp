@@ -8,7 +8,6 @@
 #include "ingame/popup/PopupManager.h"
 #include "ingame/popup/SaveAndLoadLog.h"
 #include "ingame/popup/ServicePopups.h"
-#include "platform/sdk/localization/Localization.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 
@@ -89,20 +88,15 @@ void BuildGetCoin(GameObject& root) {
     root.AddComponent<platform::Animator>()->SetController(GetCoinController());
 }
 
-// A text that shows a term of the localisation table in the current language.
-platform::Text* AddTermText(GameObject& object, const std::string& term, int fontSize) {
-    platform::Text* text = ui::AddText(object, term, fontSize);
-    object.AddComponent<platform::sdk::LocalizedText>()->term = term;
-    return text;
-}
-
 // One panel; each result is a line of text in the panel, and a close button under it.
 void BuildSaveAndLoadLog(GameObject& root) {
     auto* rt = root.AddComponent<platform::RectTransform>();
     rt->anchorMin = {0.f, 0.f};
     rt->anchorMax = {1.f, 1.f};
     rt->sizeDelta = {0.f, 0.f};
-    ui::AddImage(root, "Popup_Shade", true);  // blocks the board under the popup
+    // A dimming shade that also keeps the pointer off the board under the popup.
+    auto* shade = root.AddComponent<platform::Image>();
+    shade->color = {0.f, 0.f, 0.f, 0.55f};
     auto* log = root.AddComponent<SaveAndLoadLog>();
 
     GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {460.f, 300.f});
@@ -111,13 +105,13 @@ void BuildSaveAndLoadLog(GameObject& root) {
     constexpr const char* kTerms[] = {"SuccessSave", "SuccessLoad", "Failed Save", "Failed Load", "NotConnectNetwork"};
     for (std::size_t i = 0; i < SaveAndLoadLog::ResultNames.size(); ++i) {
         GameObject* result = ui::Rect(SaveAndLoadLog::ResultNames[i], panel, {0.5f, 0.5f}, {0.f, 50.f}, {420.f, 120.f});
-        AddTermText(*result, kTerms[i], 30);
+        ui::AddTermText(*result, kTerms[i], 30);
         result->SetActive(false);
         log->results[i] = result;
     }
     GameObject* close = ui::Rect("XButton", panel, {0.5f, 0.5f}, {0.f, -80.f}, {220.f, 70.f});
     platform::Button* button = ui::AddButton(*close, "Popup_Button");
-    AddTermText(*ui::Stretch("Text", close), "Close", 30);
+    ui::AddTermText(*ui::Stretch("Text", close), "Close", 30);
     platform::Ref<SaveAndLoadLog> owner(log);
     button->onClick.AddListener(log, [owner] {
         if (SaveAndLoadLog* live = owner.Get()) live->OnClickXButton();

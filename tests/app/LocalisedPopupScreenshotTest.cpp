@@ -1,0 +1,109 @@
+// The result popup of a cloud load drawn in the window in Korean, Japanese and Arabic: each text
+// is drawn with a font that covers its script.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/LocalServices.h"
+#include "app/SpritePainter.h"
+#include "app/scenes/Scenes.h"
+#include "board/StageManager.h"
+#include "ingame/popup/PopupManager.h"
+#include "platform/PrefsTestSupport.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Runner.h"
+#include "platform/random/Random.h"
+#include "platform/sdk/localization/Localization.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/ScriptFonts.h"
+#include "services/GpgsSaveManager.h"
+#include "services/LanguageManager.h"
+
+namespace {
+
+// The window's picture of stage 1 with the load result open, in a language.
+platform::sdl::Framebuffer PopupPicture(int language, const std::string& path) {
+    platform::testing::ScopedPrefs prefs;
+    art::InstallSpritePainter();
+    platform::Random::InitState(7);
+    std::string error;
+    auto window = platform::sdl::DesktopWindow::Open({}, &error);
+    EXPECT_TRUE(window) << error;
+    if (!window) return {};
+    platform::sdl::Framebuffer picture;
+    {
+        platform::Engine engine(platform::ClockMode::Simulated);
+        platform::Runner runner(engine);
+        window->Attach(runner);
+        app::InstallLocalServices(runner);
+        scenes::RegisterScenes(engine);
+        StageManager::StageNumber = 1;
+        EXPECT_TRUE(engine.LoadSceneNow("GameScene"));
+        LanguageManager::GetInstance()->SetLanguage(language);
+        runner.RunFrames(90);
+        PopupManager::Find()->CallSaveAndLoadLog(GpgsSaveManager::LoadSuccess);
+        runner.RunFrames(10);
+        EXPECT_TRUE(window->SaveScreenshot(path, &error)) << error;
+        picture = window->windowPicture();
+    }
+    StageManager::StageNumber = 0;
+    return picture;
+}
+
+// White text pixels in the popup's result line (the panel's upper half, at the screen's middle).
+int TextPixels(const platform::sdl::Framebuffer& picture) {
+    int white = 0;
+    for (int y = picture.height / 2 - 60; y < picture.height / 2 + 10; ++y)
+        for (int x = picture.width / 2 - 200; x < picture.width / 2 + 200; ++x)
+            if ((picture.At(x, y) & 0xFFFFFFu) == 0xFFFFFFu) ++white;
+    return white;
+}
+
+class LocalisedPopupScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        platform::Log::SetQuiet(true);
+    }
+    void TearDown() override {
+        platform::sdk::Localization::SetCurrentLanguage("English");
+        platform::Log::SetQuiet(false);
+    }
+};
+
+TEST_F(LocalisedPopupScreenshotTest, TheLoadResultIsDrawnInKoreanJapaneseAndArabic) {
+    const int english = TextPixels(PopupPicture(1, ::testing::TempDir() + "load_result_english.png"));
+    for (const auto& [number, name] : {std::pair{9, "korean"}, std::pair{10, "japanese"}, std::pair{16, "arabic"}}) {
+        SCOPED_TRACE(name);
+        const auto picture = PopupPicture(number, ::testing::TempDir() + "load_result_" + name + ".png");
+        const int text = TextPixels(picture);
+        EXPECT_GT(text, 30) << "the result line is drawn";
+        EXPECT_NE(text, english) << "in its own language";
+        EXPECT_FALSE(platform::Log::RecentlyLogged("cannot open the font")) << "every script has its font";
+    }
+}
+
+TEST(ScriptFontTest, EachScriptTakesAFontThatCoversIt) {
+    const std::string latin = "/fonts/latin.ttf";
+    const struct {
+        const char* text;
+        const char* font;
+    } cases[] = {
+        {"STAGE 12", "/fonts/latin.ttf"},
+        {"УРОВЕНЬ", "/fonts/latin.ttf"},
+        {"스테이지 12", "NotoSansCJK"},
+        {"ステージ", "NotoSansCJK"},
+        {"关卡", "NotoSansCJK"},
+        {"ด่าน", "NotoSansThai"},
+        {"المرحلة 12", "NotoSansArabic"},
+        {"\xE2\x82", "/fonts/latin.ttf"},  // cut in the middle of a letter
+    };
+    for (const auto& c : cases) {
+        const platform::sdl::ScriptFont font = platform::sdl::FontForText(c.text, latin);
+        EXPECT_NE(font.path.find(c.font), std::string::npos) << c.text;
+        EXPECT_EQ(font.rightToLeft, std::string(c.font) == "NotoSansArabic") << c.text;
+    }
+}
+
+}  // namespace
