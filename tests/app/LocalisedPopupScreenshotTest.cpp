@@ -10,6 +10,7 @@
 #include "board/StageManager.h"
 #include "ingame/popup/PopupManager.h"
 #include "platform/PrefsTestSupport.h"
+#include "platform/device/Screen.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Runner.h"
 #include "platform/random/Random.h"
@@ -23,6 +24,10 @@ namespace {
 
 // The window's picture of stage 1 with the load result open, in a language.
 platform::sdl::Framebuffer PopupPicture(int language, const std::string& path) {
+    struct RestoreScreen {  // the window sets the process-wide screen size
+        int width = platform::Screen::width(), height = platform::Screen::height();
+        ~RestoreScreen() { platform::Screen::SetSize(width, height); }
+    } restore;
     platform::testing::ScopedPrefs prefs;
     art::InstallSpritePainter();
     platform::Random::InitState(7);
