@@ -6,6 +6,7 @@
 #include "platform/sdk/games/LocalGameServices.h"
 #include "platform/sdk/store/LocalStore.h"
 #include "services/ADManager.h"
+#include "services/AdmobNativeManager.h"
 #include "services/DontDestroy.h"
 #include "services/FirebaseManager.h"
 #include "services/GpgsManager.h"
@@ -57,6 +58,7 @@ void InstallLocalServices(platform::Runner& runner) {
     Keep<GpgsSaveManager>("GpgsSaveManager");
     Keep<LanguageManager>("LanguageManager")->Init();
     Keep<ADManager>("ADManager");
+    Keep<AdmobNativeManager>("AdmobNativeManager");
 }
 
 }  // namespace app

@@ -218,4 +218,33 @@ int SimulatedAdNetwork::LoadCount(AdFormat format, const std::string& adUnitId) 
     return unit ? unit->loads : 0;
 }
 
+void SimulatedAdNetwork::LoadNativeAd(const std::string& adUnitId,
+                                      std::function<void(std::shared_ptr<const NativeAdContent>)> onLoaded,
+                                      std::function<void(const AdError&)> onFailed) {
+    ++nativeLoads_[adUnitId];
+    if (!initialized_) {
+        Schedule(0.0, [onFailed] {
+            if (onFailed) onFailed(AdError{kErrorNotInitialized, "SDK not initialized"});
+        });
+        return;
+    }
+    const bool fills = DrawFills(adUnitId);
+    auto ad = std::make_shared<NativeAdContent>(settings_.nativeAd);
+    ad->adUnitId = adUnitId;
+    Schedule(settings_.loadDelay, [this, fills, ad, onLoaded, onFailed] {
+        if (fills && onLoaded) onLoaded(ad);
+        if (!fills && onFailed) onFailed(AdError{kErrorNoFill, settings_.noFillMessage});
+    });
+}
+
+bool SimulatedAdNetwork::RegisterNativeAdObjects(const NativeAdContent& ad, const std::string& iconObject,
+                                                 const std::string& bodyObject) {
+    return !ad.adUnitId.empty() && !iconObject.empty() && !bodyObject.empty();
+}
+
+int SimulatedAdNetwork::NativeLoadCount(const std::string& adUnitId) const {
+    auto it = nativeLoads_.find(adUnitId);
+    return it == nativeLoads_.end() ? 0 : it->second;
+}
+
 }  // namespace platform::sdk

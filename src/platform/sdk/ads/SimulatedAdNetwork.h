@@ -42,6 +42,8 @@ struct SimulatedAdSettings {
     std::string networkName = "LocalAds";
     AdReward reward{"Reward", 1};
     std::string noFillMessage = "No fill";
+    // What a native ad delivers; no images when nativeImages is empty.
+    NativeAdContent nativeAd{"", "NativeAd_Icon", "A puzzle for you", {"NativeAd_Image"}, "Match three and more."};
 };
 
 class SimulatedAdNetwork final : public IAdNetwork {
@@ -108,6 +110,12 @@ public:
         ShowFullScreen(AdFormat::Rewarded, adUnitId, placement);
     }
     AdFormatEvents& Events(AdFormat format) override { return events_[static_cast<int>(format)]; }
+    void LoadNativeAd(const std::string& adUnitId, std::function<void(std::shared_ptr<const NativeAdContent>)> onLoaded,
+                      std::function<void(const AdError&)> onFailed) override;
+    bool RegisterNativeAdObjects(const NativeAdContent& ad, const std::string& iconObject,
+                                 const std::string& bodyObject) override;
+    // Native loads started for the unit.
+    int NativeLoadCount(const std::string& adUnitId) const;
 
 private:
     using Key = std::pair<AdFormat, std::string>;
@@ -142,6 +150,7 @@ private:
     std::map<Key, Unit> units_;
     std::map<std::string, std::deque<LoadOutcome>> scriptedLoads_;
     std::deque<bool> scriptedSkips_;
+    std::map<std::string, int> nativeLoads_;
     // The full-screen ad on screen: its format and unit.
     std::optional<Key> showing_;
     std::string showingPlacement_;
