@@ -1,6 +1,10 @@
 #include "app/LocalServices.h"
 
+#include "app/templates/PopupTemplates.h"
+#include "ingame/popup/GameServicesScreen.h"
+#include "ingame/popup/PopupManager.h"
 #include "platform/loop/Runner.h"
+#include "platform/sdk/localization/Localization.h"
 #include "platform/sdk/ads/SimulatedAdNetwork.h"
 #include "platform/sdk/analytics/LocalAnalytics.h"
 #include "platform/sdk/games/LocalGameServices.h"
@@ -33,6 +37,37 @@ std::vector<PackageInfo> PackageOffers() {
     return offers;
 }
 
+// The local platform's leaderboard or achievement screen, over the current scene's popup hub.
+// Asked for twice in a row (a signed-in player's request reaches the platform twice), the open
+// screen is filled again rather than stacked.
+void ShowLocalScreen(const platform::sdk::LocalGameServices& services, bool achievements) {
+    using platform::sdk::Localization::Get;
+    PopupManager* hub = PopupManager::Find();
+    const GpgsManager* gpgs = GpgsManager::GetInstance();
+    if (!hub || !gpgs) return;
+    platform::GameObject* top = hub->Top();
+    GameServicesScreen* screen = top ? top->GetComponent<GameServicesScreen>() : nullptr;
+    if (!screen) {
+        platform::GameObject* popup = hub->Open(templates::kGameServicesScreenTemplate);
+        screen = popup ? popup->GetComponent<GameServicesScreen>() : nullptr;
+    }
+    if (!screen) return;
+    auto mark = [&](const std::string& id) { return std::string(services.IsUnlocked(id) ? "✓ " : "– "); };
+    std::vector<std::string> lines;
+    if (achievements) {
+        for (std::size_t i = 0; i < GpgsManager::StageThresholds.size(); ++i)
+            lines.push_back(mark(gpgs->stageAchievementIds[i]) + Get("Stage") + " " +
+                            std::to_string(GpgsManager::StageThresholds[i]));
+        for (std::size_t i = 0; i < GpgsManager::StarThresholds.size(); ++i)
+            lines.push_back(mark(gpgs->starAchievementIds[i]) + "★ " + std::to_string(GpgsManager::StarThresholds[i]));
+        screen->Show(Get("Achievements"), lines);
+        return;
+    }
+    const std::string name = services.UserName().empty() ? "Player" : services.UserName();
+    lines.push_back(name + "  " + Get("Stage") + " " + std::to_string(services.BestScore(gpgs->leaderboardId)));
+    screen->Show(Get("Leaderboard"), lines);
+}
+
 template <class T>
 T* Keep(const char* name) {
     return platform::GameObject::Create(name)->AddComponent<T>();
@@ -43,7 +78,8 @@ void InstallLocalServices(platform::Runner& runner) {
     platform::sdk::SimulatedAdNetwork::InstallOn(runner);
     platform::sdk::LocalStore::InstallOn(runner, platform::sdk::LocalStore::DefaultReceiptsPath());
     platform::sdk::LocalAnalytics::InstallOn(runner, platform::sdk::LocalAnalytics::DefaultLogPath());
-    platform::sdk::LocalGameServices::InstallOn(runner, platform::sdk::LocalGameServices::DefaultFolder());
+    auto games = platform::sdk::LocalGameServices::InstallOn(runner, platform::sdk::LocalGameServices::DefaultFolder());
+    games->onScreenRequested = [services = games.get()](bool achievements) { ShowLocalScreen(*services, achievements); };
 
     Keep<FirebaseManager>("FirebaseManager")->Init();
     auto* store = Keep<Purchaser>("Purchaser");

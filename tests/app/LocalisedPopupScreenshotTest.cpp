@@ -2,12 +2,15 @@
 // is drawn with a font that covers its script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "app/LocalServices.h"
 #include "app/SpritePainter.h"
 #include "app/scenes/Scenes.h"
 #include "board/StageManager.h"
+#include "ingame/popup/GameServicesScreen.h"
 #include "ingame/popup/PopupManager.h"
 #include "platform/PrefsTestSupport.h"
 #include "platform/device/Screen.h"
@@ -17,18 +20,22 @@
 #include "platform/sdk/localization/Localization.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/ScriptFonts.h"
+#include "services/GpgsManager.h"
 #include "services/GpgsSaveManager.h"
+#include "services/PlayerData.h"
 #include "services/LanguageManager.h"
 
 namespace {
 
-// The window's picture of stage 1 with the load result open, in a language.
-platform::sdl::Framebuffer PopupPicture(int language, const std::string& path) {
+// The window's picture of stage 1 in a language, after open() and a few frames.
+platform::sdl::Framebuffer PopupPicture(int language, const std::string& path, const std::function<void()>& open,
+                                        bool signedIn = false) {
     struct RestoreScreen {  // the window sets the process-wide screen size
         int width = platform::Screen::width(), height = platform::Screen::height();
         ~RestoreScreen() { platform::Screen::SetSize(width, height); }
     } restore;
     platform::testing::ScopedPrefs prefs;
+    if (signedIn) PlayerData::SaveGameInt("IsGpgsLogin", 1);  // the start signs in by itself
     art::InstallSpritePainter();
     platform::Random::InitState(7);
     std::string error;
@@ -46,14 +53,16 @@ platform::sdl::Framebuffer PopupPicture(int language, const std::string& path) {
         EXPECT_TRUE(engine.LoadSceneNow("GameScene"));
         LanguageManager::GetInstance()->SetLanguage(language);
         runner.RunFrames(90);
-        PopupManager::Find()->CallSaveAndLoadLog(GpgsSaveManager::LoadSuccess);
-        runner.RunFrames(10);
+        open();
+        runner.RunFrames(40);
         EXPECT_TRUE(window->SaveScreenshot(path, &error)) << error;
         picture = window->windowPicture();
     }
     StageManager::StageNumber = 0;
     return picture;
 }
+
+void OpenLoadResult() { PopupManager::Find()->CallSaveAndLoadLog(GpgsSaveManager::LoadSuccess); }
 
 // White text pixels in the popup's result line (the panel's upper half, at the screen's middle).
 int TextPixels(const platform::sdl::Framebuffer& picture) {
@@ -78,15 +87,29 @@ protected:
 };
 
 TEST_F(LocalisedPopupScreenshotTest, TheLoadResultIsDrawnInKoreanJapaneseAndArabic) {
-    const int english = TextPixels(PopupPicture(1, ::testing::TempDir() + "load_result_english.png"));
+    const int english = TextPixels(PopupPicture(1, ::testing::TempDir() + "load_result_english.png", OpenLoadResult));
     for (const auto& [number, name] : {std::pair{9, "korean"}, std::pair{10, "japanese"}, std::pair{16, "arabic"}}) {
         SCOPED_TRACE(name);
-        const auto picture = PopupPicture(number, ::testing::TempDir() + "load_result_" + name + ".png");
+        const auto picture = PopupPicture(number, ::testing::TempDir() + "load_result_" + name + ".png", OpenLoadResult);
         const int text = TextPixels(picture);
         EXPECT_GT(text, 30) << "the result line is drawn";
         EXPECT_NE(text, english) << "in its own language";
         EXPECT_FALSE(platform::Log::RecentlyLogged("cannot open the font")) << "every script has its font";
     }
+}
+
+// The local stand-in for the platform's achievement screen lists every achievement with its mark.
+TEST_F(LocalisedPopupScreenshotTest, TheAchievementScreenListsEveryAchievement) {
+    std::string listed;
+    const auto open = [&] {
+        StageManager::StageNumber = 120;  // the stage count the record reports
+        GpgsManager::GetInstance()->ShowAchievementUI();
+        if (auto* screen = platform::FindObjectOfType<GameServicesScreen>()) listed = screen->list->text;
+    };
+    PopupPicture(9, ::testing::TempDir() + "achievements_korean.png", open, /*signedIn=*/true);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 14) << listed;
+    EXPECT_NE(listed.find("✓ 스테이지 100"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("– 스테이지 300"), std::string::npos) << listed;
 }
 
 TEST(ScriptFontTest, EachScriptTakesAFontThatCoversIt) {

@@ -11,6 +11,8 @@ namespace templates {
 
 inline constexpr const char* kGetCoinTemplate = "GetCoin";
 inline constexpr const char* kSaveAndLoadLogTemplate = "SaveAndLoadLog";
+// The desktop's stand-in for the game-services platform's leaderboard and achievement screens.
+inline constexpr const char* kGameServicesScreenTemplate = "GameServicesScreen";
 // The canvas that holds the hub; combo banners and the few-moves warning are made here too,
 // beside the hub and outside its stack.
 inline constexpr const char* kPopupCanvasName = "PopupCanvas";

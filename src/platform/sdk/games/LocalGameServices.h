@@ -5,6 +5,7 @@
 // lives in memory. Saved-game names are checked before they touch a path: letters, digits, "_"
 // and "-", 1 to 64 of them.
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,6 +55,9 @@ public:
     const std::set<std::string>& unlocked() const { return unlocked_; }
     int leaderboardScreens = 0;
     int achievementScreens = 0;
+    // Shows the platform's screen (true: achievements, false: the leaderboard); the desktop opens
+    // a local screen listing them.
+    std::function<void(bool achievements)> onScreenRequested;
     // The file of a saved game (for tests that tamper with it); empty in memory.
     std::string SavedGamePath(const std::string& name) const;
 
@@ -64,8 +68,14 @@ public:
     std::string UserName() const override { return signedIn_ ? settings_.playerName : std::string(); }
     void ReportScore(const std::string& leaderboardId, long long score, std::function<void(bool)> done) override;
     void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> done) override;
-    void ShowLeaderboardUI() override { ++leaderboardScreens; }
-    void ShowAchievementsUI() override { ++achievementScreens; }
+    void ShowLeaderboardUI() override {
+        ++leaderboardScreens;
+        if (onScreenRequested) onScreenRequested(false);
+    }
+    void ShowAchievementsUI() override {
+        ++achievementScreens;
+        if (onScreenRequested) onScreenRequested(true);
+    }
     bool HasSavedGamesClient() const override { return signedIn_; }
     void OpenSavedGame(const std::string& name,
                        std::function<void(SavedGameStatus, const SavedGameMetadata&)> done) override;
