@@ -3,16 +3,15 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/LocalServices.h"
 #include "app/SpritePainter.h"
 #include "app/scenes/Scenes.h"
 #include "board/StageManager.h"
 #include "platform/device/Screen.h"
 #include "platform/loop/Runner.h"
 #include "platform/random/Random.h"
-#include "platform/sdk/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/SdlAudio.h"
-#include "services/ADManager.h"
 
 namespace {
 
@@ -34,8 +33,7 @@ bool Play(const DesktopRun& run, platform::sdl::DesktopWindow& window, std::ostr
     platform::Engine engine(screenshot ? platform::ClockMode::Simulated : platform::ClockMode::Real);
     platform::Runner runner(engine);
     window.Attach(runner);
-    platform::sdk::SimulatedAdNetwork::InstallOn(runner);
-    platform::GameObject::Create("ADManager")->AddComponent<ADManager>();
+    app::InstallLocalServices(runner);
     scenes::RegisterScenes(engine);
     StageManager::StageNumber = run.stage;
     if (!engine.LoadSceneNow(run.scene)) {

@@ -5,13 +5,13 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopGame.h"
+#include "app/LocalServices.h"
 #include "app/scenes/Scenes.h"
 #include "board/StageManager.h"
 #include "engine/logic/HeadlessRun.h"
+#include "platform/device/Application.h"
 #include "platform/loop/Runner.h"
 #include "platform/random/Random.h"
-#include "platform/sdk/ads/SimulatedAdNetwork.h"
-#include "services/ADManager.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ int RunHeadlessGame(const CommandLine& cl, std::uint32_t seed) {
 
     platform::Engine engine(platform::ClockMode::Simulated);
     platform::Runner runner(engine);
-    // What a phone gets from its ad SDK comes from the local simulated network here; the facade
-    // keeps itself alive across scenes.
-    platform::sdk::SimulatedAdNetwork::InstallOn(runner);
-    platform::GameObject::Create("ADManager")->AddComponent<ADManager>();
+    app::InstallLocalServices(runner);
     scenes::RegisterScenes(engine);
     if (!engine.LoadSceneNow("GameScene")) return 1;
     const HeadlessOutcome outcome = RunHeadless(runner, cl.frames, cl.untilSettled);
@@ -42,6 +39,7 @@ int RunHeadlessGame(const CommandLine& cl, std::uint32_t seed) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    platform::Application::SetSystemLanguageFromEnvironment();
     CommandLine cl = ParseCommandLine(args);
     if (!cl.error.empty()) {
         std::cerr << "fizzlebramble: " << cl.error << "\n\n" << UsageText();

@@ -3,6 +3,7 @@
 #include "ingame/ParticleManager.h"
 #include "ingame/popup/PopupManager.h"
 #include "platform/log/Log.h"
+#include "platform/sdk/localization/Localization.h"
 #include "services/SoundManager.h"
 
 using platform::GameObject;
@@ -41,8 +42,15 @@ bool GameUI::MissionSlotInRange(int index, std::size_t slots, const char* operat
 // ---------------------------------------------------------------------------------------------
 // Display
 
+// The word before the number follows the player's language.
 void GameUI::SetStageNumber(int number) {
-    if (platform::Text* text = stageNumberText.Get()) text->text = "STAGE " + std::to_string(number);
+    if (platform::Text* text = stageNumberText.Get()) {
+        platform::sdk::LocalizedText* label = text->gameObject().GetComponent<platform::sdk::LocalizedText>();
+        if (!label) label = text->gameObject().AddComponent<platform::sdk::LocalizedText>();
+        label->term = "Stage";
+        label->suffix = " " + std::to_string(number);
+        label->Apply();
+    }
     if (platform::Text* text = stageNumberText_Test.Get()) text->text = std::to_string(number);
 }
 

@@ -1,14 +1,24 @@
 #include "services/ADManager.h"
 
+#include <cstdlib>
+
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "services/LocalAdContainer.h"
+#include "services/MaxContainer.h"
 #include "services/PlayerData.h"
 
 namespace {
-// The one place that picks the ad back end: every platform runs the back end over the installed
-// ad SDK. A mediation or second-network back end replaces this line.
-std::unique_ptr<AdBase> MakeAdBackEnd() { return std::make_unique<LocalAdContainer>(); }
+// The one place that picks the ad back end, by the setting $FIZZLE_ADS: "network" for the second
+// ad network, "local" for one unit per placement on the local network, anything else the
+// mediation back end. Each runs over the installed ad SDK.
+std::unique_ptr<AdBase> MakeAdBackEnd() {
+    const char* setting = std::getenv("FIZZLE_ADS");
+    const std::string name = setting ? setting : "";
+    if (name == "network") return std::make_unique<AdmobContainer>();
+    if (name == "local") return std::make_unique<LocalAdContainer>();
+    return std::make_unique<MaxContainer>();
+}
 
 const std::string kGameScene = "GameScene";
 }  // namespace

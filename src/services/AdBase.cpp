@@ -45,10 +45,22 @@ template <class Kind>
 void Note(Kind kind, const char* suffix) {
     platform::Log::Info(AdBase::LogPrefix + AdKindName(kind) + suffix);
 }
-// Failures go to the error log so that a missing ad is easy to find in a run's output.
+// An ad that is not loaded yet (also before the SDK is ready) or did not fill is routine; an
+// SDK that fails to show a loaded ad is worth a warning; only a placement missing from the back
+// end's table is a fault of the game.
 template <class Kind>
 void NoteFailure(Kind kind, const char* suffix, const std::string& text) {
-    platform::Log::Error(AdBase::LogPrefix + AdKindName(kind) + suffix + text);
+    const std::string line = AdBase::LogPrefix + AdKindName(kind) + suffix + text;
+    if (text == AdBase::ReasonNotInList)
+        platform::Log::Error(line);
+    else if (text == AdBase::ReasonNotLoaded)
+        platform::Log::Info(line);
+    else
+        platform::Log::Warning(line);
+}
+template <class Kind>
+void NoteLoadFailure(Kind kind, const char* suffix, const std::string& message) {
+    platform::Log::Info(AdBase::LogPrefix + AdKindName(kind) + suffix + message);
 }
 }  // namespace
 
@@ -66,13 +78,13 @@ void AdBase::InterstitialOnAdLoaded(EInterstitialKind kind) { Note(kind, " 전�
 void AdBase::RewardOnAdLoaded(ERewardedKind kind) { Note(kind, " 보상형 광고 로드 완료"); }
 
 void AdBase::BannerOnAdLoadFail(EBannerKind kind, const std::string& message) {
-    NoteFailure(kind, " 배너 광고 로드 실패 : ", message);
+    NoteLoadFailure(kind, " 배너 광고 로드 실패 : ", message);
 }
 void AdBase::InterstitialOnAdLoadFail(EInterstitialKind kind, const std::string& message) {
-    NoteFailure(kind, " 전면 광고 로드 실패 : ", message);
+    NoteLoadFailure(kind, " 전면 광고 로드 실패 : ", message);
 }
 void AdBase::RewardOnAdLoadFail(ERewardedKind kind, const std::string& message) {
-    NoteFailure(kind, " 보상형 광고 로드 실패 : ", message);
+    NoteLoadFailure(kind, " 보상형 광고 로드 실패 : ", message);
 }
 
 void AdBase::InterstitialOnAdClose(EInterstitialKind kind) {

@@ -18,44 +18,24 @@ const typename Map::key_type* PlacementOf(const Map& table, const std::string& a
         if (slot.AdKey == adUnitId) return &kind;
     return nullptr;
 }
-
-template <class Map>
-typename Map::mapped_type* SlotOf(Map& table, typename Map::key_type kind) {
-    auto it = table.find(kind);
-    return it == table.end() ? nullptr : &it->second;
-}
 }  // namespace
 
-LocalAdContainer::LocalAdContainer(std::shared_ptr<platform::sdk::IAdNetwork> network) : network_(std::move(network)) {}
-
-LocalAdContainer::~LocalAdContainer() {
-    *alive_ = false;
-    for (auto& off : unsubscribe_) off();
+std::string LocalAdContainer::UnitId(EBannerKind kind, const std::string& prefix) {
+    return prefix + "banner-" + AdKindName(kind);
 }
-
-std::string LocalAdContainer::UnitId(EBannerKind kind) { return std::string("local-banner-") + AdKindName(kind); }
-std::string LocalAdContainer::UnitId(EInterstitialKind kind) {
-    return std::string("local-interstitial-") + AdKindName(kind);
+std::string LocalAdContainer::UnitId(EInterstitialKind kind, const std::string& prefix) {
+    return prefix + "interstitial-" + AdKindName(kind);
 }
-std::string LocalAdContainer::UnitId(ERewardedKind kind) { return std::string("local-rewarded-") + AdKindName(kind); }
+std::string LocalAdContainer::UnitId(ERewardedKind kind, const std::string& prefix) {
+    return prefix + "rewarded-" + AdKindName(kind);
+}
 
 void LocalAdContainer::Init() {
-    if (initialized_) return;
-    initialized_ = true;
-    for (EBannerKind kind : kAllBannerKinds) bannerAdList[kind] = Slot{UnitId(kind)};
-    for (EInterstitialKind kind : kAllInterstitialKinds) interstitialAdList[kind] = Slot{UnitId(kind)};
-    for (ERewardedKind kind : kAllRewardedKinds) rewardAdList[kind] = Slot{UnitId(kind)};
-
-    if (!network_) network_ = platform::sdk::Ads::Network();
-    if (!network_) {
-        platform::Log::Error("Ads: no ad network is installed; no ad will load");
-        return;
-    }
-    Subscribe();
-    std::weak_ptr<bool> alive = alive_;
-    network_->Initialize(SdkKey, [this, alive] {
-        if (auto live = alive.lock(); live && *live) RequestAll();
-    });
+    if (!bannerAdList.empty()) return;
+    for (EBannerKind kind : kAllBannerKinds) bannerAdList[kind] = Slot{UnitId(kind, unitPrefix_)};
+    for (EInterstitialKind kind : kAllInterstitialKinds) interstitialAdList[kind] = Slot{UnitId(kind, unitPrefix_)};
+    for (ERewardedKind kind : kAllRewardedKinds) rewardAdList[kind] = Slot{UnitId(kind, unitPrefix_)};
+    if (StartSdk(SdkKey, [this] { RequestAll(); })) Subscribe();
 }
 
 void LocalAdContainer::RequestAll() {
@@ -65,10 +45,7 @@ void LocalAdContainer::RequestAll() {
 }
 
 void LocalAdContainer::Subscribe() {
-    auto track = [this](auto& event, auto handler) {
-        const int token = event.Add(std::move(handler));
-        unsubscribe_.push_back([&event, token] { event.Remove(token); });
-    };
+    auto track = [this](auto& event, auto handler) { Track(event, std::move(handler)); };
 
     AdFormatEvents& banner = network_->Events(AdFormat::Banner);
     track(banner.OnLoaded, [this](const AdInfo& info) {
@@ -140,89 +117,17 @@ void LocalAdContainer::Subscribe() {
             RequestRewardAd(placement);
         }
     });
-    // The action is forgotten before it runs, so it runs once even if it shows another ad.
-    track(rewarded.OnRewardReceived, [this](const AdInfo& /*info*/, const AdReward& /*earned*/) {
-        if (!reward) return;
-        RewardAction action = std::exchange(reward, nullptr);
-        action();
-    });
+    track(rewarded.OnRewardReceived, [this](const AdInfo& /*info*/, const AdReward& /*earned*/) { EarnReward(); });
     // A closed ad keeps a reward not yet earned: some SDKs report the reward after the close.
     track(rewarded.OnHidden, [this](const AdInfo& info) {
         if (const ERewardedKind* kind = PlacementOf(rewardAdList, info.adUnitId)) RewardOnAdClose(*kind);
     });
 }
 
-void LocalAdContainer::RequestBannerAd(EBannerKind kind) {
-    AdBase::RequestBannerAd(kind);
-    const Slot* slot = SlotOf(bannerAdList, kind);
-    if (slot && network_)
-        network_->CreateBanner(slot->AdKey, platform::sdk::BannerPosition::TopCenter, AdKindName(kind));
-}
-
-void LocalAdContainer::RequestInterstitialAd(EInterstitialKind kind) {
-    AdBase::RequestInterstitialAd(kind);
-    const Slot* slot = SlotOf(interstitialAdList, kind);
-    if (slot && network_) network_->LoadInterstitial(slot->AdKey);
-}
-
-void LocalAdContainer::RequestRewardAd(ERewardedKind kind) {
-    AdBase::RequestRewardAd(kind);
-    const Slot* slot = SlotOf(rewardAdList, kind);
-    if (slot && network_) network_->LoadRewarded(slot->AdKey);
-}
-
-void LocalAdContainer::ShowBannerAd(EBannerKind kind) {
-    AdBase::ShowBannerAd(kind);
-    const Slot* slot = SlotOf(bannerAdList, kind);
-    if (!slot) return FailShowBannerAd(kind, ReasonNotInList);
-    if (!slot->IsLoad) {
-        FailShowBannerAd(kind, ReasonNotLoaded);
-        return RequestBannerAd(kind);
-    }
-    SuccessShowBannerAd(kind);
-    network_->ShowBanner(slot->AdKey);
-}
-
-void LocalAdContainer::HideBannerAd(EBannerKind kind) {
-    AdBase::HideBannerAd(kind);
-    const Slot* slot = SlotOf(bannerAdList, kind);
-    if (!slot) return FailHideBannerAd(kind, ReasonNotInList);
-    if (!slot->IsLoad) return FailHideBannerAd(kind, ReasonNotLoaded);
-    SuccessHideBannerAd(kind);
-    network_->HideBanner(slot->AdKey);
-}
-
-void LocalAdContainer::ShowInterstitialAd(EInterstitialKind kind) {
-    AdBase::ShowInterstitialAd(kind);
-    const Slot* slot = SlotOf(interstitialAdList, kind);
-    if (!slot) return FailShowInterstitialAd(kind, ReasonNotInList);
-    if (!slot->IsLoad) {
-        FailShowInterstitialAd(kind, ReasonNotLoaded);
-        return RequestInterstitialAd(kind);
-    }
-    SuccessShowInterstitialAd(kind);
-    network_->ShowInterstitial(slot->AdKey, AdKindName(kind));
-}
-
-void LocalAdContainer::ShowRewardAd(ERewardedKind kind, RewardAction action) {
-    AdBase::ShowRewardAd(kind, nullptr);
-    const Slot* slot = SlotOf(rewardAdList, kind);
-    if (!slot) return FailShowRewardAd(kind, ReasonNotInList);
-    if (!slot->IsLoad) {
-        FailShowRewardAd(kind, ReasonNotLoaded);
-        return RequestRewardAd(kind);
-    }
-    SuccessShowRewardAd(kind);
-    reward = std::move(action);  // a newer showing replaces an action not yet earned
-    network_->ShowRewarded(slot->AdKey, AdKindName(kind));
-}
-
-bool LocalAdContainer::IsInterstitialAdLoaded(EInterstitialKind kind) {
-    const Slot* slot = SlotOf(interstitialAdList, kind);
-    return slot && slot->IsLoad;
-}
-
-bool LocalAdContainer::IsRewardAdLoaded(ERewardedKind kind) {
-    const Slot* slot = SlotOf(rewardAdList, kind);
-    return slot && slot->IsLoad;
+void AdmobContainer::HideBannerAd(EBannerKind kind) {
+    const bool loaded = bannerAdList.count(kind) && bannerAdList[kind].IsLoad;
+    LocalAdContainer::HideBannerAd(kind);
+    if (!loaded) return;
+    bannerAdList[kind].IsLoad = false;
+    network_->DestroyBanner(bannerAdList[kind].AdKey);
 }

@@ -31,6 +31,8 @@
         SaveGameInt(key, field);             \
     }
 
+struct SaveDataClass;
+
 class PlayerData : public Singleton<PlayerData> {
 public:
     // The game's stage count, the same number the stage progress keeps; the load reads one star
@@ -121,6 +123,12 @@ public:
     // Writes every star entry.
     void SaveLevel();
 
+    // The cloud record of this player, as its JSON text ("_isGpgsLogin" always 0).
+    std::string ToJsonData() const;
+    // Applies a checked cloud record and writes the whole record; push and the sign-in flag keep
+    // their local values.
+    void SetCloudData(const SaveDataClass& data);
+
 private:
     struct StoredField {
         const char* key;
@@ -130,6 +138,12 @@ private:
     // What the load reads and save-all writes, in that order; the star entries come between them.
     static const std::vector<StoredField>& FieldsBeforeStars();
     static const std::vector<StoredField>& FieldsAfterStars();
+    struct CloudField {
+        int SaveDataClass::*cloud;
+        int PlayerData::*field;
+    };
+    // Every integer field of the cloud record but push and the sign-in flag.
+    static const std::vector<CloudField>& CloudFields();
 
     int sceneListener_ = 0;
 

@@ -90,17 +90,16 @@ TEST_F(ADManagerTest, TheRewardActionRunsExactlyOnceAndOnlyWhenTheRewardIsReport
 }
 
 TEST_F(ADManagerTest, ARewardForAPlacementNotLoadedNeverRunsAndStartsANewLoad) {
-    ExpectErrors();
     network->QueueLoadOutcome(LocalAdContainer::UnitId(ERewardedKind::GETITEM), Outcome::NoFill);
     StartAds();
     EXPECT_FALSE(ads->adBase->IsRewardAdLoaded(ERewardedKind::GETITEM));
-    EXPECT_NE(platform::Log::LastError().find("GETITEM 보상형 광고 로드 실패 : No fill"), std::string::npos);
+    EXPECT_TRUE(platform::Log::RecentlyLogged("GETITEM 보상형 광고 로드 실패 : No fill"));
     const int loads =
         network->LoadCount(platform::sdk::AdFormat::Rewarded, LocalAdContainer::UnitId(ERewardedKind::GETITEM));
 
     int granted = 0;
     ads->ShowReward(ERewardedKind::GETITEM, [&] { ++granted; });
-    EXPECT_EQ(platform::Log::LastError(), "[광고 알림] GETITEM 보상형 광고 표시 실패 : 광고가 로드되지 않음.");
+    EXPECT_TRUE(platform::Log::RecentlyLogged("[광고 알림] GETITEM 보상형 광고 표시 실패 : 광고가 로드되지 않음."));
     EXPECT_EQ(network->LoadCount(platform::sdk::AdFormat::Rewarded, LocalAdContainer::UnitId(ERewardedKind::GETITEM)),
               loads + 1);
     RunPastShowing();
@@ -133,13 +132,13 @@ TEST_F(ADManagerTest, AClosedInterstitialIsLoadedAgainForItsNextShowing) {
     EXPECT_EQ(Shows(EInterstitialKind::WORLDMAP), 2);
 }
 
+// Routine outcomes keep their log lines below the error level.
 TEST_F(ADManagerTest, AShowBeforeTheLoadHasCompletedShowsNothingAndLogsTheReason) {
-    ExpectErrors();
     runner.RunFrame();  // started; loads still running
     ads->ShowInterstitial(EInterstitialKind::GAMECONTINUE);
-    EXPECT_EQ(platform::Log::LastError(), "[광고 알림] GAMECONTINUE 전면 광고 표시 실패 : 광고가 로드되지 않음.");
+    EXPECT_TRUE(platform::Log::RecentlyLogged("[광고 알림] GAMECONTINUE 전면 광고 표시 실패 : 광고가 로드되지 않음."));
     ads->ShowBanner(EBannerKind::PLAY);
-    EXPECT_EQ(platform::Log::LastError(), "[광고 알림] PLAY 배너 광고 표시 실패 : 광고가 로드되지 않음.");
+    EXPECT_TRUE(platform::Log::RecentlyLogged("[광고 알림] PLAY 배너 광고 표시 실패 : 광고가 로드되지 않음."));
     RunPastShowing();
     EXPECT_EQ(Shows(EInterstitialKind::GAMECONTINUE), 0);
     EXPECT_FALSE(BannerDrawn());
@@ -176,7 +175,6 @@ TEST_F(ADManagerTest, TheNextStageInterstitialNeedsMoreThan120sALoadedAdAStageAb
         {"stage 15", 500.0, 15, true, false, false}, {"not loaded", 500.0, 16, false, false, false},
         {"ad-free", 500.0, 16, true, true, false},
     };
-    ExpectErrors();  // the placement that is made to fail logs its failure
     ads_testing::FakeStage* stage = AddStage(16);
     StartAds();
     for (const CycleCase& c : cases) {

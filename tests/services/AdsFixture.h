@@ -27,7 +27,7 @@ protected:
     static constexpr double kLoadDelay = 0.5;
     static constexpr double kShowDuration = 2.0;
 
-    AdsTest() {
+    AdsTest() : backEnd_("FIZZLE_ADS", std::string("local")) {
         // Every ad step writes a debug line; keep the console readable. Errors still count.
         platform::Log::SetQuiet(true);
         platform::sdk::SimulatedAdSettings s;
@@ -49,6 +49,8 @@ protected:
         ads->timer = now;
     }
     ~AdsTest() override { platform::sdk::Ads::SetNetwork(previousNetwork_); }
+    // These tests count the shows of each placement's own unit.
+    platform::testing::ScopedEnv backEnd_;
     void TearDown() override {
         if (!errorsExpected_) {
             EXPECT_EQ(platform::Log::ErrorCount(), 0) << platform::Log::LastError();

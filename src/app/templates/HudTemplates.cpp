@@ -186,7 +186,7 @@ HudObjects BuildHud(GameObject& parent) {
     BuildBottomBar(*canvas, out);
 
     GameObject* skip = ui::Rect("SkipText", canvas, {0.5f, 0.f}, {0.f, 400.f}, {600.f, 80.f});
-    ui::AddText(*skip, "Tap to skip", 44);
+    ui::AddTermText(*skip, "TapToSkip", 44);
     skip->SetActive(false);
     hud->skipTextObject = skip;
 

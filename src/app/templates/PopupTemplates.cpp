@@ -4,10 +4,13 @@
 
 #include "app/templates/UiBuilders.h"
 #include "ingame/popup/BackToMapPopup.h"
+#include "ingame/popup/GameServicesScreen.h"
 #include "ingame/popup/GetCoinPopup.h"
 #include "ingame/popup/PopupList.h"
 #include "ingame/popup/PopupLoadingTutorial.h"
 #include "ingame/popup/PopupManager.h"
+#include "ingame/popup/SaveAndLoadLog.h"
+#include "ingame/popup/ServicePopups.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 
@@ -140,17 +143,71 @@ void BuildLoadingOverlay(GameObject& root) {
 
 void BuildBackToMap(GameObject& root) { root.AddComponent<BackToMapPopup>(); }
 
+// One panel; each result is a line of text in the panel, and a close button under it.
+void BuildSaveAndLoadLog(GameObject& root) {
+    auto* rt = root.AddComponent<platform::RectTransform>();
+    rt->anchorMin = {0.f, 0.f};
+    rt->anchorMax = {1.f, 1.f};
+    rt->sizeDelta = {0.f, 0.f};
+    // A dimming shade that also keeps the pointer off the board under the popup.
+    auto* shade = root.AddComponent<platform::Image>();
+    shade->color = {0.f, 0.f, 0.f, 0.55f};
+    auto* log = root.AddComponent<SaveAndLoadLog>();
+
+    GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 560.f});
+    ui::AddImage(*panel, "Popup_SaveAndLoadLog");
+    // Term by result, in the order of the result objects.
+    constexpr const char* kTerms[] = {"SuccessSave", "SuccessLoad", "Failed Save", "Failed Load", "NotConnectNetwork"};
+    for (std::size_t i = 0; i < SaveAndLoadLog::ResultNames.size(); ++i) {
+        GameObject* result = ui::Rect(SaveAndLoadLog::ResultNames[i], panel, {0.5f, 0.5f}, {0.f, 80.f}, {840.f, 200.f});
+        ui::AddTermText(*result, kTerms[i], 56);
+        result->SetActive(false);
+        log->results[i] = result;
+    }
+    GameObject* close = ui::Rect("XButton", panel, {0.5f, 0.5f}, {0.f, -150.f}, {400.f, 120.f});
+    platform::Button* button = ui::AddButton(*close, "Popup_Button");
+    ui::AddTermText(*ui::Stretch("Text", close), "Close", 50);
+    platform::Ref<SaveAndLoadLog> owner(log);
+    button->onClick.AddListener(log, [owner] {
+        if (SaveAndLoadLog* live = owner.Get()) live->OnClickXButton();
+    });
+}
+
+// A tall panel with a title, the list and a close button.
+void BuildGameServicesScreen(GameObject& root) {
+    auto* rt = root.AddComponent<platform::RectTransform>();
+    rt->anchorMin = {0.f, 0.f};
+    rt->anchorMax = {1.f, 1.f};
+    rt->sizeDelta = {0.f, 0.f};
+    root.AddComponent<platform::Image>()->color = {0.f, 0.f, 0.f, 0.55f};
+    auto* screen = root.AddComponent<GameServicesScreen>();
+    GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 1400.f});
+    ui::AddImage(*panel, "Popup_GameServices");
+    screen->title = ui::AddText(*ui::Rect("Title", panel, {0.5f, 1.f}, {0.f, -80.f}, {820.f, 100.f}), "", 64);
+    screen->list = ui::AddText(*ui::Rect("List", panel, {0.5f, 0.5f}, {0.f, 20.f}, {820.f, 1000.f}), "", 44);
+    GameObject* close = ui::Rect("Close", panel, {0.5f, 0.f}, {0.f, 100.f}, {400.f, 120.f});
+    platform::Button* button = ui::AddButton(*close, "Popup_Button");
+    ui::AddTermText(*ui::Stretch("Text", close), "Close", 50);
+    platform::Ref<GameServicesScreen> owner(screen);
+    button->onClick.AddListener(screen, [owner] {
+        if (GameServicesScreen* live = owner.Get()) live->OnClickClose();
+    });
+}
+
 }  // namespace
 
 void RegisterPopupTemplates(platform::Engine& engine) {
+    engine.RegisterTemplate(kGameServicesScreenTemplate, BuildGameServicesScreen);
     engine.RegisterTemplate(kGetCoinTemplate, BuildGetCoin);
     engine.RegisterTemplate(kLoadingOverlayTemplate, BuildLoadingOverlay);
     engine.RegisterTemplate(kBackToMapTemplate, BuildBackToMap);
+    engine.RegisterTemplate(kSaveAndLoadLogTemplate, BuildSaveAndLoadLog);
 }
 
 void FillPopupList(PopupList& list) {
     list.GetCoin = kGetCoinTemplate;
     list.Popup_LoadingTutorial = kLoadingOverlayTemplate;
+    list.Popup_SaveAndLoadLog = kSaveAndLoadLogTemplate;
 }
 
 PopupManager* BuildPopupHub(const std::string& backKeyPop) {
@@ -159,6 +216,7 @@ PopupManager* BuildPopupHub(const std::string& backKeyPop) {
     FillPopupList(*canvasObject->AddComponent<PopupList>());
     GameObject* hubObject = ui::Stretch(PopupManager::kObjectName, canvasObject);
     auto* hub = hubObject->AddComponent<PopupManager>();
+    hubObject->AddComponent<ServicePopups>();
     hub->BackKeyPop = backKeyPop;
     return hub;
 }

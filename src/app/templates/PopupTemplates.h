@@ -14,6 +14,9 @@ inline constexpr const char* kLoadingOverlayTemplate = "Popup_LoadingTutorial";
 inline constexpr const char* kBackToMapTemplate = "Popup_BackToMap";
 // The overlay's tip images, by number.
 inline constexpr int kTipImageCount = 10;
+inline constexpr const char* kSaveAndLoadLogTemplate = "SaveAndLoadLog";
+// The desktop's stand-in for the game-services platform's leaderboard and achievement screens.
+inline constexpr const char* kGameServicesScreenTemplate = "GameServicesScreen";
 // The canvas that holds the hub; combo banners and the few-moves warning are made here too,
 // beside the hub and outside its stack.
 inline constexpr const char* kPopupCanvasName = "PopupCanvas";

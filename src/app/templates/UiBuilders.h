@@ -3,6 +3,7 @@
 // or stretched over their parent, with an image, a text or a button.
 #include <string>
 
+#include "platform/sdk/localization/Localization.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -50,6 +51,13 @@ inline platform::Text* AddText(platform::GameObject& object, const std::string& 
     label->alignment = platform::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
     return label;
+}
+
+// A text that shows a term of the localisation table in the current language.
+inline platform::Text* AddTermText(platform::GameObject& object, const std::string& term, int fontSize) {
+    platform::Text* text = AddText(object, term, fontSize);
+    object.AddComponent<platform::sdk::LocalizedText>()->term = term;
+    return text;
 }
 
 // A button whose own image catches the pointer.

@@ -9,6 +9,7 @@
 #include "engine/logic/PopLogic.h"
 #include "engine/logic/TurnSteps.h"
 #include "platform/log/Log.h"
+#include "services/FirebaseManager.h"
 
 namespace LogicStates {
 
@@ -33,6 +34,9 @@ void MapSettingLogic::Enter() {
     ObstacleLogic::BandageCount = tiles->BandageCount;
     tiles->RelicException();
     StateTime = 0.f;
+    // Sent here until the stage-start mission guide, its sender, exists.
+    FirebaseManager::LogStageEvent("Stage_Start", AutoPlay::IsAutoMode(),
+                                   {{"StageNumber", std::to_string(StageManager::StageNumber)}});
     // A multi-screen stage starts its opening camera tour here once the multi-screen window
     // exists; until then isMultiCameraWorkEnd stays set from GameStart.
 }

@@ -15,6 +15,7 @@
 #include "engine/logic/VictoryLogic.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Clock.h"
+#include "services/FirebaseManager.h"
 #include "services/SoundManager.h"
 
 namespace LogicStates {
@@ -47,10 +48,15 @@ void ShowFiveCountPopup(StageManager& stage) {
 // Until the stage end has its own bookkeeping (stars, continue offers), the popups open straight
 // on the HUD.
 void ShowFailPopup(StageManager& stage) {
+    FirebaseManager::LogStageEvent("Stage_Fail", AutoPlay::IsAutoMode(),
+                                   {{"StageNumber", std::to_string(StageManager::StageNumber)}});
     if (IStageHud* view = stage.GameUI()) view->ShowFailPopup(stage.stageFailNumber);
 }
 
 void ShowClearPopup(StageManager& stage) {
+    FirebaseManager::LogStageEvent("Stage_Clear", AutoPlay::IsAutoMode(),
+                                   {{"StageNumber", std::to_string(StageManager::StageNumber)},
+                                    {"MoveCount", std::to_string(stage.PreMoveCount)}});
     if (IStageHud* view = stage.GameUI()) view->ShowClearPopup(stage.scoreLevel);
 }
 

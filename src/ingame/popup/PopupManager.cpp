@@ -9,6 +9,7 @@
 #include "ingame/LoadingImageManager.h"
 #include "ingame/popup/GetCoinPopup.h"
 #include "ingame/popup/PopupSetting.h"
+#include "ingame/popup/SaveAndLoadLog.h"
 #include "ingame/popup/PopupSetups.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Application.h"
@@ -301,6 +302,12 @@ void PopupManager::OnClickUseItem(int WhatItem) {
 GameObject* PopupManager::OnClickMissionGuid() {
     const PopupList* list = List();
     return list ? Open(list->Popup_MissionGuid) : nullptr;
+}
+
+void PopupManager::CallSaveAndLoadLog(int code) {
+    const PopupList* list = List();
+    GameObject* popup = list ? Open(list->Popup_SaveAndLoadLog) : nullptr;
+    if (SaveAndLoadLog* log = popup ? popup->GetComponent<SaveAndLoadLog>() : nullptr) log->OnPopup(code);
 }
 
 GameObject* PopupManager::GetCoin(int value) {

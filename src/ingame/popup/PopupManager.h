@@ -128,6 +128,8 @@ public:
     void OnClickStarChest();
     void OnClickLoadQuestion();
     void CallLoadingPop();
+    // The result popup of a cloud save or load, as the newest child, showing the code's result.
+    void CallSaveAndLoadLog(int code);
     platform::GameObject* OnClickMissionGuid();
     platform::GameObject* GetCoin(int value);
     void ExceptionPopup();

@@ -1,6 +1,7 @@
 #include "platform/device/Application.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
@@ -30,6 +31,28 @@ const char* NameAt(const char* const (&names)[N], int index) {
 const char* PlatformName(RuntimePlatform platform) { return NameAt(kPlatformNames, static_cast<int>(platform)); }
 const char* SystemLanguageName(SystemLanguage language) { return NameAt(kLanguageNames, static_cast<int>(language)); }
 
+SystemLanguage SystemLanguageFromLocale(const std::string& locale) {
+    const std::size_t end = locale.find_first_of(".@");
+    const std::string name = locale.substr(0, end);
+    const std::string lang = name.substr(0, name.find_first_of("_-"));
+    const std::string region = lang.size() < name.size() ? name.substr(lang.size() + 1) : std::string();
+    if (lang == "zh") {
+        const bool traditional = region == "TW" || region == "HK" || region == "MO" || region == "Hant";
+        return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
+    }
+    static const std::pair<const char*, SystemLanguage> kCodes[] = {
+        {"ar", SystemLanguage::Arabic},     {"nl", SystemLanguage::Dutch},   {"en", SystemLanguage::English},
+        {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},  {"id", SystemLanguage::Indonesian},
+        {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian}, {"ja", SystemLanguage::Japanese},
+        {"ko", SystemLanguage::Korean},     {"ms", SystemLanguage::Malay},   {"pt", SystemLanguage::Portuguese},
+        {"ru", SystemLanguage::Russian},    {"es", SystemLanguage::Spanish}, {"th", SystemLanguage::Thai},
+        {"tr", SystemLanguage::Turkish},    {"vi", SystemLanguage::Vietnamese},
+    };
+    for (const auto& [code, language] : kCodes)
+        if (lang == code) return language;
+    return SystemLanguage::Unknown;
+}
+
 namespace Application {
 namespace {
 struct State {
@@ -50,6 +73,16 @@ void SetPlatform(RuntimePlatform value) { state().platform = value; }
 
 SystemLanguage systemLanguage() { return state().language; }
 void SetSystemLanguage(SystemLanguage value) { state().language = value; }
+
+void SetSystemLanguageFromEnvironment() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) {
+            SetSystemLanguage(SystemLanguageFromLocale(value));
+            return;
+        }
+    }
+}
 
 NetworkReachability internetReachability() { return state().reachability; }
 void SetInternetReachability(NetworkReachability value) { state().reachability = value; }

@@ -23,12 +23,19 @@ enum class SystemLanguage {
 // The language's name as the language popup's objects are named ("ChineseSimplified").
 const char* SystemLanguageName(SystemLanguage language);
 
+// The language of a POSIX locale name ("ko_KR.UTF-8", "zh_TW", "pt_BR@euro"); Unknown for "C",
+// "POSIX", empty and languages not in the list.
+SystemLanguage SystemLanguageFromLocale(const std::string& locale);
+
 namespace Application {
 RuntimePlatform platform();
 void SetPlatform(RuntimePlatform platform);
 
 SystemLanguage systemLanguage();
 void SetSystemLanguage(SystemLanguage language);
+// Sets the system language from the environment's locale (LC_ALL, else LC_MESSAGES, else LANG),
+// as a desktop reports it; an unset locale leaves English.
+void SetSystemLanguageFromEnvironment();
 
 NetworkReachability internetReachability();
 void SetInternetReachability(NetworkReachability reachability);

@@ -3,12 +3,21 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <deque>
+
 namespace platform::Log {
 namespace {
 int g_errors = 0;
 std::string g_lastError;
 int g_warnings = 0;
 std::string g_lastWarning;
+std::deque<std::string> g_recent;
+constexpr std::size_t kRecentLines = 32;
+
+void Remember(const std::string& message) {
+    if (g_recent.size() == kRecentLines) g_recent.pop_front();
+    g_recent.push_back(message);
+}
 bool g_quiet = false;
 
 // Standard output carries the program's own results (a headless run's state, the usage text), so
@@ -20,16 +29,19 @@ spdlog::logger& Logger() {
 }  // namespace
 
 void Info(const std::string& message) {
+    Remember(message);
     if (!g_quiet) Logger().info("{}", message);
 }
 void Warning(const std::string& message) {
     ++g_warnings;
     g_lastWarning = message;
+    Remember(message);
     if (!g_quiet) Logger().warn("{}", message);
 }
 void Error(const std::string& message) {
     ++g_errors;
     g_lastError = message;
+    Remember(message);
     if (!g_quiet) Logger().error("{}", message);
 }
 int ErrorCount() { return g_errors; }
@@ -42,5 +54,10 @@ void ResetErrorCount() {
 const std::string& LastError() { return g_lastError; }
 int WarningCount() { return g_warnings; }
 const std::string& LastWarning() { return g_lastWarning; }
+bool RecentlyLogged(const std::string& text) {
+    for (const std::string& line : g_recent)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
 void SetQuiet(bool quiet) { g_quiet = quiet; }
 }  // namespace platform::Log

@@ -13,6 +13,9 @@ void ResetErrorCount();
 const std::string& LastError();
 int WarningCount();
 const std::string& LastWarning();
+// Whether one of the last lines logged at any level (32 are kept) contains the text; tests of
+// routine outcomes, which stay below the error level, read it.
+bool RecentlyLogged(const std::string& text);
 // Quiet mode keeps the console clean in tests and benchmarks; errors are still counted.
 void SetQuiet(bool quiet);
 }  // namespace platform::Log

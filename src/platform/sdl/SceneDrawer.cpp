@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "platform/render/Lines.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteArt.h"
+#include "platform/sdl/ScriptFonts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -225,7 +227,8 @@ struct SceneDrawer::Impl {
     std::string fontPath;
     bool ttfReady = false;
     bool fontFailed = false;
-    std::map<int, TTF_Font*> fonts;                                 // by pixel size
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;         // by file and pixel size
+    std::set<std::string> missingFonts;                             // script fonts that did not open
     std::unordered_map<std::string, std::vector<Texture>> sprites;  // by name, then size
     std::unordered_map<std::string, Texture> texts;
     std::uint64_t frame = 0;
@@ -339,7 +342,9 @@ struct SceneDrawer::Impl {
         return t;
     }
 
-    TTF_Font* Font(int px) {
+    // The font that covers the text's script at a size; a script font that cannot be opened is
+    // logged once and the default font draws instead.
+    TTF_Font* Font(const std::string& text, int px) {
         if (fontFailed) return nullptr;
         if (!ttfReady) {
             if (TTF_Init() != 0) {
@@ -349,16 +354,26 @@ struct SceneDrawer::Impl {
             }
             ttfReady = true;
         }
-        auto it = fonts.find(px);
+        ScriptFont choice = FontForText(text, fontPath);
+        if (missingFonts.count(choice.path)) choice = ScriptFont{fontPath};
+        auto it = fonts.find({choice.path, px});
         if (it != fonts.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(fontPath.c_str(), px);
+        TTF_Font* font = TTF_OpenFontIndex(choice.path.c_str(), px, choice.faceIndex);
+        if (!font && choice.path != fontPath) {
+            Log::Warning("SceneDrawer: cannot open the font '" + choice.path + "' (" + TTF_GetError() +
+                         "); its texts are drawn with the default font");
+            missingFonts.insert(choice.path);
+            return Font(std::string(), px);
+        }
         if (!font) {
             Log::Error("SceneDrawer: cannot open the font '" + fontPath + "' (" + TTF_GetError() +
                        "); texts are not drawn");
             fontFailed = true;
             return nullptr;
         }
-        fonts[px] = font;
+        if (choice.script) TTF_SetFontScriptName(font, choice.script);
+        if (choice.rightToLeft) TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+        fonts[{choice.path, px}] = font;
         return font;
     }
 
@@ -371,7 +386,7 @@ struct SceneDrawer::Impl {
             it->second.lastUsed = frame;
             return &it->second;
         }
-        TTF_Font* font = Font(px);
+        TTF_Font* font = Font(raw, px);
         if (!font) return nullptr;
         const std::string text = PlainText(raw);
         std::vector<SDL_Surface*> lines;

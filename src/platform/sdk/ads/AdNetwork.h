@@ -83,6 +83,15 @@ struct AdFormatEvents {
 
 enum class BannerPosition { TopCenter, BottomCenter };
 
+// A native ad as parts the game draws itself; texture names are the SDK's pictures.
+struct NativeAdContent {
+    std::string adUnitId;
+    std::string iconTexture;  // empty: none
+    std::string headline;
+    std::vector<std::string> images;
+    std::string body;
+};
+
 class IAdNetwork {
 public:
     virtual ~IAdNetwork() = default;
@@ -107,6 +116,14 @@ public:
     virtual void ShowRewarded(const std::string& adUnitId, const std::string& placement) = 0;
 
     virtual AdFormatEvents& Events(AdFormat format) = 0;
+
+    // Native ads: one load per call, answered once through one of the two callbacks.
+    virtual void LoadNativeAd(const std::string& adUnitId,
+                              std::function<void(std::shared_ptr<const NativeAdContent>)> onLoaded,
+                              std::function<void(const AdError&)> onFailed) = 0;
+    // Registers the objects whose taps the SDK counts for the ad; false when it refuses them.
+    virtual bool RegisterNativeAdObjects(const NativeAdContent& ad, const std::string& iconObject,
+                                         const std::string& bodyObject) = 0;
 };
 
 namespace Ads {

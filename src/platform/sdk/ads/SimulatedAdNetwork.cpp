@@ -1,15 +1,11 @@
 #include "platform/sdk/ads/SimulatedAdNetwork.h"
 
-#include <algorithm>
-
 #include "platform/log/Log.h"
 #include "platform/loop/Runner.h"
 
 namespace platform::sdk {
 
 namespace {
-// Frame times add up in binary fractions; a load due at 1 s must not slip a frame for that.
-constexpr double kDueSlack = 1e-9;
 const std::string kNoUnit;
 }  // namespace
 
@@ -24,14 +20,7 @@ std::shared_ptr<SimulatedAdNetwork> SimulatedAdNetwork::InstallOn(Runner& runner
 }
 
 void SimulatedAdNetwork::DriveFrom(Runner& runner, const std::shared_ptr<SimulatedAdNetwork>& network) {
-    std::weak_ptr<SimulatedAdNetwork> weak = network;
-    const double start = Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0.0;
-    runner.AddHook(FramePhase::Input, [weak, last = start]() mutable {
-        const double t = Engine::Current().clock().unscaledTime();
-        const double step = t - last;
-        last = t;
-        if (auto live = weak.lock()) live->Advance(step);
-    });
+    SdkTimeline::DriveFrom(runner, network);
 }
 
 void SimulatedAdNetwork::QueueLoadOutcome(const std::string& adUnitId, LoadOutcome outcome) {
@@ -39,23 +28,6 @@ void SimulatedAdNetwork::QueueLoadOutcome(const std::string& adUnitId, LoadOutco
 }
 
 void SimulatedAdNetwork::QueueRewardedSkip(bool skips) { scriptedSkips_.push_back(skips); }
-
-void SimulatedAdNetwork::Schedule(double delay, std::function<void()> fire) {
-    pending_.push_back({now_ + std::max(0.0, delay), nextSeq_++, std::move(fire)});
-}
-
-void SimulatedAdNetwork::Advance(double seconds) {
-    if (seconds > 0.0) now_ += seconds;  // also keeps a NaN out
-    const std::uint64_t limit = nextSeq_;
-    std::vector<Pending> due;
-    auto keep = std::stable_partition(pending_.begin(), pending_.end(),
-                                      [&](const Pending& p) { return !(p.seq < limit && p.due <= now_ + kDueSlack); });
-    std::move(keep, pending_.end(), std::back_inserter(due));
-    pending_.erase(keep, pending_.end());
-    std::sort(due.begin(), due.end(),
-              [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
-    for (Pending& p : due) p.fire();
-}
 
 void SimulatedAdNetwork::Initialize(const std::string& /*sdkKey*/, std::function<void()> onReady) {
     if (initialized_) {
@@ -244,6 +216,35 @@ int SimulatedAdNetwork::ShowCount(const std::string& adUnitId) const {
 int SimulatedAdNetwork::LoadCount(AdFormat format, const std::string& adUnitId) const {
     const Unit* unit = Find(format, adUnitId);
     return unit ? unit->loads : 0;
+}
+
+void SimulatedAdNetwork::LoadNativeAd(const std::string& adUnitId,
+                                      std::function<void(std::shared_ptr<const NativeAdContent>)> onLoaded,
+                                      std::function<void(const AdError&)> onFailed) {
+    ++nativeLoads_[adUnitId];
+    if (!initialized_) {
+        Schedule(0.0, [onFailed] {
+            if (onFailed) onFailed(AdError{kErrorNotInitialized, "SDK not initialized"});
+        });
+        return;
+    }
+    const bool fills = DrawFills(adUnitId);
+    auto ad = std::make_shared<NativeAdContent>(settings_.nativeAd);
+    ad->adUnitId = adUnitId;
+    Schedule(settings_.loadDelay, [this, fills, ad, onLoaded, onFailed] {
+        if (fills && onLoaded) onLoaded(ad);
+        if (!fills && onFailed) onFailed(AdError{kErrorNoFill, settings_.noFillMessage});
+    });
+}
+
+bool SimulatedAdNetwork::RegisterNativeAdObjects(const NativeAdContent& ad, const std::string& iconObject,
+                                                 const std::string& bodyObject) {
+    return !ad.adUnitId.empty() && !iconObject.empty() && !bodyObject.empty();
+}
+
+int SimulatedAdNetwork::NativeLoadCount(const std::string& adUnitId) const {
+    auto it = nativeLoads_.find(adUnitId);
+    return it == nativeLoads_.end() ? 0 : it->second;
 }
 
 }  // namespace platform::sdk

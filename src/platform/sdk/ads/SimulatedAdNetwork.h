@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdk/SdkTimeline.h"
 #include "platform/sdk/ads/AdNetwork.h"
 
 namespace platform {
@@ -41,6 +42,8 @@ struct SimulatedAdSettings {
     std::string networkName = "LocalAds";
     AdReward reward{"Reward", 1};
     std::string noFillMessage = "No fill";
+    // What a native ad delivers; no images when nativeImages is empty.
+    NativeAdContent nativeAd{"", "NativeAd_Icon", "A puzzle for you", {"NativeAd_Image"}, "Match three and more."};
 };
 
 class SimulatedAdNetwork final : public IAdNetwork {
@@ -74,8 +77,9 @@ public:
 
     // Delivers, in time order, every event due by now + seconds. Events that handlers cause
     // during this call come at the next call at the earliest.
-    void Advance(double seconds);
-    double now() const { return now_; }
+    void Advance(double seconds) { timeline_.Advance(seconds); }
+    double now() const { return timeline_.now(); }
+    SdkTimeline& timeline() { return timeline_; }
 
     // What is on screen, for tests and headless checks.
     bool IsBannerDrawn(const std::string& adUnitId) const;
@@ -106,6 +110,12 @@ public:
         ShowFullScreen(AdFormat::Rewarded, adUnitId, placement);
     }
     AdFormatEvents& Events(AdFormat format) override { return events_[static_cast<int>(format)]; }
+    void LoadNativeAd(const std::string& adUnitId, std::function<void(std::shared_ptr<const NativeAdContent>)> onLoaded,
+                      std::function<void(const AdError&)> onFailed) override;
+    bool RegisterNativeAdObjects(const NativeAdContent& ad, const std::string& iconObject,
+                                 const std::string& bodyObject) override;
+    // Native loads started for the unit.
+    int NativeLoadCount(const std::string& adUnitId) const;
 
 private:
     using Key = std::pair<AdFormat, std::string>;
@@ -121,13 +131,7 @@ private:
         bool bannerVisible = false;
         std::string placement;
     };
-    struct Pending {
-        double due;
-        std::uint64_t seq;
-        std::function<void()> fire;
-    };
-
-    void Schedule(double delay, std::function<void()> fire);
+    void Schedule(double delay, std::function<void()> fire) { timeline_.Schedule(delay, std::move(fire)); }
     void Load(AdFormat format, const std::string& adUnitId);
     bool IsReady(AdFormat format, const std::string& adUnitId) const;
     void ShowFullScreen(AdFormat format, const std::string& adUnitId, const std::string& placement);
@@ -138,16 +142,15 @@ private:
 
     SimulatedAdSettings settings_;
     std::mt19937 rng_;
-    double now_ = 0.0;
-    std::uint64_t nextSeq_ = 0;
+    SdkTimeline timeline_;
     std::uint64_t nextGeneration_ = 0;
-    std::vector<Pending> pending_;
     bool initialized_ = false;
     bool initializing_ = false;
     std::vector<std::function<void()>> readyCallbacks_;
     std::map<Key, Unit> units_;
     std::map<std::string, std::deque<LoadOutcome>> scriptedLoads_;
     std::deque<bool> scriptedSkips_;
+    std::map<std::string, int> nativeLoads_;
     // The full-screen ad on screen: its format and unit.
     std::optional<Key> showing_;
     std::string showingPlacement_;
