@@ -54,6 +54,10 @@ public:
     void Draw(Framebuffer& target);
     void Draw(const PixelTarget& target);
 
+    // Threads that draw a frame at once, each a band of rows (the same pixels for any count); 0,
+    // the default, takes up to four as the machine has cores.
+    void SetThreads(int count);
+
     std::size_t cachedSpriteCount() const;
     std::size_t cachedTextCount() const;
     // Sprites painted since the drawer was made (each name and size once while it stays in use).
