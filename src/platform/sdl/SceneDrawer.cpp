@@ -540,7 +540,8 @@ struct SceneDrawer::Impl {
     std::vector<SpriteItem> items;
     std::vector<Step> steps;
     std::deque<Texture> scratch;  // pictures made for one frame only
-    int threads = 0;              // 0: as many as fit, see BandCount
+    int threads = 0;              // 0: as many as fit, see ThreadCount
+    std::size_t cacheBudget = SceneDrawer::kDefaultCacheBudget;
     std::unique_ptr<BandWorkers> workers;
 
     // The main camera's view: fb = screen of world, y flipped.
@@ -708,14 +709,38 @@ struct SceneDrawer::Impl {
         return &texts.emplace(key, std::move(t)).first->second;
     }
 
+    // Pictures unused for a while go; so do the least recently used ones, past this frame's, once
+    // the cache outgrows its budget (a popup growing on a large window paints a new size each frame).
     void Evict() {
-        if (frame % 120 != 0) return;
-        for (auto it = sprites.begin(); it != sprites.end();) {
-            auto& sizes = it->second;
-            std::erase_if(sizes, [&](const Texture& t) { return frame - t.lastUsed > kEvictAfterFrames; });
-            it = sizes.empty() ? sprites.erase(it) : std::next(it);
+        std::size_t pixels = 0;
+        for (const auto& [name, sizes] : sprites)
+            for (const Texture& t : sizes) pixels += t.px.size();
+        for (const auto& [key, t] : texts) pixels += t.px.size();
+        std::uint64_t cutoff = 0;  // textures last used at or before this frame go
+        if (pixels > cacheBudget) {
+            std::vector<std::pair<std::uint64_t, std::size_t>> ages;  // last use, pixels
+            for (const auto& [name, sizes] : sprites)
+                for (const Texture& t : sizes)
+                    if (t.lastUsed != frame) ages.emplace_back(t.lastUsed, t.px.size());
+            for (const auto& [key, t] : texts)
+                if (t.lastUsed != frame) ages.emplace_back(t.lastUsed, t.px.size());
+            std::sort(ages.begin(), ages.end());
+            for (const auto& [used, size] : ages) {
+                cutoff = used;
+                pixels -= size;
+                if (pixels <= cacheBudget) break;
+            }
+        } else if (frame % 120 != 0) {
+            return;
         }
-        std::erase_if(texts, [&](const auto& kv) { return frame - kv.second.lastUsed > kEvictAfterFrames; });
+        auto stale = [&](const Texture& t) {
+            return (cutoff > 0 && t.lastUsed <= cutoff) || frame - t.lastUsed > kEvictAfterFrames;
+        };
+        for (auto it = sprites.begin(); it != sprites.end();) {
+            std::erase_if(it->second, stale);
+            it = it->second.empty() ? sprites.erase(it) : std::next(it);
+        }
+        std::erase_if(texts, [&](const auto& kv) { return stale(kv.second); });
     }
 
     // ---- the world through the camera ----
@@ -1099,5 +1124,6 @@ std::size_t SceneDrawer::cachedSpriteCount() const {
 std::size_t SceneDrawer::cachedTextCount() const { return impl_->texts.size(); }
 std::size_t SceneDrawer::paintCount() const { return impl_->paints; }
 void SceneDrawer::SetThreads(int count) { impl_->threads = std::max(0, count); }
+void SceneDrawer::SetCacheBudget(std::size_t pixels) { impl_->cacheBudget = pixels; }
 
 }  // namespace platform::sdl

@@ -57,6 +57,10 @@ public:
     // Threads that draw a frame at once, each a band of rows (the same pixels for any count); 0,
     // the default, takes up to four as the machine has cores.
     void SetThreads(int count);
+    // Pixels of painted pictures kept at most; past it the least recently used go, except what
+    // the last frame drew.
+    static constexpr std::size_t kDefaultCacheBudget = std::size_t{64} << 20;  // 256 MB
+    void SetCacheBudget(std::size_t pixels);
 
     std::size_t cachedSpriteCount() const;
     std::size_t cachedTextCount() const;
