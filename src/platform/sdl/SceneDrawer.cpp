@@ -951,7 +951,9 @@ struct SceneDrawer::Impl {
     }
 
     // ---- the UI on top ----
-    void DrawImage(const Image& image, Rect r) {
+    // grown: the scale the image's own objects give it (a popup growing as it opens); its picture
+    // is painted at the unscaled size and stretched, so an animation paints no new sizes.
+    void DrawImage(const Image& image, Rect r, Vector2 grown) {
         if (image.color.a <= 0.f) return;
         const int x0 = static_cast<int>(std::lround(r.x)),
                   y0 = static_cast<int>(std::lround(static_cast<float>(fb->height) - r.yMax()));
@@ -960,13 +962,19 @@ struct SceneDrawer::Impl {
         if (w <= 0 || h <= 0) return;
         if (x0 >= fb->width || y0 >= fb->height || x0 + fullW <= 0 || y0 + fullH <= 0) return;
         const Tint tint = Tint::Of(image.color);
-        if ((w != fullW || h != fullH) && !image.sprite.IsNone()) {
-            // Larger than a painted picture may be: painted at the limit and stretched.
-            const Texture& tex = SpriteTexture(image.sprite, w, h);
+        auto unscaled = [](int size, float s) {
+            const float k = std::fabs(s) > 1e-3f ? std::fabs(s) : 1.f;
+            return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) / k)), 1, kMaxTexturePixels);
+        };
+        const bool stretch = !image.sprite.IsNone() && image.type != ImageType::Filled;
+        const int pw = stretch ? unscaled(fullW, grown.x) : w, ph = stretch ? unscaled(fullH, grown.y) : h;
+        if ((pw != fullW || ph != fullH) && !image.sprite.IsNone()) {
+            // Grown, or larger than a painted picture may be: painted smaller and stretched.
+            const Texture& tex = SpriteTexture(image.sprite, pw, ph);
             steps.push_back(AffineStep{&tex,
                                        {static_cast<float>(x0), static_cast<float>(y0)},
-                                       {static_cast<float>(fullW) / static_cast<float>(w), 0.f},
-                                       {0.f, static_cast<float>(fullH) / static_cast<float>(h)},
+                                       {static_cast<float>(fullW) / static_cast<float>(pw), 0.f},
+                                       {0.f, static_cast<float>(fullH) / static_cast<float>(ph)},
                                        tint,
                                        MaskUse::None});
             return;
@@ -1031,9 +1039,10 @@ struct SceneDrawer::Impl {
         const Image* image = object.GetComponent<Image>();
         const Text* text = object.GetComponent<Text>();
         if ((image && image->enabled()) || (text && text->enabled())) {
-            Rect r = PlaceInCanvas(object, canvasSize).rect;
-            r = Rect(r.x * scale, r.y * scale, r.width * scale, r.height * scale);
-            if (image && image->enabled()) DrawImage(*image, r);
+            const UIPlacement place = PlaceInCanvas(object, canvasSize);
+            const Rect r(place.rect.x * scale, place.rect.y * scale, place.rect.width * scale,
+                         place.rect.height * scale);
+            if (image && image->enabled()) DrawImage(*image, r, place.scale);
             if (text && text->enabled()) DrawText(*text, r, scale);
         }
         for (const auto& child : object.children()) DrawUITree(*child, unit, canvasSize, scale);

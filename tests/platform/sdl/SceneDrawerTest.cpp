@@ -205,6 +205,24 @@ TEST_F(SceneDrawerTest, ScreenCanvasImagesDrawOverTheWorldInTheirRects) {
     EXPECT_EQ(picture.At(5, 95), kBlue) << "an inactive object shows nothing";
 }
 
+TEST_F(SceneDrawerTest, AGrowingImagePaintsItsPictureOnceAndStretchesIt) {
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<Canvas>()->referenceResolution = {100.f, 100.f};
+    GameObject* panel = GameObject::Create("Panel", canvasObject);
+    auto* rt = panel->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    rt->sizeDelta = {20.f, 20.f};
+    panel->AddComponent<Image>()->sprite = Sprite("red");
+    for (const float grown : {0.6f, 1.f, 1.3f, 2.f}) {  // an opening popup
+        panel->transform().localScale = {grown, grown, 1.f};
+        drawer.Draw(picture);
+    }
+    EXPECT_EQ(drawer.paintCount(), 1u);
+    EXPECT_EQ(picture.At(50 - 19, 50), kRed) << "stretched to 40 pixels";
+    EXPECT_EQ(picture.At(50 + 19, 50), kRed);
+    EXPECT_EQ(picture.At(50 + 21, 50), kBlack);
+}
+
 TEST_F(SceneDrawerTest, EachNameAndSizeIsPaintedOnceAcrossFrames) {
     AddSprite("red", {0.f, 0.f});
     AddSprite("red", {2.f, 0.f});
