@@ -2,10 +2,12 @@
 // largest board (3x3 screens, 27x27 cells) and its software drawing, at the window's resolution,
 // into a window-sized picture (board, HUD texts and images, after the board has settled). The
 // game lays out on its 540 x 960 screen; the window sizes are the game's own, a full-HD portrait
-// monitor and a 4K portrait monitor. One thread draws.
+// monitor and a 4K portrait monitor; the last argument is the number of drawing threads (1 for
+// one core). Wall-clock time: frames per second are what a player sees.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 #include "BenchStage.h"
 #include "app/SpritePainter.h"
@@ -23,7 +25,8 @@ namespace {
 // into a window of the given size; everything is put back when it goes.
 class DrawnStage {
 public:
-    DrawnStage(int windowW, int windowH) : oldW_(platform::Screen::width()), oldH_(platform::Screen::height()) {
+    DrawnStage(int windowW, int windowH, int threads)
+        : oldW_(platform::Screen::width()), oldH_(platform::Screen::height()) {
         platform::Log::SetQuiet(true);
         platform::Screen::SetSize(540, 960);
         art::InstallSpritePainter();
@@ -31,6 +34,7 @@ public:
         runner_ = std::make_unique<platform::Runner>(*engine_);
         window_.Resize(windowW, windowH);
         view_ = platform::sdl::FitLetterbox(windowW, windowH, 540, 960);
+        drawer.SetThreads(threads);
     }
     ~DrawnStage() {
         runner_.reset();
@@ -61,12 +65,17 @@ private:
 };
 
 void WindowSizes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"w", "h"})->Args({540, 960})->Args({1080, 1920})->Args({2160, 3840})->Unit(benchmark::kMicrosecond);
+    b->ArgNames({"w", "h", "threads"});
+    for (const int threads : {1, 4})
+        for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{2160, 3840}})
+            b->Args({w, h, threads});
+    b->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 
 // Update plus drawing: the window's frame.
 void BM_FrameWithSoftwareDrawingOfAThreeByThreeScreenStage(benchmark::State& state) {
-    DrawnStage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    DrawnStage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     static_cast<int>(state.range(2)));
     stage.runner().AddHook(platform::FramePhase::Draw, [&stage] { stage.Draw(); });
     stage.Settle();
     for (auto _ : state) stage.runner().RunFrame();
@@ -78,7 +87,8 @@ BENCHMARK(BM_FrameWithSoftwareDrawingOfAThreeByThreeScreenStage)->Apply(WindowSi
 
 // The drawing alone, the scene standing still.
 void BM_SoftwareDrawingOfAThreeByThreeScreenStage(benchmark::State& state) {
-    DrawnStage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    DrawnStage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     static_cast<int>(state.range(2)));
     stage.Settle();
     for (auto _ : state) stage.Draw();
     state.SetItemsProcessed(state.iterations());

@@ -2,7 +2,9 @@
 // the desktop back end with the game's painter, then read pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/SpritePainter.h"
 #include "app/scenes/Scenes.h"
@@ -142,3 +144,17 @@ TEST_F(StagePictureTest, TheHudShowsTheStageNumberOnlyWithItsWord) {
 }
 
 }  // namespace
+
+TEST_F(StagePictureTest, AnyNumberOfDrawingThreadsGivesTheSamePicture) {
+    platform::sdl::Framebuffer large;
+    large.Resize(1080, 1920);
+    drawer.SetThreads(1);
+    drawer.Draw(large);
+    const std::vector<std::uint32_t> alone = large.pixels;
+    for (const int threads : {2, 3}) {
+        drawer.SetThreads(threads);
+        std::fill(large.pixels.begin(), large.pixels.end(), 0u);
+        drawer.Draw(large);
+        EXPECT_TRUE(large.pixels == alone) << threads << " threads";
+    }
+}

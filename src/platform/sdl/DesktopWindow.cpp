@@ -228,6 +228,15 @@ void DesktopWindow::DrawFrame() {
     if (surface) SDL_UpdateWindowSurface(native_->window);
 }
 
+std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::time_point due,
+                                                   std::chrono::steady_clock::time_point now,
+                                                   std::chrono::steady_clock::duration period) {
+    due += period;
+    // A frame that ran a whole period late (a stall, a drag of the window) starts the schedule
+    // again instead of rushing through the missed frames.
+    return now - due > period ? now : due;
+}
+
 void DesktopWindow::RunUntilQuit(Runner& runner) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point started = Clock::now();
@@ -246,11 +255,8 @@ void DesktopWindow::RunUntilQuit(Runner& runner) {
         const Clock::duration period =
             minimised_ ? std::chrono::milliseconds(100)
                        : std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        due += period;
         const Clock::time_point now = Clock::now();
-        // A frame that ran a whole period late (a stall, a drag of the window) starts the schedule
-        // again instead of rushing through the missed frames.
-        if (now - due > period) due = now;
+        due = NextFrameDue(due, now, period);
         if (now - spanStart >= std::chrono::seconds(10)) {
             spanRate =
                 static_cast<double>(frames - spanFrames) / std::chrono::duration<double>(now - spanStart).count();

@@ -8,6 +8,7 @@
 // quits the game; minimising it or taking
 // the focus away pauses the application, coming back resumes it.
 // Only this folder talks to SDL; the rest of the game sees our own types.
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,12 @@ struct WindowOptions {
     int windowWidth = 0;
     int windowHeight = 0;
 };
+
+// When the next frame is due, the previous one having been due at due: one period later, so
+// late wake-ups do not add up; after a frame more than a whole period late, now.
+std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::time_point due,
+                                                   std::chrono::steady_clock::time_point now,
+                                                   std::chrono::steady_clock::duration period);
 
 // True when a window can be shown: an X or Wayland display is named, or SDL_VIDEODRIVER picks a
 // video driver on purpose (such as "offscreen").

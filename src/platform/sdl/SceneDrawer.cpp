@@ -8,11 +8,18 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
 #include <set>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -221,15 +228,301 @@ struct SpriteItem {
     int kind = 0;  // 0 sprite, 1 line
 };
 
+// The frame's sprite masks: none, one upright opaque rectangle (pixel centres inside [x0, x1) x
+// [y0, y1)), or a coverage buffer of one byte a pixel.
+struct MaskState {
+    bool active = false;
+    bool isRect = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+// Draws into the rows [top, bottom) of a target: each drawing thread has its own band, so the
+// bands never touch the same pixel.
+struct Raster {
+    const PixelTarget* fb = nullptr;
+    int top = 0, bottom = 0;
+    MaskState* mask = nullptr;
+
+    std::uint32_t* Row(int y) const { return fb->pixels + static_cast<std::ptrdiff_t>(y) * fb->pitch; }
+
+    std::uint32_t MaskFactor(MaskUse use, int x, int y) const {
+        if (use == MaskUse::None || !mask->active) return 255;
+        const std::uint32_t m = mask->isRect
+                                    ? (x >= mask->x0 && x < mask->x1 && y >= mask->y0 && y < mask->y1 ? 255u : 0u)
+                                    : mask->coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) +
+                                                     static_cast<std::size_t>(x)];
+        return use == MaskUse::Inside ? m : 255 - m;
+    }
+
+    void Put(int x, int y, std::uint32_t src, MaskUse use) {
+        const std::uint32_t k = MaskFactor(use, x, y);
+        if (k == 0) return;
+        std::uint32_t& dst = Row(y)[x];
+        dst = Over(dst, ScaleAll(src, k));
+    }
+
+    // A texture drawn 1:1 with its top-left pixel at (dx, dy); clip limits the texture pixels used.
+    void BlitAligned(const Texture& tex, int dx, int dy, bool flipX, bool flipY, const Tint& tint, MaskUse use,
+                     int cx0 = 0, int cy0 = 0, int cx1 = -1, int cy1 = -1) {
+        if (cx1 < 0) cx1 = tex.w;
+        if (cy1 < 0) cy1 = tex.h;
+        int x0 = std::max({0, dx, dx + cx0}), x1 = std::min({fb->width, dx + tex.w, dx + cx1});
+        int y0 = std::max({top, dy, dy + cy0}), y1 = std::min({bottom, dy + tex.h, dy + cy1});
+        if (use == MaskUse::Inside && mask->active && mask->isRect) {
+            // Inside a rectangle is a clip.
+            x0 = std::max(x0, mask->x0), x1 = std::min(x1, mask->x1);
+            y0 = std::max(y0, mask->y0), y1 = std::min(y1, mask->y1);
+            use = MaskUse::None;
+        }
+        if (x0 >= x1 || y0 >= y1) return;
+        const bool plain = tint.white && (use == MaskUse::None || !mask->active);
+        for (int y = y0; y < y1; ++y) {
+            const int ty = flipY ? tex.h - 1 - (y - dy) : y - dy;
+            const std::uint32_t* src = &tex.px[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex.w)];
+            std::uint32_t* dst = Row(y);
+            // Only the row's visible span, mirrored when the picture is.
+            const auto [first, last] = tex.spans[static_cast<std::size_t>(ty)];
+            const int sx0 = flipX ? dx + tex.w - last : dx + first, sx1 = flipX ? dx + tex.w - first : dx + last;
+            const int rx0 = std::max(x0, sx0), rx1 = std::min(x1, sx1);
+            if (plain && !flipX) {
+                if (rx0 >= rx1) continue;
+                const auto [o0, o1] = tex.solid[static_cast<std::size_t>(ty)];
+                const int ox0 = std::clamp(dx + o0, rx0, rx1), ox1 = std::clamp(dx + o1, ox0, rx1);
+                if (ox0 > rx0) OverRow(dst + rx0, src + (rx0 - dx), ox0 - rx0);
+                std::copy(src + (ox0 - dx), src + (ox1 - dx), dst + ox0);
+                if (rx1 > ox1) OverRow(dst + ox1, src + (ox1 - dx), rx1 - ox1);
+                continue;
+            }
+            for (int x = rx0; x < rx1; ++x) {
+                const int tx = flipX ? tex.w - 1 - (x - dx) : x - dx;
+                const std::uint32_t p = tint.Apply(src[tx]);
+                if (p == 0) continue;
+                Put(x, y, p, use);
+            }
+        }
+    }
+
+    // A texture under an affine map: fb = origin + u * axisU + v * axisV for texture coordinates
+    // u in 0..w, v in 0..h; nearest texel.
+    // With toMask the texture's alpha goes into the mask's coverage instead.
+    void BlitAffine(const Texture& tex, Vector2 origin, Vector2 axisU, Vector2 axisV, const Tint& tint, MaskUse use,
+                    bool toMask = false) {
+        const float det = axisU.x * axisV.y - axisU.y * axisV.x;
+        if (std::fabs(det) < 1e-9f) return;
+        const Vector2 c[4] = {origin, origin + axisU * static_cast<float>(tex.w),
+                              origin + axisV * static_cast<float>(tex.h),
+                              origin + axisU * static_cast<float>(tex.w) + axisV * static_cast<float>(tex.h)};
+        float lx = c[0].x, hx = c[0].x, ly = c[0].y, hy = c[0].y;
+        for (const Vector2& p : c) {
+            lx = std::min(lx, p.x), hx = std::max(hx, p.x), ly = std::min(ly, p.y), hy = std::max(hy, p.y);
+        }
+        const int x0 = std::max(0, static_cast<int>(std::floor(lx))),
+                  x1 = std::min(fb->width, static_cast<int>(std::ceil(hx)));
+        const int y0 = std::max(top, static_cast<int>(std::floor(ly))),
+                  y1 = std::min(bottom, static_cast<int>(std::ceil(hy)));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const float px = static_cast<float>(x) + 0.5f - origin.x, py = static_cast<float>(y) + 0.5f - origin.y;
+                const float u = (px * axisV.y - py * axisV.x) / det;
+                const float v = (axisU.x * py - axisU.y * px) / det;
+                if (u < 0.f || v < 0.f || u >= static_cast<float>(tex.w) || v >= static_cast<float>(tex.h)) continue;
+                const std::uint32_t p =
+                    tex.px[static_cast<std::size_t>(v) * static_cast<std::size_t>(tex.w) + static_cast<std::size_t>(u)];
+                if (toMask) {
+                    std::uint8_t& m = mask->coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) +
+                                                     static_cast<std::size_t>(x)];
+                    m = static_cast<std::uint8_t>(std::max<std::uint32_t>(m, p >> 24));
+                    continue;
+                }
+                const std::uint32_t t = tint.Apply(p);
+                if (t != 0) Put(x, y, t, use);
+            }
+    }
+
+    // A line of the given half width with round ends (a disc when a == b), smoothed over a pixel.
+    void Capsule(Vector2 a, Vector2 b, float half, Color color) {
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - half - 1.f))),
+                  x1 = std::min(fb->width, static_cast<int>(std::ceil(std::max(a.x, b.x) + half + 1.f)));
+        const int y0 = std::max(top, static_cast<int>(std::floor(std::min(a.y, b.y) - half - 1.f))),
+                  y1 = std::min(bottom, static_cast<int>(std::ceil(std::max(a.y, b.y) + half + 1.f)));
+        const Tint full = Tint::Of(color);
+        const Vector2 ab = b - a;
+        const float len2 = ab.SqrMagnitude();
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* row = Row(y);
+            for (int x = x0; x < x1; ++x) {
+                const Vector2 ap = Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - a;
+                const float t = len2 > 0.f ? Mathf::Clamp01((ap.x * ab.x + ap.y * ab.y) / len2) : 0.f;
+                const float cover = Mathf::Clamp01(0.5f - ((ap - ab * t).Magnitude() - half));
+                if (cover <= 0.f) continue;
+                // The colour's premultiplied channels scaled by the coverage.
+                const std::uint32_t k = static_cast<std::uint32_t>(cover * 255.f + 0.5f);
+                row[x] = Over(row[x], ScaleAll(full.Apply(0xFFFFFFFFu), k));
+            }
+        }
+    }
+
+    // One premultiplied colour over the pixels [x0, x1) x [y0, y1).
+    void Panel(int x0, int y0, int x1, int y1, std::uint32_t colour) {
+        x0 = std::max(0, x0), x1 = std::min(fb->width, x1);
+        if (colour == 0 || x0 >= x1) return;
+        for (int y = std::max(top, y0); y < std::min(bottom, y1); ++y) OverFill(Row(y) + x0, colour, x1 - x0);
+    }
+
+    void Fill(std::uint32_t colour) {
+        for (int y = top; y < bottom; ++y) std::fill(Row(y), Row(y) + fb->width, colour);
+    }
+
+    // A radial fill: the part of the picture swept clockwise from straight up.
+    void DrawRadial(const Texture& tex, int x0, int y0, float amount, const Tint& tint) {
+        const float cx = static_cast<float>(tex.w) * 0.5f, cy = static_cast<float>(tex.h) * 0.5f;
+        for (int y = std::max(top, y0); y < std::min(bottom, y0 + tex.h); ++y)
+            for (int x = std::max(0, x0); x < std::min(fb->width, x0 + tex.w); ++x) {
+                const float dx = static_cast<float>(x - x0) + 0.5f - cx, dy = static_cast<float>(y - y0) + 0.5f - cy;
+                float angle = std::atan2(dx, -dy) / (2.f * Mathf::PI);
+                if (angle < 0.f) angle += 1.f;
+                if (angle > amount) continue;
+                const std::uint32_t p =
+                    tint.Apply(tex.px[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(tex.w) +
+                                      static_cast<std::size_t>(x - x0)]);
+                Put(x, y, p, MaskUse::None);
+            }
+    }
+};
+
+// What a frame draws, in order; recorded first, then drawn band by band.
+struct FillStep {
+    std::uint32_t colour;
+};
+struct BlitStep {
+    const Texture* tex;
+    int dx, dy;
+    bool flipX, flipY;
+    Tint tint;
+    MaskUse use;
+    int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
+};
+struct AffineStep {
+    const Texture* tex;
+    Vector2 origin, axisU, axisV;
+    Tint tint;
+    MaskUse use;
+    bool toMask = false;
+};
+struct RadialStep {
+    const Texture* tex;
+    int x0, y0;
+    float amount;
+    Tint tint;
+};
+struct PanelStep {
+    int x0, y0, x1, y1;
+    std::uint32_t colour;
+};
+struct CapsuleStep {
+    Vector2 a, b;
+    float half;
+    Color color;
+};
+using Step = std::variant<FillStep, BlitStep, AffineStep, RadialStep, PanelStep, CapsuleStep>;
+
+void Run(Raster& r, const Step& step) {
+    if (const auto* f = std::get_if<FillStep>(&step)) {
+        r.Fill(f->colour);
+    } else if (const auto* b = std::get_if<BlitStep>(&step)) {
+        r.BlitAligned(*b->tex, b->dx, b->dy, b->flipX, b->flipY, b->tint, b->use, b->cx0, b->cy0, b->cx1, b->cy1);
+    } else if (const auto* a = std::get_if<AffineStep>(&step)) {
+        r.BlitAffine(*a->tex, a->origin, a->axisU, a->axisV, a->tint, a->use, a->toMask);
+    } else if (const auto* q = std::get_if<RadialStep>(&step)) {
+        r.DrawRadial(*q->tex, q->x0, q->y0, q->amount, q->tint);
+    } else if (const auto* p = std::get_if<PanelStep>(&step)) {
+        r.Panel(p->x0, p->y0, p->x1, p->y1, p->colour);
+    } else if (const auto* c = std::get_if<CapsuleStep>(&step)) {
+        r.Capsule(c->a, c->b, c->half, c->color);
+    }
+}
+
+// Threads that draw the bands of a frame, each taking the next band not yet taken (so a thread
+// that the system holds up does not hold up the frame); the calling thread draws too and returns
+// once every band is drawn.
+class BandWorkers {
+public:
+    explicit BandWorkers(int threads) {
+        for (int i = 1; i < threads; ++i) threads_.emplace_back([this] { Loop(); });
+    }
+    ~BandWorkers() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    BandWorkers(const BandWorkers&) = delete;
+    BandWorkers& operator=(const BandWorkers&) = delete;
+
+    int threads() const { return static_cast<int>(threads_.size()) + 1; }
+
+    void Run(int bands, const std::function<void(int band)>& job) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            job_ = &job;
+            bands_ = bands;
+            next_ = 0;
+            pending_ = static_cast<int>(threads_.size());
+            ++generation_;
+        }
+        wake_.notify_all();
+        Work(job);
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return pending_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    void Work(const std::function<void(int)>& job) {
+        for (int band = next_.fetch_add(1); band < bands_; band = next_.fetch_add(1)) job(band);
+    }
+
+    void Loop() {
+        std::uint64_t seen = 0;
+        for (;;) {
+            const std::function<void(int)>* job = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+                if (stop_) return;
+                seen = generation_;
+                job = job_;
+            }
+            Work(*job);
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (--pending_ == 0) done_.notify_one();
+        }
+    }
+
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const std::function<void(int)>* job_ = nullptr;
+    int bands_ = 0;
+    std::atomic<int> next_{0};
+    std::uint64_t generation_ = 0;
+    int pending_ = 0;
+    bool stop_ = false;
+};
+
 }  // namespace
 
 struct SceneDrawer::Impl {
     std::string fontPath;
     bool ttfReady = false;
     bool fontFailed = false;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts;         // by file and pixel size
-    std::set<std::string> missingFonts;                             // script fonts that did not open
-    std::unordered_map<std::string, std::vector<Texture>> sprites;  // by name, then size
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;  // by file and pixel size
+    std::set<std::string> missingFonts;                      // script fonts that did not open
+    // By name, then size; a deque keeps every texture in place while the frame's steps point at it.
+    std::unordered_map<std::string, std::deque<Texture>> sprites;
     std::unordered_map<std::string, Texture> texts;
     std::uint64_t frame = 0;
     std::uint64_t painterVersion = 0;
@@ -246,13 +539,13 @@ struct SceneDrawer::Impl {
     std::vector<Ref<Camera>> cameras;
 
     const PixelTarget* fb = nullptr;
-    std::vector<std::uint8_t> mask;  // coverage of the sprite masks, one byte a pixel, rows fb->width long
-    bool maskActive = false;
-    // The usual board mask is one upright opaque rectangle: it clips by its bounds (pixel centres
-    // inside [x0, x1) x [y0, y1)) and needs no coverage buffer.
-    bool maskIsRect = false;
-    int maskX0 = 0, maskY0 = 0, maskX1 = 0, maskY1 = 0;
+    MaskState mask;
     std::vector<SpriteItem> items;
+    std::vector<Step> steps;
+    std::deque<Texture> scratch;  // pictures made for one frame only
+    int threads = 0;              // 0: as many as fit, see ThreadCount
+    std::size_t cacheBudget = SceneDrawer::kDefaultCacheBudget;
+    std::unique_ptr<BandWorkers> workers;
 
     // The main camera's view: fb = screen of world, y flipped.
     Vector3 camPos;
@@ -304,7 +597,7 @@ struct SceneDrawer::Impl {
     // The picture of a sprite painted at w x h; a quarter turn (1 to 4, see QuarterTurn) gives it
     // turned on its side, so that upright blits draw sprites turned by 90 degrees.
     const Texture& SpriteTexture(const Sprite& sprite, int w, int h, int turn = 0) {
-        std::vector<Texture>& sizes = sprites[sprite.name];
+        std::deque<Texture>& sizes = sprites[sprite.name];
         for (Texture& t : sizes)
             if (t.paintedW == w && t.paintedH == h && t.turn == turn) {
                 t.lastUsed = frame;
@@ -431,131 +724,38 @@ struct SceneDrawer::Impl {
         return &texts.emplace(key, std::move(t)).first->second;
     }
 
+    // Pictures unused for a while go; so do the least recently used ones, past this frame's, once
+    // the cache outgrows its budget (a popup growing on a large window paints a new size each frame).
     void Evict() {
-        if (frame % 120 != 0) return;
+        std::size_t pixels = 0;
+        for (const auto& [name, sizes] : sprites)
+            for (const Texture& t : sizes) pixels += t.px.size();
+        for (const auto& [key, t] : texts) pixels += t.px.size();
+        std::uint64_t cutoff = 0;  // textures last used at or before this frame go
+        if (pixels > cacheBudget) {
+            std::vector<std::pair<std::uint64_t, std::size_t>> ages;  // last use, pixels
+            for (const auto& [name, sizes] : sprites)
+                for (const Texture& t : sizes)
+                    if (t.lastUsed != frame) ages.emplace_back(t.lastUsed, t.px.size());
+            for (const auto& [key, t] : texts)
+                if (t.lastUsed != frame) ages.emplace_back(t.lastUsed, t.px.size());
+            std::sort(ages.begin(), ages.end());
+            for (const auto& [used, size] : ages) {
+                cutoff = used;
+                pixels -= size;
+                if (pixels <= cacheBudget) break;
+            }
+        } else if (frame % 120 != 0) {
+            return;
+        }
+        auto stale = [&](const Texture& t) {
+            return (cutoff > 0 && t.lastUsed <= cutoff) || frame - t.lastUsed > kEvictAfterFrames;
+        };
         for (auto it = sprites.begin(); it != sprites.end();) {
-            auto& sizes = it->second;
-            std::erase_if(sizes, [&](const Texture& t) { return frame - t.lastUsed > kEvictAfterFrames; });
-            it = sizes.empty() ? sprites.erase(it) : std::next(it);
+            std::erase_if(it->second, stale);
+            it = it->second.empty() ? sprites.erase(it) : std::next(it);
         }
-        std::erase_if(texts, [&](const auto& kv) { return frame - kv.second.lastUsed > kEvictAfterFrames; });
-    }
-
-    // ---- pixels ----
-    std::uint32_t* Row(int y) const { return fb->pixels + static_cast<std::ptrdiff_t>(y) * fb->pitch; }
-
-    std::uint32_t MaskFactor(MaskUse use, int x, int y) const {
-        if (use == MaskUse::None || !maskActive) return 255;
-        const std::uint32_t m =
-            maskIsRect
-                ? (x >= maskX0 && x < maskX1 && y >= maskY0 && y < maskY1 ? 255u : 0u)
-                : mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) + static_cast<std::size_t>(x)];
-        return use == MaskUse::Inside ? m : 255 - m;
-    }
-
-    void Put(int x, int y, std::uint32_t src, MaskUse use) {
-        const std::uint32_t k = MaskFactor(use, x, y);
-        if (k == 0) return;
-        std::uint32_t& dst = Row(y)[x];
-        dst = Over(dst, ScaleAll(src, k));
-    }
-
-    // A texture drawn 1:1 with its top-left pixel at (dx, dy); clip limits the texture pixels used.
-    void BlitAligned(const Texture& tex, int dx, int dy, bool flipX, bool flipY, const Tint& tint, MaskUse use,
-                     int cx0 = 0, int cy0 = 0, int cx1 = -1, int cy1 = -1) {
-        if (cx1 < 0) cx1 = tex.w;
-        if (cy1 < 0) cy1 = tex.h;
-        int x0 = std::max({0, dx, dx + cx0}), x1 = std::min({fb->width, dx + tex.w, dx + cx1});
-        int y0 = std::max({0, dy, dy + cy0}), y1 = std::min({fb->height, dy + tex.h, dy + cy1});
-        if (use == MaskUse::Inside && maskActive && maskIsRect) {
-            // Inside a rectangle is a clip.
-            x0 = std::max(x0, maskX0), x1 = std::min(x1, maskX1);
-            y0 = std::max(y0, maskY0), y1 = std::min(y1, maskY1);
-            use = MaskUse::None;
-        }
-        if (x0 >= x1 || y0 >= y1) return;
-        const bool plain = tint.white && (use == MaskUse::None || !maskActive);
-        for (int y = y0; y < y1; ++y) {
-            const int ty = flipY ? tex.h - 1 - (y - dy) : y - dy;
-            const std::uint32_t* src = &tex.px[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex.w)];
-            std::uint32_t* dst = Row(y);
-            // Only the row's visible span, mirrored when the picture is.
-            const auto [first, last] = tex.spans[static_cast<std::size_t>(ty)];
-            const int sx0 = flipX ? dx + tex.w - last : dx + first, sx1 = flipX ? dx + tex.w - first : dx + last;
-            const int rx0 = std::max(x0, sx0), rx1 = std::min(x1, sx1);
-            if (plain && !flipX) {
-                if (rx0 >= rx1) continue;
-                const auto [o0, o1] = tex.solid[static_cast<std::size_t>(ty)];
-                const int ox0 = std::clamp(dx + o0, rx0, rx1), ox1 = std::clamp(dx + o1, ox0, rx1);
-                if (ox0 > rx0) OverRow(dst + rx0, src + (rx0 - dx), ox0 - rx0);
-                std::copy(src + (ox0 - dx), src + (ox1 - dx), dst + ox0);
-                if (rx1 > ox1) OverRow(dst + ox1, src + (ox1 - dx), rx1 - ox1);
-                continue;
-            }
-            for (int x = rx0; x < rx1; ++x) {
-                const int tx = flipX ? tex.w - 1 - (x - dx) : x - dx;
-                const std::uint32_t p = tint.Apply(src[tx]);
-                if (p == 0) continue;
-                Put(x, y, p, use);
-            }
-        }
-    }
-
-    // A texture under an affine map: fb = origin + u * axisU + v * axisV for texture coordinates
-    // u in 0..w, v in 0..h; nearest texel.
-    void BlitAffine(const Texture& tex, Vector2 origin, Vector2 axisU, Vector2 axisV, const Tint& tint, MaskUse use,
-                    std::vector<std::uint8_t>* maskOut = nullptr) {
-        const float det = axisU.x * axisV.y - axisU.y * axisV.x;
-        if (std::fabs(det) < 1e-9f) return;
-        const Vector2 c[4] = {origin, origin + axisU * static_cast<float>(tex.w),
-                              origin + axisV * static_cast<float>(tex.h),
-                              origin + axisU * static_cast<float>(tex.w) + axisV * static_cast<float>(tex.h)};
-        float lx = c[0].x, hx = c[0].x, ly = c[0].y, hy = c[0].y;
-        for (const Vector2& p : c) {
-            lx = std::min(lx, p.x), hx = std::max(hx, p.x), ly = std::min(ly, p.y), hy = std::max(hy, p.y);
-        }
-        const int x0 = std::max(0, static_cast<int>(std::floor(lx))),
-                  x1 = std::min(fb->width, static_cast<int>(std::ceil(hx)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(ly))),
-                  y1 = std::min(fb->height, static_cast<int>(std::ceil(hy)));
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const float px = static_cast<float>(x) + 0.5f - origin.x, py = static_cast<float>(y) + 0.5f - origin.y;
-                const float u = (px * axisV.y - py * axisV.x) / det;
-                const float v = (axisU.x * py - axisU.y * px) / det;
-                if (u < 0.f || v < 0.f || u >= static_cast<float>(tex.w) || v >= static_cast<float>(tex.h)) continue;
-                const std::uint32_t p =
-                    tex.px[static_cast<std::size_t>(v) * static_cast<std::size_t>(tex.w) + static_cast<std::size_t>(u)];
-                if (maskOut) {
-                    std::uint8_t& m = (*maskOut)[static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) +
-                                                 static_cast<std::size_t>(x)];
-                    m = static_cast<std::uint8_t>(std::max<std::uint32_t>(m, p >> 24));
-                    continue;
-                }
-                const std::uint32_t t = tint.Apply(p);
-                if (t != 0) Put(x, y, t, use);
-            }
-    }
-
-    // A shape given by its signed distance in pixels (negative inside), filled with one colour.
-    template <class Distance>
-    void FillShape(float lx, float ly, float hx, float hy, Color color, Distance distance) {
-        const int x0 = std::max(0, static_cast<int>(std::floor(lx - 1.f))),
-                  x1 = std::min(fb->width, static_cast<int>(std::ceil(hx + 1.f)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(ly - 1.f))),
-                  y1 = std::min(fb->height, static_cast<int>(std::ceil(hy + 1.f)));
-        const Tint full = Tint::Of(color);
-        for (int y = y0; y < y1; ++y) {
-            std::uint32_t* row = Row(y);
-            for (int x = x0; x < x1; ++x) {
-                const float cover =
-                    Mathf::Clamp01(0.5f - distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
-                if (cover <= 0.f) continue;
-                // The colour's premultiplied channels scaled by the coverage.
-                const std::uint32_t k = static_cast<std::uint32_t>(cover * 255.f + 0.5f);
-                row[x] = Over(row[x], ScaleAll(full.Apply(0xFFFFFFFFu), k));
-            }
-        }
+        std::erase_if(texts, [&](const auto& kv) { return stale(kv.second); });
     }
 
     // ---- the world through the camera ----
@@ -610,7 +810,8 @@ struct SceneDrawer::Impl {
             std::fabs(std::fabs(dv.y) - static_cast<float>(h)) < 0.51f) {
             // Negative scales mirror the picture in place.
             const bool fx = r.flipX != (du.x < 0.f), fy = r.flipY != (dv.y < 0.f);
-            BlitAligned(tex, static_cast<int>(std::lround(lx)), static_cast<int>(std::lround(ly)), fx, fy, tint, use);
+            steps.push_back(BlitStep{&tex, static_cast<int>(std::lround(lx)), static_cast<int>(std::lround(ly)), fx, fy,
+                                     tint, use});
             return;
         }
         const bool quarterTurned = std::fabs(du.x) < 1e-3f && std::fabs(dv.y) < 1e-3f;
@@ -618,8 +819,9 @@ struct SceneDrawer::Impl {
             std::fabs(std::fabs(dv.x) - static_cast<float>(h)) < 0.51f) {
             // Turned by a quarter (borders on a cell's sides, hint outlines): the turned picture, upright.
             const bool uDown = (du.y > 0.f) != r.flipX, vRight = (dv.x > 0.f) != r.flipY;
-            BlitAligned(SpriteTexture(r.sprite, w, h, QuarterTurn(uDown, vRight)), static_cast<int>(std::lround(lx)),
-                        static_cast<int>(std::lround(ly)), false, false, tint, use);
+            steps.push_back(BlitStep{&SpriteTexture(r.sprite, w, h, QuarterTurn(uDown, vRight)),
+                                     static_cast<int>(std::lround(lx)), static_cast<int>(std::lround(ly)), false, false,
+                                     tint, use});
             return;
         }
         Vector2 origin = p.topLeft, axisU = du * (1.f / static_cast<float>(tex.w)),
@@ -632,12 +834,12 @@ struct SceneDrawer::Impl {
             origin = origin + dv;
             axisV = axisV * -1.f;
         }
-        BlitAffine(tex, origin, axisU, axisV, tint, use);
+        steps.push_back(AffineStep{&tex, origin, axisU, axisV, tint, use});
     }
 
     void DrawMasks() {
-        maskActive = false;
-        maskIsRect = false;
+        mask.active = false;
+        mask.isRect = false;
         int active = 0;
         for (const Ref<SpriteMask>& ref : masks)
             if (const SpriteMask* m = ref.Get(); m && m->isActiveAndEnabled() && !m->sprite.IsNone()) ++active;
@@ -657,17 +859,17 @@ struct SceneDrawer::Impl {
                 auto edge = [](float v, int limit) {
                     return static_cast<int>(std::clamp(std::ceil(v - 0.5f), 0.f, static_cast<float>(limit)));
                 };
-                maskX0 = edge(lx, fb->width), maskX1 = edge(hx, fb->width);
-                maskY0 = edge(ly, fb->height), maskY1 = edge(hy, fb->height);
-                maskActive = maskIsRect = true;
+                mask.x0 = edge(lx, fb->width), mask.x1 = edge(hx, fb->width);
+                mask.y0 = edge(ly, fb->height), mask.y1 = edge(hy, fb->height);
+                mask.active = mask.isRect = true;
                 return;
             }
-            if (!maskActive) {
-                mask.assign(static_cast<std::size_t>(fb->width) * static_cast<std::size_t>(fb->height), 0);
-                maskActive = true;
+            if (!mask.active) {
+                mask.coverage.assign(static_cast<std::size_t>(fb->width) * static_cast<std::size_t>(fb->height), 0);
+                mask.active = true;
             }
-            BlitAffine(tex, p.topLeft, du * (1.f / static_cast<float>(w)), dv * (1.f / static_cast<float>(h)), Tint{},
-                       MaskUse::None, &mask);
+            steps.push_back(AffineStep{&tex, p.topLeft, du * (1.f / static_cast<float>(w)),
+                                       dv * (1.f / static_cast<float>(h)), Tint{}, MaskUse::None, true});
         }
     }
 
@@ -685,14 +887,7 @@ struct SceneDrawer::Impl {
             if (line.material)
                 c = Color(c.r * line.material->color.r, c.g * line.material->color.g, c.b * line.material->color.b,
                           c.a * line.material->color.a);
-            const Vector2 a = fbPts[i], b = fbPts[i + 1];
-            FillShape(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half,
-                      std::max(a.y, b.y) + half, c, [&](float x, float y) {
-                          const Vector2 ab = b - a, ap = Vector2(x, y) - a;
-                          const float len2 = ab.SqrMagnitude();
-                          const float s = len2 > 0.f ? Mathf::Clamp01((ap.x * ab.x + ap.y * ab.y) / len2) : 0.f;
-                          return (ap - ab * s).Magnitude() - half;
-                      });
+            steps.push_back(CapsuleStep{fbPts[i], fbPts[i + 1], half, c});
         }
     }
 
@@ -712,8 +907,7 @@ struct SceneDrawer::Impl {
                 const float angle = turn + 2.f * Mathf::PI * static_cast<float>(k) / static_cast<float>(count);
                 const Vector2 p = centre + Vector2(std::cos(angle), std::sin(angle)) *
                                                (dist * (0.7f + 0.3f * static_cast<float>(k % 3) / 2.f));
-                FillShape(p.x - radius, p.y - radius, p.x + radius, p.y + radius, c,
-                          [&](float x, float y) { return Vector2(x - p.x, y - p.y).Magnitude() - radius; });
+                steps.push_back(CapsuleStep{p, p, radius, c});
             }
         }
     }
@@ -772,7 +966,9 @@ struct SceneDrawer::Impl {
     }
 
     // ---- the UI on top ----
-    void DrawImage(const Image& image, Rect r) {
+    // grown: the scale the image's own objects give it (a popup growing as it opens); its picture
+    // is painted at the unscaled size and stretched, so an animation paints no new sizes.
+    void DrawImage(const Image& image, Rect r, Vector2 grown) {
         if (image.color.a <= 0.f) return;
         const int x0 = static_cast<int>(std::lround(r.x)),
                   y0 = static_cast<int>(std::lround(static_cast<float>(fb->height) - r.yMax()));
@@ -781,15 +977,23 @@ struct SceneDrawer::Impl {
         if (w <= 0 || h <= 0) return;
         if (x0 >= fb->width || y0 >= fb->height || x0 + fullW <= 0 || y0 + fullH <= 0) return;
         const Tint tint = Tint::Of(image.color);
-        if ((w != fullW || h != fullH) && !image.sprite.IsNone()) {
-            // Larger than a painted picture may be: painted at the limit and stretched.
-            const Texture& tex = SpriteTexture(image.sprite, w, h);
-            BlitAffine(tex, {static_cast<float>(x0), static_cast<float>(y0)},
-                       {static_cast<float>(fullW) / static_cast<float>(w), 0.f},
-                       {0.f, static_cast<float>(fullH) / static_cast<float>(h)}, tint, MaskUse::None);
+        auto unscaled = [](int size, float s) {
+            const float k = std::fabs(s) > 1e-3f ? std::fabs(s) : 1.f;
+            return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) / k)), 1, kMaxTexturePixels);
+        };
+        const bool stretch = !image.sprite.IsNone() && image.type != ImageType::Filled;
+        const int pw = stretch ? unscaled(fullW, grown.x) : w, ph = stretch ? unscaled(fullH, grown.y) : h;
+        if ((pw != fullW || ph != fullH) && !image.sprite.IsNone()) {
+            // Grown, or larger than a painted picture may be: painted smaller and stretched.
+            const Texture& tex = SpriteTexture(image.sprite, pw, ph);
+            steps.push_back(AffineStep{&tex,
+                                       {static_cast<float>(x0), static_cast<float>(y0)},
+                                       {static_cast<float>(fullW) / static_cast<float>(pw), 0.f},
+                                       {0.f, static_cast<float>(fullH) / static_cast<float>(ph)},
+                                       tint,
+                                       MaskUse::None});
             return;
         }
-        Texture solid;
         int cx0 = 0, cy0 = 0, cx1 = w, cy1 = h;
         if (image.type == ImageType::Filled) {
             const float amount = image.fillAmount();
@@ -807,42 +1011,26 @@ struct SceneDrawer::Impl {
                 else
                     cy0 = h - shown;
             } else if (amount < 1.f) {
+                const Texture* tex = &SpriteTexture(image.sprite, w, h);
                 if (image.sprite.IsNone()) {
+                    Texture& solid = scratch.emplace_back();
                     solid.w = w;
                     solid.h = h;
                     solid.px.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFFFFFFFFu);
                     solid.FindSpans();
+                    tex = &solid;
                 }
-                DrawRadial(image.sprite.IsNone() ? solid : SpriteTexture(image.sprite, w, h), x0, y0, amount, tint);
+                steps.push_back(RadialStep{tex, x0, y0, amount, tint});
                 return;
             }
         }
         if (image.sprite.IsNone()) {
             // An image without a sprite is a plain panel of its colour.
-            const std::uint32_t c = tint.Apply(0xFFFFFFFFu);
-            const int px0 = std::max(0, x0 + cx0), px1 = std::min(fb->width, x0 + cx1);
-            if (c == 0 || px0 >= px1) return;
-            for (int y = std::max(0, y0 + cy0); y < std::min(fb->height, y0 + cy1); ++y)
-                OverFill(Row(y) + px0, c, px1 - px0);
+            steps.push_back(PanelStep{x0 + cx0, y0 + cy0, x0 + cx1, y0 + cy1, tint.Apply(0xFFFFFFFFu)});
             return;
         }
-        BlitAligned(SpriteTexture(image.sprite, w, h), x0, y0, false, false, tint, MaskUse::None, cx0, cy0, cx1, cy1);
-    }
-
-    // A radial fill: the part of the picture swept clockwise from straight up.
-    void DrawRadial(const Texture& tex, int x0, int y0, float amount, const Tint& tint) {
-        const float cx = static_cast<float>(tex.w) * 0.5f, cy = static_cast<float>(tex.h) * 0.5f;
-        for (int y = std::max(0, y0); y < std::min(fb->height, y0 + tex.h); ++y)
-            for (int x = std::max(0, x0); x < std::min(fb->width, x0 + tex.w); ++x) {
-                const float dx = static_cast<float>(x - x0) + 0.5f - cx, dy = static_cast<float>(y - y0) + 0.5f - cy;
-                float angle = std::atan2(dx, -dy) / (2.f * Mathf::PI);
-                if (angle < 0.f) angle += 1.f;
-                if (angle > amount) continue;
-                const std::uint32_t p =
-                    tint.Apply(tex.px[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(tex.w) +
-                                      static_cast<std::size_t>(x - x0)]);
-                Put(x, y, p, MaskUse::None);
-            }
+        steps.push_back(BlitStep{&SpriteTexture(image.sprite, w, h), x0, y0, false, false, tint, MaskUse::None, cx0,
+                                 cy0, cx1, cy1});
     }
 
     void DrawText(const Text& text, Rect r, float scale) {
@@ -854,8 +1042,8 @@ struct SceneDrawer::Impl {
         const float top = static_cast<float>(fb->height) - r.yMax();
         const float x = r.x + (r.width - static_cast<float>(tex->w)) * 0.5f * static_cast<float>(a % 3);
         const float y = top + (r.height - static_cast<float>(tex->h)) * 0.5f * static_cast<float>(a / 3);
-        BlitAligned(*tex, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), false, false,
-                    Tint::Of(text.color), MaskUse::None);
+        steps.push_back(BlitStep{tex, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), false, false,
+                                 Tint::Of(text.color), MaskUse::None});
     }
 
     static bool OwnsSorting(const Canvas& c) { return c.isRootCanvas() || c.overrideSorting; }
@@ -866,9 +1054,10 @@ struct SceneDrawer::Impl {
         const Image* image = object.GetComponent<Image>();
         const Text* text = object.GetComponent<Text>();
         if ((image && image->enabled()) || (text && text->enabled())) {
-            Rect r = PlaceInCanvas(object, canvasSize).rect;
-            r = Rect(r.x * scale, r.y * scale, r.width * scale, r.height * scale);
-            if (image && image->enabled()) DrawImage(*image, r);
+            const UIPlacement place = PlaceInCanvas(object, canvasSize);
+            const Rect r(place.rect.x * scale, place.rect.y * scale, place.rect.width * scale,
+                         place.rect.height * scale);
+            if (image && image->enabled()) DrawImage(*image, r, place.scale);
             if (text && text->enabled()) DrawText(*text, r, scale);
         }
         for (const auto& child : object.children()) DrawUITree(*child, unit, canvasSize, scale);
@@ -896,10 +1085,6 @@ struct SceneDrawer::Impl {
         }
     }
 
-    void Fill(std::uint32_t colour) {
-        for (int y = 0; y < fb->height; ++y) std::fill(Row(y), Row(y) + fb->width, colour);
-    }
-
     void Draw(const PixelTarget& target) {
         if (!target.pixels || target.width <= 0 || target.height <= 0 || target.pitch < target.width) return;
         fb = &target;
@@ -908,19 +1093,43 @@ struct SceneDrawer::Impl {
             sprites.clear();
             painterVersion = SpritePainterVersion();
         }
+        steps.clear();
+        scratch.clear();
+        mask.active = false;
         if (!Engine::HasCurrent()) {
-            Fill(0xFF000000u);
-            fb = nullptr;
-            return;
+            steps.push_back(FillStep{0xFF000000u});
+        } else {
+            Gather();
+            const Camera* cam = MainCamera();
+            steps.push_back(
+                FillStep{cam ? PackColor({cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1.f})
+                             : 0xFF000000u});
+            DrawWorld(cam);
+            DrawUI();
         }
-        Gather();
-        const Camera* cam = MainCamera();
-        Fill(cam ? PackColor({cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1.f})
-                 : 0xFF000000u);
-        DrawWorld(cam);
-        DrawUI();
+        Execute();
         Evict();
         fb = nullptr;
+    }
+
+    int ThreadCount() const {
+        return threads > 0 ? threads : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    }
+
+    void Execute() {
+        const int count = ThreadCount();
+        // Several bands a thread of at least 16 rows each, so that the threads share the work evenly.
+        const int bands = count == 1 ? 1 : std::clamp(fb->height / 16, 1, count * 4);
+        auto draw = [&](int band) {
+            Raster r{fb, fb->height * band / bands, fb->height * (band + 1) / bands, &mask};
+            for (const Step& step : steps) Run(r, step);
+        };
+        if (count == 1 || bands == 1) {
+            draw(0);
+            return;
+        }
+        if (!workers || workers->threads() != count) workers = std::make_unique<BandWorkers>(count);
+        workers->Run(bands, draw);
     }
 };
 
@@ -938,5 +1147,7 @@ std::size_t SceneDrawer::cachedSpriteCount() const {
 }
 std::size_t SceneDrawer::cachedTextCount() const { return impl_->texts.size(); }
 std::size_t SceneDrawer::paintCount() const { return impl_->paints; }
+void SceneDrawer::SetThreads(int count) { impl_->threads = std::max(0, count); }
+void SceneDrawer::SetCacheBudget(std::size_t pixels) { impl_->cacheBudget = pixels; }
 
 }  // namespace platform::sdl

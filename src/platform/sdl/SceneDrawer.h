@@ -2,7 +2,8 @@
 // Draws the current engine's scene in software into a pixel buffer: the main camera's view of
 // the sprites (by sorting layer and order, with tint and sprite masks), line renderers and
 // particles, then the screen-space canvases' images and texts on top. Painted sprites
-// and rendered texts are kept by name and pixel size, so a frame only blends.
+// and rendered texts are kept by name and pixel size, so a frame only blends. A frame is first
+// written down as steps, then drawn in bands of rows on several threads.
 // A mask only clips while the scene has one: a scene without any SpriteMask shows the sprites
 // that would be inside one. The picture takes the target's size: sprites and texts are painted
 // at the size they are shown, so a large window is as sharp as its pixels.
@@ -53,6 +54,14 @@ public:
     // camera and the canvases scale to its size).
     void Draw(Framebuffer& target);
     void Draw(const PixelTarget& target);
+
+    // Threads that draw a frame at once, each a band of rows (the same pixels for any count); 0,
+    // the default, takes up to four as the machine has cores.
+    void SetThreads(int count);
+    // Pixels of painted pictures kept at most; past it the least recently used go, except what
+    // the last frame drew.
+    static constexpr std::size_t kDefaultCacheBudget = std::size_t{64} << 20;  // 256 MB
+    void SetCacheBudget(std::size_t pixels);
 
     std::size_t cachedSpriteCount() const;
     std::size_t cachedTextCount() const;

@@ -137,6 +137,21 @@ TEST_F(SceneDrawerTest, MasksClipSpritesThatInteractWithThem) {
     EXPECT_EQ(At(0.f, -2.f), kWhite);
 }
 
+TEST_F(SceneDrawerTest, ATurnedMaskClipsAlongItsOwnEdges) {
+    SpriteRenderer* inside = AddSprite("red", {0.f, 0.f});
+    inside->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    inside->transform().localScale = {10.f, 10.f, 1.f};
+    GameObject* m = GameObject::Create("Mask");
+    m->transform().localRotationZ = 45.f;  // a square on its corner: |x| + |y| below 1.41
+    m->AddComponent<SpriteMask>()->sprite = Sprite("white", {2.f, 2.f});
+    drawer.Draw(picture);
+    EXPECT_EQ(At(0.f, 0.f), kRed);
+    EXPECT_EQ(At(1.2f, 0.f), kRed);
+    EXPECT_EQ(At(0.f, -1.2f), kRed);
+    EXPECT_EQ(At(0.9f, 0.9f), kBlack);
+    EXPECT_EQ(At(-0.9f, -0.9f), kBlack);
+}
+
 TEST_F(SceneDrawerTest, RotationAndFlipsTurnThePicture) {
     // A sprite half red (left) and half clear: one painter pixel column each.
     SetSpritePainter([](const Sprite&, int w, int h) {
@@ -190,6 +205,24 @@ TEST_F(SceneDrawerTest, ScreenCanvasImagesDrawOverTheWorldInTheirRects) {
     EXPECT_EQ(picture.At(5, 95), kBlue) << "an inactive object shows nothing";
 }
 
+TEST_F(SceneDrawerTest, AGrowingImagePaintsItsPictureOnceAndStretchesIt) {
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<Canvas>()->referenceResolution = {100.f, 100.f};
+    GameObject* panel = GameObject::Create("Panel", canvasObject);
+    auto* rt = panel->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    rt->sizeDelta = {20.f, 20.f};
+    panel->AddComponent<Image>()->sprite = Sprite("red");
+    for (const float grown : {0.6f, 1.f, 1.3f, 2.f}) {  // an opening popup
+        panel->transform().localScale = {grown, grown, 1.f};
+        drawer.Draw(picture);
+    }
+    EXPECT_EQ(drawer.paintCount(), 1u);
+    EXPECT_EQ(picture.At(50 - 19, 50), kRed) << "stretched to 40 pixels";
+    EXPECT_EQ(picture.At(50 + 19, 50), kRed);
+    EXPECT_EQ(picture.At(50 + 21, 50), kBlack);
+}
+
 TEST_F(SceneDrawerTest, EachNameAndSizeIsPaintedOnceAcrossFrames) {
     AddSprite("red", {0.f, 0.f});
     AddSprite("red", {2.f, 0.f});
@@ -201,6 +234,21 @@ TEST_F(SceneDrawerTest, EachNameAndSizeIsPaintedOnceAcrossFrames) {
     SetSpritePainter(SolidPainter);  // a new painter starts the cache over
     drawer.Draw(picture);
     EXPECT_EQ(drawer.paintCount(), 4u);
+}
+
+TEST_F(SceneDrawerTest, ACacheOverItsBudgetDropsTheLeastRecentlyUsedPicturesButNotTheFramesOwn) {
+    drawer.SetCacheBudget(10000);
+    SpriteRenderer* r = AddSprite("red", {0.f, 0.f});
+    for (const float scale : {5.f, 6.f, 7.f}) {  // 2500, 3600 and 4900 pixels
+        r->transform().localScale = {scale, scale, 1.f};
+        drawer.Draw(picture);
+    }
+    EXPECT_EQ(drawer.cachedSpriteCount(), 2u) << "the oldest went";
+    r->transform().localScale = {11.f, 11.f, 1.f};  // 12100 pixels, over the budget alone
+    drawer.Draw(picture);
+    EXPECT_EQ(drawer.cachedSpriteCount(), 1u);
+    drawer.Draw(picture);
+    EXPECT_EQ(drawer.paintCount(), 4u) << "what the frame draws stays painted";
 }
 
 TEST_F(SceneDrawerTest, TheLetterboxedWindowGetsBarsAndTheSceneAtItsOwnResolution) {
