@@ -80,4 +80,19 @@ void BM_CascadeAfterARowPopsOnAFullScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_CascadeAfterARowPopsOnAFullScreen)->Unit(benchmark::kMillisecond);
 
+// A settled full screen waiting for the player's swap: the frame the engine runs most often when
+// nothing happens (the hint comes up every three simulated seconds).
+void BM_WaitingFrameOnASettledFullScreen(benchmark::State& state) {
+    platform::Log::SetQuiet(true);
+    platform::Engine engine;
+    platform::Runner runner(engine);
+    bench::LoadScene(engine, FullScreenRecord());
+    platform::Random::InitState(11);
+    if (RunToRest(runner) < 0) state.SkipWithError("the new board did not settle");
+    for (auto _ : state) runner.RunFrame();
+    if (!Resting()) state.SkipWithError("the waiting board left the waiting state");
+    state.SetItemsProcessed(state.iterations());  // items are frames
+}
+BENCHMARK(BM_WaitingFrameOnASettledFullScreen)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -103,7 +103,10 @@ void GameObject::PropagateActive(bool wasActive) {
     Engine& engine = Engine::Current();
     std::vector<ObjectId> comps;
     for (GameObject* o : order)
-        for (auto& c : o->components_) comps.push_back(c->Id());
+        for (auto& c : o->components_) {
+            comps.push_back(c->Id());
+            engine.RefreshRosters(c.get());
+        }
     for (ObjectId id : comps) {
         auto* c = static_cast<Component*>(Object::Resolve(id));
         if (!c || c->IsMarkedForDestroy()) continue;
@@ -230,6 +233,7 @@ void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     if (value) Engine::BumpLookupEpoch();
+    if (Engine::HasCurrent()) Engine::Current().RefreshRosters(this);
     if (!gameObject_->activeInHierarchy() || IsMarkedForDestroy()) return;
     if (value) {
         Engine::Current().WakeComponent(this);
