@@ -177,6 +177,7 @@ void TileManager::SettingTile() {
 }
 
 void TileManager::MakeCells(const StageMapData& record) {
+    LinksChanged();
     multimapOrder = record.multimapOrder;
     if (multimapOrder.size() == 1) {
         const MapCell balance = GetTileBalence(record);
@@ -272,6 +273,7 @@ MapCell TileManager::GetTileBalence(const StageMapData& record) {
 }
 
 void TileManager::ConnectTile() {
+    LinksChanged();
     for (const CellRef& ref : tileDictionary) {
         GameTile* cell = ref.Get();
         if (!cell) continue;
@@ -378,6 +380,7 @@ void TileManager::PlaceObject(const PlacedObject& object, std::vector<MapCell>& 
                 return;
             }
             const bool entrance = object.id == EID::TUNNEL_ENTRANCE;
+            LinksChanged();
             if (entrance)
                 cell->SetExitTunnel(partner);
             else
@@ -687,6 +690,7 @@ GameTile* TileManager::ForwardStep(GameTile& current) const {
 void TileManager::ConnectEndToStartTile() {
     endToStartTiles.clear();
     chainOfCell.assign(static_cast<std::size_t>(columns * rows), ChainPos{});
+    LinksChanged();
 
     std::unordered_set<std::uint64_t> visited;
     for (const CellRef& startRef : startTiles) {
@@ -732,6 +736,7 @@ void TileManager::ConnectEndToStartTile() {
 }
 
 void TileManager::AppendChain(Chain chain) {
+    LinksChanged();
     const int chainIndex = static_cast<int>(endToStartTiles.size());
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const GameTile* cell = chain[i].Get();
