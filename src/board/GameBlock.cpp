@@ -333,22 +333,30 @@ namespace {
 int g_steadyDepth = 0;
 std::uint32_t g_steadyStamp = 0;
 std::uint32_t g_lastStamp = 0;
+// The board looked up once for the whole scope: the checks inside ask it many times per cell.
+const IBoardGrid* g_steadyGrid = nullptr;
 }  // namespace
 
 GameBlock::SteadyBoardScope::SteadyBoardScope() {
     if (g_steadyDepth++ == 0) {
         if (++g_lastStamp == 0) ++g_lastStamp;
         g_steadyStamp = g_lastStamp;
+        g_steadyGrid = IBoardGrid::Current();
     }
 }
 
 GameBlock::SteadyBoardScope::~SteadyBoardScope() {
-    if (--g_steadyDepth == 0) g_steadyStamp = 0;
+    if (--g_steadyDepth == 0) {
+        g_steadyStamp = 0;
+        g_steadyGrid = nullptr;
+    }
 }
+
+const IBoardGrid* GameBlock::SteadyBoardScope::Grid() { return g_steadyDepth > 0 ? g_steadyGrid : IBoardGrid::Current(); }
 
 bool GameBlock::IsDropAbleMaybe() const {
     if (!IsDropAble()) return false;
-    const IBoardGrid* grid = IBoardGrid::Current();
+    const IBoardGrid* grid = SteadyBoardScope::Grid();
     if (!grid) return false;
     const GameTile* current = Tile();
     // Every cell the walk passes gives the same answer as the cell it started from.

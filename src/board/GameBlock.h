@@ -26,6 +26,7 @@
 
 class GameBlock;
 class GameTile;
+class IBoardGrid;
 
 // One entry of special-block creation from a match group: the special block to make (NONE for a
 // plain pop), the block that becomes it, and the blocks that go.
@@ -164,6 +165,8 @@ public:
         ~SteadyBoardScope();
         SteadyBoardScope(const SteadyBoardScope&) = delete;
         SteadyBoardScope& operator=(const SteadyBoardScope&) = delete;
+        // The board: inside a scope the one found when it began, else looked up now.
+        static const IBoardGrid* Grid();
     };
     // A jump to a cell that is not the neighbour (tunnel, ladders, the open end of a rail).
     bool EnterTunnel(GameTile* target, EDirection startDirection, EDirection endDirection);

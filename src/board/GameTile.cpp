@@ -19,7 +19,7 @@ bool IsStraight(EDirection d) {
 }
 
 bool IsBarred(const GameTile& cell, EDirection direction) {
-    const IBoardGrid* grid = IBoardGrid::Current();
+    const IBoardGrid* grid = GameBlock::SteadyBoardScope::Grid();
     return grid && grid->CheckBarricade(cell.Matrix(), direction);
 }
 

@@ -265,7 +265,7 @@ platform::Sprite BlockManager::GetMissionSprite(EID id) const {
 // ---------------------------------------------------------------- matches
 
 bool BlockManager::InWindow(const GameTile& cell) const {
-    const IBoardGrid* grid = IBoardGrid::Current();
+    const IBoardGrid* grid = GameBlock::SteadyBoardScope::Grid();
     return !grid || grid->IsPreViewTile(cell);
 }
 
@@ -300,14 +300,18 @@ bool BlockManager::PopCheck(bool isFirstSetting) {
     const GameBlock::SteadyBoardScope steady;
     auto inScreen = [&](const GameTile& c) { return isFirstSetting || InWindow(c); };
     bool found = false;
-    for (GameBlock* seed : Blocks()) {
+    std::vector<GameBlock*>& group = matchGroupScratch_;
+    // Read by index: the search adds no block to the registry.
+    for (std::size_t k = 0; k < blockList.size(); ++k) {
+        GameBlock* seed = blockList[k].Get();
+        if (!seed) continue;
         const GameTile* seedCell = seed->Tile();
         if (!seedCell || !inScreen(*seedCell) || !seedCell->IsPopAble()) continue;
         if (seed->IsDropAbleMaybe() || seed->IsMatchMark || seed->IsCombine || seed->ID() == EID::COLOR_BOMB ||
             ReadyToFall(*seed))
             continue;
 
-        std::vector<GameBlock*> group{seed};
+        group.assign(1, seed);
         seed->IsMatchMark = true;
         // Breadth-first: the list grows while it is walked.
         for (std::size_t i = 0; i < group.size(); ++i) {

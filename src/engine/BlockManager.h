@@ -233,6 +233,7 @@ private:
     std::map<int, ECombine> combines;
     std::vector<platform::Ref<GameBlock>> blockList;
     std::vector<std::vector<platform::Ref<GameBlock>>> popList;
+    std::vector<GameBlock*> matchGroupScratch_;  // the match search's group, kept to allocate nothing
     std::vector<ItemInfo> itemList;
     std::vector<EID> bigObjList;
     std::map<EID, CellSize> bigSizeDictionary;

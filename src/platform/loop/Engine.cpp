@@ -401,12 +401,14 @@ void Engine::RunStarts() {
     auto byOrder = [](const PendingStart& a, const PendingStart& b) { return a.order < b.order; };
     std::sort(startBatch_.begin(), startBatch_.end(), byOrder);
     std::uint64_t last = 0;
+    std::size_t looked = 0;  // wakes during the pass already sorted into this pass or the next
     for (std::size_t k = 0; k < startBatch_.size(); ++k) {
-        if (!pendingStarts_.empty()) TakeWakesAhead(k, last, limit);
+        if (pendingStarts_.size() > looked) looked = TakeWakesAhead(k, looked, last, limit);
         const PendingStart pending = startBatch_[k];
         if (pending.order == last) continue;  // woken twice
         if (pending.order >= limit) {
             pendingStarts_.push_back(pending);
+            ++looked;
             continue;
         }
         last = pending.order;
@@ -421,11 +423,13 @@ void Engine::RunStarts() {
     startBatch_.clear();
 }
 
-void Engine::TakeWakesAhead(std::size_t from, std::uint64_t after, std::uint64_t limit) {
-    // Wakes of components older than the pass and ahead of it join the rest of this pass.
+std::size_t Engine::TakeWakesAhead(std::size_t from, std::size_t looked, std::uint64_t after, std::uint64_t limit) {
+    // Wakes of components older than the pass and ahead of it join the rest of this pass; the
+    // others wait for the next frame's pass.
     bool took = false;
-    std::size_t kept = 0;
-    for (const PendingStart& p : pendingStarts_) {
+    std::size_t kept = looked;
+    for (std::size_t i = looked; i < pendingStarts_.size(); ++i) {
+        const PendingStart p = pendingStarts_[i];
         if (p.order > after && p.order < limit) {
             startBatch_.push_back(p);
             took = true;
@@ -437,6 +441,7 @@ void Engine::TakeWakesAhead(std::size_t from, std::uint64_t after, std::uint64_t
     if (took)
         std::sort(startBatch_.begin() + static_cast<std::ptrdiff_t>(from), startBatch_.end(),
                   [](const PendingStart& a, const PendingStart& b) { return a.order < b.order; });
+    return kept;
 }
 
 // The walk over one phase: a component whose phase is the base version leaves it when it is

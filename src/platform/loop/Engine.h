@@ -143,7 +143,7 @@ private:
     };
     std::vector<PendingStart> pendingStarts_;
     std::vector<PendingStart> startBatch_;  // the start pass's own list, kept to allocate nothing
-    void TakeWakesAhead(std::size_t from, std::uint64_t after, std::uint64_t limit);
+    std::size_t TakeWakesAhead(std::size_t from, std::size_t looked, std::uint64_t after, std::uint64_t limit);
     // Per-frame phases walk only the components that can run in them, in creation order: an
     // inactive, disabled or not yet started component is out of every phase, and one whose
     // phase turns out to be the empty base version leaves that phase for good.
