@@ -352,6 +352,8 @@ GameBlock::SteadyBoardScope::~SteadyBoardScope() {
     }
 }
 
+std::uint32_t GameBlock::SteadyBoardScope::Stamp() { return g_steadyStamp; }
+
 const IBoardGrid* GameBlock::SteadyBoardScope::Grid() { return g_steadyDepth > 0 ? g_steadyGrid : IBoardGrid::Current(); }
 
 bool GameBlock::IsDropAbleMaybe() const {

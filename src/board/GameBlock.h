@@ -167,6 +167,8 @@ public:
         SteadyBoardScope& operator=(const SteadyBoardScope&) = delete;
         // The board: inside a scope the one found when it began, else looked up now.
         static const IBoardGrid* Grid();
+        // The stamp of the scope in force; 0 outside every scope.
+        static std::uint32_t Stamp();
     };
     // A jump to a cell that is not the neighbour (tunnel, ladders, the open end of a rail).
     bool EnterTunnel(GameTile* target, EDirection startDirection, EDirection endDirection);

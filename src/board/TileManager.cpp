@@ -833,15 +833,16 @@ bool TileManager::IsPreViewTile(const GameTile& cell) const {
 }
 
 bool TileManager::CheckBarricade(MapCell p, EDirection direction) const {
+    // Most boards have no barricade at all: no hashing then.
     switch (direction) {
         case EDirection::UP:
-            return barricadesHorizontalObjs.contains(p);
+            return !barricadesHorizontalObjs.empty() && barricadesHorizontalObjs.contains(p);
         case EDirection::DOWN:
-            return barricadesHorizontalObjs.contains({p.x, p.y + 1});
+            return !barricadesHorizontalObjs.empty() && barricadesHorizontalObjs.contains({p.x, p.y + 1});
         case EDirection::RIGHT:
-            return barricadesVerticalObjs.contains({p.x + 1, p.y});
+            return !barricadesVerticalObjs.empty() && barricadesVerticalObjs.contains({p.x + 1, p.y});
         default:
-            return barricadesVerticalObjs.contains(p);
+            return !barricadesVerticalObjs.empty() && barricadesVerticalObjs.contains(p);
     }
 }
 
