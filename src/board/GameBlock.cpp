@@ -361,6 +361,8 @@ bool GameBlock::IsDropAbleMaybe() const {
     const IBoardGrid* grid = SteadyBoardScope::Grid();
     if (!grid) return false;
     const GameTile* current = Tile();
+    // Only cells with a next cell keep an answer, so a kept one is the walk's answer.
+    if (g_steadyStamp != 0 && current->steadyWalkStamp == g_steadyStamp) return current->steadyWalkFalls;
     // Every cell the walk passes gives the same answer as the cell it started from.
     const GameTile* walked[16];
     std::size_t walkedCount = 0;

@@ -289,18 +289,20 @@ bool TileManager::MarkSideSlides(EDirection side) {
     for (const std::vector<int>& chain : chainGrids_) {
         for (const int grid : chain) {
             if (grid < 0 || !DropAble(grid, EDirection::NONE)) continue;
-
-            // A block whose column below still flows falls straight instead.
-            const int below = next(grid);
-            if (DroppedAble(below)) continue;
-            if (flowsBelow(below)) continue;
-
+            // Every test here only reads the board, so the cheap one goes first: most blocks
+            // have no free cell on their diagonal at all.
             CellFacts& f = facts_[static_cast<std::size_t>(grid)];
             const EDirection slide = SlideDirection(f.gravity, side);
             const int target = slide == EDirection::NONE
                                    ? -1
                                    : Live(links_[static_cast<std::size_t>(grid)].connect[static_cast<int>(slide)]);
-            if (!DroppedAble(target) || !NotBlockState(target, grid, side)) continue;
+            if (!DroppedAble(target)) continue;
+
+            // A block whose column below still flows falls straight instead.
+            const int below = next(grid);
+            if (DroppedAble(below)) continue;
+            if (flowsBelow(below)) continue;
+            if (!NotBlockState(target, grid, side)) continue;
             CellFacts& into = facts_[static_cast<std::size_t>(target)];
             if (into.normal && !into.normal->IsDropped) continue;
             f.cell->SideDropDirection = slide;
