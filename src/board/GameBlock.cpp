@@ -43,8 +43,6 @@ void DropAttachment(platform::Component* attachment) {
 
 GameBlock::GameBlock() = default;
 
-GameTile* GameBlock::Tile() const { return tile.Get(); }
-
 Vector3 GameBlock::LocalPosition() const { return transform().localPosition; }
 void GameBlock::SetLocalPosition(Vector3 position) { transform().localPosition = position; }
 
@@ -325,8 +323,6 @@ void GameBlock::DropMotionStep(float step) {
     if (!isDropMoving) destination.clear();
 }
 
-bool GameBlock::IsDropAble() const { return property.moveProperty.Drop && Tile() != nullptr; }
-
 namespace {
 // The stamp of the steady-board scope in force (0: none); each new outermost scope takes a new one,
 // so answers kept on cells by an earlier scope never count.
@@ -357,12 +353,14 @@ std::uint32_t GameBlock::SteadyBoardScope::Stamp() { return g_steadyStamp; }
 const IBoardGrid* GameBlock::SteadyBoardScope::Grid() { return g_steadyDepth > 0 ? g_steadyGrid : IBoardGrid::Current(); }
 
 bool GameBlock::IsDropAbleMaybe() const {
-    if (!IsDropAble()) return false;
+    if (!property.moveProperty.Drop) return false;
+    const GameTile* current = Tile();
+    if (!current) return false;
+    // Only cells with a next cell keep an answer, and only while the board found at the scope's
+    // start is there, so a kept one is the walk's answer.
+    if (g_steadyStamp != 0 && current->steadyWalkStamp == g_steadyStamp) return current->steadyWalkFalls;
     const IBoardGrid* grid = SteadyBoardScope::Grid();
     if (!grid) return false;
-    const GameTile* current = Tile();
-    // Only cells with a next cell keep an answer, so a kept one is the walk's answer.
-    if (g_steadyStamp != 0 && current->steadyWalkStamp == g_steadyStamp) return current->steadyWalkFalls;
     // Every cell the walk passes gives the same answer as the cell it started from.
     const GameTile* walked[16];
     std::size_t walkedCount = 0;

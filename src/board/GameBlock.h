@@ -154,7 +154,7 @@ public:
     // A new block appears 0.8 of a tile upstream of a START cell and falls into it.
     void SetStartTile(GameTile* cell);
     // The Drop flag is set and the block stands on a cell.
-    bool IsDropAble() const;
+    bool IsDropAble() const { return property.moveProperty.Drop && Tile() != nullptr; }
     // The block will fall further along its drop chain.
     bool IsDropAbleMaybe() const;
     // While one lives nothing on the board may move, drop or change (a match search only marks
@@ -185,7 +185,7 @@ public:
     int ETC() const { return etc; }
     void SetETC(int value) { etc = value; }
     EColor Color() const { return color; }
-    GameTile* Tile() const;
+    GameTile* Tile() const { return tile.Get(); }
     bool IsMoving() const { return isMoving; }
     EID ID() const { return id; }
     const BlockProperty& Property() const { return property; }
