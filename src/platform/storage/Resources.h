@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,9 @@ void SetDataRoot(const std::string& path);
 const std::string& DataRoot();
 // Reads "<root>/<path>.json" or "<root>/<path>.txt" or "<root>/<path>"; empty when missing.
 std::optional<std::string> LoadText(const std::string& path);
+// The names of the files in "<root>/<folder>", read in one listing; nothing when the folder
+// cannot be listed.
+std::optional<std::vector<std::string>> ListFiles(const std::string& folder);
 }  // namespace Resources
 
 namespace json_detail {
