@@ -235,7 +235,7 @@ private:
     // Drop and refill helpers.
     // The cells the drop wave starts from: the END cells, then the END end of every chain that
     // stops short of an END cell.
-    std::vector<GameTile*> DropWaveStarts() const;
+    const std::vector<GameTile*>& DropWaveStarts() const;
     // Init, Setting, SetProperty, SetStartTile, ApplySprite.
     void PrepareNewBlock(GameBlock& block, GameTile& start, EColor colour, EID id, int hp, int etc) const;
     // The relic (DROP_RELIC2 before DROP_RELIC1) due at a plain START cell, or NONE.
@@ -294,6 +294,10 @@ private:
     mutable std::vector<CellLinks> links_;
     mutable std::vector<std::vector<int>> chainGrids_;  // endToStartTiles by grid position
     mutable std::vector<CellFacts> facts_;
+    // Scratch of the drop wave.
+    mutable std::vector<GameTile*> dropWaveStarts_;
+    std::vector<CellRef> dropWave_;
+    std::vector<CellRef> dropWaveNext_;
     std::shared_ptr<const StageMapData> buildRecord;  // the record the running build reads
     std::vector<GameTile*> dealCells_;                // scratch of one deal: the cells still free
     std::vector<GameBlock*> dealBlocks_;              // and the blocks to deal, in board order

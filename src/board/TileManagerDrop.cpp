@@ -359,8 +359,9 @@ bool TileManager::NotBlockState(int target, int source, EDirection side) const {
 
 // ---------------------------------------------------------------- drop wave
 
-std::vector<GameTile*> TileManager::DropWaveStarts() const {
-    std::vector<GameTile*> starts;
+const std::vector<GameTile*>& TileManager::DropWaveStarts() const {
+    std::vector<GameTile*>& starts = dropWaveStarts_;
+    starts.clear();
     for (const CellRef& ref : endTiles)
         if (GameTile* end = ref.Get()) starts.push_back(end);
     // A chain that stops short of an END cell (it ran into another chain, a VOID cell or the
@@ -377,7 +378,10 @@ std::vector<GameTile*> TileManager::DropWaveStarts() const {
 }
 
 void TileManager::Drop() {
-    std::vector<CellRef> wave;
+    // Both waves are kept scratch: the drop runs every other frame of a cascade.
+    std::vector<CellRef>& wave = dropWave_;
+    std::vector<CellRef>& next = dropWaveNext_;
+    wave.clear();
     for (GameTile* start : DropWaveStarts()) wave.emplace_back(start);
     // Each wave steps one cell toward the START ends; more waves than cells would mean a cycle.
     for (std::size_t waves = 0; !wave.empty(); ++waves) {
@@ -385,14 +389,14 @@ void TileManager::Drop() {
             platform::Log::Error("TileManager: the drop wave ran past as many steps as the board has cells; it stops");
             return;
         }
-        std::vector<CellRef> next;
+        next.clear();
         for (const CellRef& ref : wave) {
             GameTile* cell = ref.Get();
             if (!cell) continue;
             cell->Drop();
             if (GameTile* upstream = GetPreviousTileOrNull(*cell)) next.emplace_back(upstream);
         }
-        wave = std::move(next);
+        wave.swap(next);
     }
 }
 

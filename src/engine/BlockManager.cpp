@@ -129,7 +129,7 @@ void BlockManager::SetBlockPosition() {
 }
 
 void BlockManager::BombEnd() {
-    for (GameBlock* b : Blocks()) b->IsBombed = false;
+    ForEachBlock([](GameBlock* b) { b->IsBombed = false; });
 }
 
 void BlockManager::HighlightOff() {
@@ -473,7 +473,7 @@ void BlockManager::CreateSpecialBlock() {
 }
 
 void BlockManager::SetNotMasterBlock() {
-    for (GameBlock* b : Blocks()) b->SetMasterBlockFlag(false);
+    ForEachBlock([](GameBlock* b) { b->SetMasterBlockFlag(false); });
 }
 
 // ---------------------------------------------------------------- colour bombs and jam
@@ -538,24 +538,26 @@ bool BlockManager::IsJamHater(EID id) const {
 // ---------------------------------------------------------------- settle tests
 
 bool BlockManager::IsMovingEnd() const {
-    const std::vector<GameBlock*> all = Blocks();
-    return std::none_of(all.begin(), all.end(), [](const GameBlock* b) { return b->IsMoving(); });
+    bool moving = false;
+    ForEachBlock([&moving](const GameBlock* b) { moving = moving || b->IsMoving(); });
+    return !moving;
 }
 
 bool BlockManager::IsDropMoving() const {
-    const std::vector<GameBlock*> all = Blocks();
-    return std::any_of(all.begin(), all.end(), [](const GameBlock* b) { return b->IsDropMoving(); });
+    bool dropping = false;
+    ForEachBlock([&dropping](const GameBlock* b) { dropping = dropping || b->IsDropMoving(); });
+    return dropping;
 }
 
 void BlockManager::EndDrop() {
-    for (GameBlock* b : Blocks()) {
+    ForEachBlock([](GameBlock* b) {
         b->IsDropped = false;
         const GameTile* cell = b->Tile();
-        if (!cell) continue;
+        if (!cell) return;
         const GameTile* next = cell->GetConnectTileOrNull(cell->DropDirection());
         if (next && next->TileKind() != ETileKind::START && next->IsDropAble(next->DropDirection()))
             b->IsDropped = true;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- recolouring of the board build
