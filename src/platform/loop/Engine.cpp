@@ -213,14 +213,14 @@ void Engine::UnregisterComponent(Component* c) {
         ++deadComponents_;
     }
     for (int p = 0; p < kPhaseCount; ++p) LeaveRoster(c, static_cast<Phase>(p));
-    if ((c->inRosters_ & kInAnimation) && animation_) animation_->roster().Remove(c->animationOrder_);
+    if ((c->inRosters_ & kInAnimation) && animation_) animation_->roster().Remove(c, c->animationOrder_);
     c->inRosters_ = 0;
 }
 
 void Engine::LeaveRoster(Component* c, Phase phase) {
     const std::uint8_t bit = static_cast<std::uint8_t>(1u << phase);
     if (!(c->inRosters_ & bit)) return;
-    phases_[phase].Remove(c->order_);
+    phases_[phase].Remove(c, c->order_);
     c->inRosters_ = static_cast<std::uint8_t>(c->inRosters_ & ~bit);
 }
 
@@ -241,7 +241,7 @@ void Engine::RefreshRosters(Component* c) {
     }
     if (c->animated_ && animation_ && live != static_cast<bool>(c->inRosters_ & kInAnimation)) {
         if (live) animation_->roster().Add(c, c->animationOrder_);
-        else animation_->roster().Remove(c->animationOrder_);
+        else animation_->roster().Remove(c, c->animationOrder_);
         c->inRosters_ ^= kInAnimation;
     }
 }

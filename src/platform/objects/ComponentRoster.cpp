@@ -24,9 +24,9 @@ void ComponentRoster::Add(Component* c, std::uint64_t order) {
         if (at <= *walkAt_[w]) ++*walkAt_[w];
 }
 
-void ComponentRoster::Remove(std::uint64_t order) {
+void ComponentRoster::Remove(const Component* c, std::uint64_t order) {
     const std::size_t at = Find(order);
-    if (at >= items_.size() || items_[at].order != order || !items_[at].component) return;
+    if (at >= items_.size() || items_[at].order != order || items_[at].component != c || !c) return;
     items_[at].component = nullptr;
     ++removed_;
 }

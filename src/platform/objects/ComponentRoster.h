@@ -17,7 +17,8 @@ class ComponentRoster {
 public:
     // order: the component's place in the pass (when it joined); kept while it is out.
     void Add(Component* c, std::uint64_t order);
-    void Remove(std::uint64_t order);
+    // Takes the component out; nothing happens when another one holds that place.
+    void Remove(const Component* c, std::uint64_t order);
 
     // Visits every entry whose order is below limit, in order.
     template <class Visit>
