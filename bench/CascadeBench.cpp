@@ -43,13 +43,23 @@ int RunToRest(platform::Runner& runner) {
     return -1;
 }
 
-void BM_CascadeAfterARowPopsOnAFullScreen(benchmark::State& state) {
-    platform::Log::SetQuiet(true);
+// The full screen loaded and played until it first rests in the waiting state.
+struct SettledScreen {
     platform::Engine engine;
-    platform::Runner runner(engine);
-    bench::LoadScene(engine, FullScreenRecord());
-    platform::Random::InitState(11);
-    if (RunToRest(runner) < 0) state.SkipWithError("the new board did not settle");
+    platform::Runner runner{engine};
+    bool settled = false;
+    SettledScreen() {
+        platform::Log::SetQuiet(true);
+        bench::LoadScene(engine, FullScreenRecord());
+        platform::Random::InitState(11);
+        settled = RunToRest(runner) >= 0;
+    }
+};
+
+void BM_CascadeAfterARowPopsOnAFullScreen(benchmark::State& state) {
+    SettledScreen screen;
+    platform::Runner& runner = screen.runner;
+    if (!screen.settled) state.SkipWithError("the new board did not settle");
 
     TileManager* tiles = TileManager::GetInstance();
     LogicManager* logic = LogicManager::GetInstance();
@@ -79,5 +89,16 @@ void BM_CascadeAfterARowPopsOnAFullScreen(benchmark::State& state) {
     state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CascadeAfterARowPopsOnAFullScreen)->Unit(benchmark::kMillisecond);
+
+// A settled full screen waiting for the player's swap: the frame the engine runs most often when
+// nothing happens (the hint comes up every three simulated seconds).
+void BM_WaitingFrameOnASettledFullScreen(benchmark::State& state) {
+    SettledScreen screen;
+    if (!screen.settled) state.SkipWithError("the new board did not settle");
+    for (auto _ : state) screen.runner.RunFrame();
+    if (!Resting()) state.SkipWithError("the waiting board left the waiting state");
+    state.SetItemsProcessed(state.iterations());  // items are frames
+}
+BENCHMARK(BM_WaitingFrameOnASettledFullScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

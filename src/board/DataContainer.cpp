@@ -1,5 +1,7 @@
 #include "board/DataContainer.h"
 
+#include <unordered_set>
+
 #include "board/ResourceLoader.h"
 #include "board/StageManager.h"
 #include "platform/log/Log.h"
@@ -141,8 +143,20 @@ bool DataContainer::LoadTutoData() {
 
 void DataContainer::SaveMissionID() {
     missionID.assign(StageManager::TotalStage + 1, 0);
+    // One listing of the level folder: a stage with no file of its own plays the base record,
+    // without a probe of its file names.
+    const std::optional<std::vector<std::string>> listed = platform::Resources::ListFiles(kMapFolder);
+    const std::unordered_set<std::string> files = listed ? std::unordered_set<std::string>(listed->begin(), listed->end())
+                                                         : std::unordered_set<std::string>{};
+    auto hasFile = [&](int stage) {
+        const std::string name = FormatStageNumber(stage);
+        return !listed || files.contains(name + ".json") || files.contains(name + ".txt") || files.contains(name);
+    };
     for (int stage = 1; stage <= StageManager::TotalStage; ++stage) {
-        LoadMapData(stage);
+        if (hasFile(stage))
+            LoadMapData(stage);
+        else
+            _mapData.try_emplace(stage, _baseMapdata);
         const MapRecord& record = _mapData[stage];
         missionID[stage - 1] = record ? FirstMissionID(*record) : -1;
     }

@@ -43,8 +43,6 @@ void DropAttachment(platform::Component* attachment) {
 
 GameBlock::GameBlock() = default;
 
-GameTile* GameBlock::Tile() const { return tile.Get(); }
-
 Vector3 GameBlock::LocalPosition() const { return transform().localPosition; }
 void GameBlock::SetLocalPosition(Vector3 position) { transform().localPosition = position; }
 
@@ -325,32 +323,44 @@ void GameBlock::DropMotionStep(float step) {
     if (!isDropMoving) destination.clear();
 }
 
-bool GameBlock::IsDropAble() const { return property.moveProperty.Drop && Tile() != nullptr; }
-
 namespace {
 // The stamp of the steady-board scope in force (0: none); each new outermost scope takes a new one,
 // so answers kept on cells by an earlier scope never count.
 int g_steadyDepth = 0;
 std::uint32_t g_steadyStamp = 0;
 std::uint32_t g_lastStamp = 0;
+// The board looked up once for the whole scope: the checks inside ask it many times per cell.
+const IBoardGrid* g_steadyGrid = nullptr;
 }  // namespace
 
 GameBlock::SteadyBoardScope::SteadyBoardScope() {
     if (g_steadyDepth++ == 0) {
         if (++g_lastStamp == 0) ++g_lastStamp;
         g_steadyStamp = g_lastStamp;
+        g_steadyGrid = IBoardGrid::Current();
     }
 }
 
 GameBlock::SteadyBoardScope::~SteadyBoardScope() {
-    if (--g_steadyDepth == 0) g_steadyStamp = 0;
+    if (--g_steadyDepth == 0) {
+        g_steadyStamp = 0;
+        g_steadyGrid = nullptr;
+    }
 }
 
+std::uint32_t GameBlock::SteadyBoardScope::Stamp() { return g_steadyStamp; }
+
+const IBoardGrid* GameBlock::SteadyBoardScope::Grid() { return g_steadyDepth > 0 ? g_steadyGrid : IBoardGrid::Current(); }
+
 bool GameBlock::IsDropAbleMaybe() const {
-    if (!IsDropAble()) return false;
-    const IBoardGrid* grid = IBoardGrid::Current();
-    if (!grid) return false;
+    if (!property.moveProperty.Drop) return false;
     const GameTile* current = Tile();
+    if (!current) return false;
+    // Only cells with a next cell keep an answer, and only while the board found at the scope's
+    // start is there, so a kept one is the walk's answer.
+    if (g_steadyStamp != 0 && current->steadyWalkStamp == g_steadyStamp) return current->steadyWalkFalls;
+    const IBoardGrid* grid = SteadyBoardScope::Grid();
+    if (!grid) return false;
     // Every cell the walk passes gives the same answer as the cell it started from.
     const GameTile* walked[16];
     std::size_t walkedCount = 0;

@@ -26,6 +26,7 @@
 
 class GameBlock;
 class GameTile;
+class IBoardGrid;
 
 // One entry of special-block creation from a match group: the special block to make (NONE for a
 // plain pop), the block that becomes it, and the blocks that go.
@@ -153,7 +154,7 @@ public:
     // A new block appears 0.8 of a tile upstream of a START cell and falls into it.
     void SetStartTile(GameTile* cell);
     // The Drop flag is set and the block stands on a cell.
-    bool IsDropAble() const;
+    bool IsDropAble() const { return property.moveProperty.Drop && Tile() != nullptr; }
     // The block will fall further along its drop chain.
     bool IsDropAbleMaybe() const;
     // While one lives nothing on the board may move, drop or change (a match search only marks
@@ -164,6 +165,10 @@ public:
         ~SteadyBoardScope();
         SteadyBoardScope(const SteadyBoardScope&) = delete;
         SteadyBoardScope& operator=(const SteadyBoardScope&) = delete;
+        // The board: inside a scope the one found when it began, else looked up now.
+        static const IBoardGrid* Grid();
+        // The stamp of the scope in force; 0 outside every scope.
+        static std::uint32_t Stamp();
     };
     // A jump to a cell that is not the neighbour (tunnel, ladders, the open end of a rail).
     bool EnterTunnel(GameTile* target, EDirection startDirection, EDirection endDirection);
@@ -180,7 +185,7 @@ public:
     int ETC() const { return etc; }
     void SetETC(int value) { etc = value; }
     EColor Color() const { return color; }
-    GameTile* Tile() const;
+    GameTile* Tile() const { return tile.Get(); }
     bool IsMoving() const { return isMoving; }
     EID ID() const { return id; }
     const BlockProperty& Property() const { return property; }

@@ -18,8 +18,27 @@ bool IsStraight(EDirection d) {
     return d == EDirection::UP || d == EDirection::LEFT || d == EDirection::RIGHT || d == EDirection::DOWN;
 }
 
+// Answers a cell keeps while the board stands still.
+enum SteadyFact : std::uint8_t { kPopAble = 1, kDropAbleAlongGravity = 2, kDroppedAble = 4 };
+
+template <class Compute>
+bool SteadyAnswer(const GameTile& cell, SteadyFact fact, Compute compute) {
+    const std::uint32_t stamp = GameBlock::SteadyBoardScope::Stamp();
+    if (stamp == 0) return compute();
+    if (cell.steadyFactsStamp != stamp) {
+        cell.steadyFactsStamp = stamp;
+        cell.steadyFactsKnown = 0;
+    }
+    if (cell.steadyFactsKnown & fact) return cell.steadyFacts & fact;
+    const bool answer = compute();
+    cell.steadyFactsKnown |= fact;
+    if (answer) cell.steadyFacts |= fact;
+    else cell.steadyFacts &= static_cast<std::uint8_t>(~fact);
+    return answer;
+}
+
 bool IsBarred(const GameTile& cell, EDirection direction) {
-    const IBoardGrid* grid = IBoardGrid::Current();
+    const IBoardGrid* grid = GameBlock::SteadyBoardScope::Grid();
     return grid && grid->CheckBarricade(cell.Matrix(), direction);
 }
 
@@ -92,12 +111,13 @@ void GameTile::ConnectTile(GameTile* neighbour, EDirection direction) {
     for (const auto& entry : connectTiles)
         if (entry.first == direction) return;  // the first neighbour stays
     connectTiles.emplace_back(direction, neighbour);
+    const int d = static_cast<int>(direction);
+    if (d >= 0 && d < 8) connectByDirection[d] = neighbour;
 }
 
 GameTile* GameTile::GetConnectTileOrNull(EDirection direction) const {
-    for (const auto& entry : connectTiles)
-        if (entry.first == direction) return entry.second.Get();
-    return nullptr;
+    const int d = static_cast<int>(direction);
+    return d >= 0 && d < 8 ? connectByDirection[d].Get() : nullptr;
 }
 
 GameBlock* GameTile::NormalBlock() const { return GetBlockOrNULL(EDepth::NORMAL); }
@@ -164,6 +184,7 @@ void GameTile::Clear() {
     IsBombing = false;
     blocks.clear();
     connectTiles.clear();
+    for (auto& neighbour : connectByDirection) neighbour.Reset();
     IsDamagedThisTurn = false;
 }
 
@@ -190,6 +211,12 @@ bool GameTile::IsSwapAble(EDirection direction) const {
 bool GameTile::IsSwapAbleToUseDirection(EDirection direction) const { return !IsBarred(*this, direction); }
 
 bool GameTile::IsDropAble(EDirection direction) const {
+    if (direction == DropDirection() && direction != EDirection::NONE)
+        return SteadyAnswer(*this, kDropAbleAlongGravity, [&] { return DropAbleNow(direction); });
+    return DropAbleNow(direction);
+}
+
+bool GameTile::DropAbleNow(EDirection direction) const {
     // One pass: a NORMAL block must be there, and every block must let it go.
     bool hasNormal = false;
     for (const auto& ref : blocks) {
@@ -211,6 +238,10 @@ bool GameTile::IsDropAble(EDirection direction) const {
 }
 
 bool GameTile::IsDroppedAble() const {
+    return SteadyAnswer(*this, kDroppedAble, [this] { return DroppedAbleNow(); });
+}
+
+bool GameTile::DroppedAbleNow() const {
     const ETileKind kind = TileKind();
     if (kind == ETileKind::VOID || kind == ETileKind::START || kind == ETileKind::LADDER) return false;
     for (const auto& ref : blocks) {
@@ -315,6 +346,10 @@ void GameTile::Swap(EDirection direction) {
 }
 
 bool GameTile::IsPopAble() const {
+    return SteadyAnswer(*this, kPopAble, [this] { return PopAbleNow(); });
+}
+
+bool GameTile::PopAbleNow() const {
     for (const auto& ref : blocks) {
         const GameBlock* b = ref.Get();
         if (!b) continue;

@@ -42,6 +42,11 @@ public:
     // (GameBlock::SteadyBoardScope); valid while the stamp is that scope's.
     mutable std::uint32_t steadyWalkStamp = 0;
     mutable bool steadyWalkFalls = false;
+    // The cell's own answers (IsPopAble, IsDropAble along its gravity, IsDroppedAble) kept the
+    // same way while the board stands still: a match search asks them once per neighbour.
+    mutable std::uint32_t steadyFactsStamp = 0;
+    mutable std::uint8_t steadyFactsKnown = 0;
+    mutable std::uint8_t steadyFacts = 0;
     // This cell's entry in the hint search's scratch; valid while the stamp is that search's.
     mutable std::uint32_t hintStamp = 0;
     mutable int hintSlot = -1;
@@ -170,6 +175,9 @@ public:
     void RegisterDoubleBombTile(const std::vector<DirectionTile>& rays);
 
 private:
+    bool DropAbleNow(EDirection direction) const;
+    bool DroppedAbleNow() const;
+    bool PopAbleNow() const;
     // Fires the rings one after another once no counted animation holds the board, then ends
     // the blast.
     platform::Routine BombPopRoutine();
@@ -180,6 +188,7 @@ private:
 
     std::vector<platform::Ref<GameBlock>> blocks;
     std::vector<std::pair<EDirection, platform::Ref<GameTile>>> connectTiles;
+    platform::Ref<GameTile> connectByDirection[8];  // the same neighbours by EDirection
     platform::Ref<GameTile> tunnelExitGameTile;
     platform::Ref<GameTile> tunnelEntranceGameTile;
     Tile tile;

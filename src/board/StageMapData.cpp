@@ -438,7 +438,7 @@ std::string FormatStageNumber(int number) {
     return buffer;
 }
 
-std::string StageResourcePath(int stage) { return "MapData/" + FormatStageNumber(stage); }
+std::string StageResourcePath(int stage) { return std::string(kMapFolder) + "/" + FormatStageNumber(stage); }
 
 std::string StageFileName(int stageNum) { return FormatStageNumber(stageNum) + ".json"; }
 

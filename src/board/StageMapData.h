@@ -162,6 +162,8 @@ CellSize PlacedObjectFootprint(EID id);
 // Stage numbers in file and resource names: at least four digits, zero-padded ("0007", "2900",
 // "-0001").
 std::string FormatStageNumber(int number);
+// The folder of the level files under the data folder.
+inline constexpr const char* kMapFolder = "MapData";
 inline constexpr std::string_view kBaseMapResource = "MapData/Base_Mapdata";
 // "MapData/0007"
 std::string StageResourcePath(int stage);

@@ -172,6 +172,7 @@ void TileManager::SettingTile() {
 }
 
 void TileManager::MakeCells(const StageMapData& record) {
+    LinksChanged();
     multimapOrder = record.multimapOrder;
     if (multimapOrder.size() == 1) {
         const MapCell balance = GetTileBalence(record);
@@ -267,6 +268,7 @@ MapCell TileManager::GetTileBalence(const StageMapData& record) {
 }
 
 void TileManager::ConnectTile() {
+    LinksChanged();
     for (const CellRef& ref : tileDictionary) {
         GameTile* cell = ref.Get();
         if (!cell) continue;
@@ -373,6 +375,7 @@ void TileManager::PlaceObject(const PlacedObject& object, std::vector<MapCell>& 
                 return;
             }
             const bool entrance = object.id == EID::TUNNEL_ENTRANCE;
+            LinksChanged();
             if (entrance)
                 cell->SetExitTunnel(partner);
             else
@@ -667,6 +670,7 @@ GameObject* TileManager::PlaceMarker(const char* templateName, GameTile& cell, V
 void TileManager::ConnectEndToStartTile() {
     endToStartTiles.clear();
     chainOfCell.assign(static_cast<std::size_t>(columns * rows), ChainPos{});
+    LinksChanged();
 
     // The chains come from the cells' kinds, gravities and tunnels, worked out as the level check
     // works them out.
@@ -692,6 +696,7 @@ void TileManager::ConnectEndToStartTile() {
 }
 
 void TileManager::AppendChain(Chain chain) {
+    LinksChanged();
     const int chainIndex = static_cast<int>(endToStartTiles.size());
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const GameTile* cell = chain[i].Get();
@@ -788,15 +793,16 @@ bool TileManager::IsPreViewTile(const GameTile& cell) const {
 }
 
 bool TileManager::CheckBarricade(MapCell p, EDirection direction) const {
+    // Most boards have no barricade at all: no hashing then.
     switch (direction) {
         case EDirection::UP:
-            return barricadesHorizontalObjs.contains(p);
+            return !barricadesHorizontalObjs.empty() && barricadesHorizontalObjs.contains(p);
         case EDirection::DOWN:
-            return barricadesHorizontalObjs.contains({p.x, p.y + 1});
+            return !barricadesHorizontalObjs.empty() && barricadesHorizontalObjs.contains({p.x, p.y + 1});
         case EDirection::RIGHT:
-            return barricadesVerticalObjs.contains({p.x + 1, p.y});
+            return !barricadesVerticalObjs.empty() && barricadesVerticalObjs.contains({p.x + 1, p.y});
         default:
-            return barricadesVerticalObjs.contains(p);
+            return !barricadesVerticalObjs.empty() && barricadesVerticalObjs.contains(p);
     }
 }
 

@@ -229,12 +229,9 @@ private:
     void AttachBombDummy(GameBlock& block);
 
     // Drop and refill helpers.
-    // The cell a straight fall from the cell lands in (tunnel exit or gravity neighbour, ladders
-    // passed over), or null.
-    GameTile* StraightTarget(const GameTile& cell) const;
     // The cells the drop wave starts from: the END cells, then the END end of every chain that
     // stops short of an END cell.
-    std::vector<GameTile*> DropWaveStarts() const;
+    const std::vector<GameTile*>& DropWaveStarts() const;
     // Init, Setting, SetProperty, SetStartTile, ApplySprite.
     void PrepareNewBlock(GameBlock& block, GameTile& start, EColor colour, EID id, int hp, int etc) const;
     // The relic (DROP_RELIC2 before DROP_RELIC1) due at a plain START cell, or NONE.
@@ -252,6 +249,51 @@ private:
     // Scratch of the side-drop pass, kept so the pass allocates nothing.
     std::vector<std::uint8_t> flowsFromScratch_;
     std::vector<int> walkedCellsScratch_;
+
+    // The drop passes read the board from flat arrays by grid position (-1: no cell). The links
+    // (neighbours, the next and previous cell on the chain, tunnel exits, the chains themselves)
+    // change only when the board is built, so they are kept until then; what the cells hold is
+    // read once at the start of each check, and the marks the passes set are read live.
+    struct CellLinks {
+        int connect[8] = {-1, -1, -1, -1, -1, -1, -1, -1};  // by EDirection
+        int next = -1;
+        int previous = -1;
+        int exit = -1;
+    };
+    struct CellFacts {
+        GameTile* cell = nullptr;   // null where there is no live cell
+        GameBlock* normal = nullptr;
+        GameBlock* cover = nullptr;  // the last TOP block
+        ETileKind kind = ETileKind::VOID;
+        EDirection gravity = EDirection::NONE;
+        bool releases = false;    // the block part of GameTile::IsDropAble
+        bool takesBlocks = false;  // GameTile::IsDroppedAble without its NORMAL block's mark
+        bool normalFalls = false;  // GameBlock::IsDropAble of the NORMAL block
+        std::uint8_t barred = 0;   // barricade bits: UP, DOWN, RIGHT, any other side
+    };
+    void LinksChanged() { ++linksVersion_; }
+    void RefreshDropLinks() const;
+    void ReadDropFacts() const;
+    bool DroppedAble(int grid) const;
+    bool DropAble(int grid, EDirection direction) const;
+    bool Barred(int grid, EDirection direction) const;
+    int Live(int grid) const;  // the grid position when a live cell is there, else -1
+    int PastLaddersAt(int grid) const;
+    // The cell a straight fall from the cell lands in (tunnel exit or gravity neighbour, ladders
+    // passed over), or -1.
+    int StraightTargetAt(int grid) const;
+    bool MarkStraightFalls();
+    bool MarkSideSlides(EDirection side);
+    bool NotBlockState(int target, int source, EDirection side) const;
+    std::uint64_t linksVersion_ = 1;
+    mutable std::uint64_t dropLinksVersion_ = 0;
+    mutable std::vector<CellLinks> links_;
+    mutable std::vector<std::vector<int>> chainGrids_;  // endToStartTiles by grid position
+    mutable std::vector<CellFacts> facts_;
+    // Scratch of the drop wave.
+    mutable std::vector<GameTile*> dropWaveStarts_;
+    std::vector<CellRef> dropWave_;
+    std::vector<CellRef> dropWaveNext_;
     std::shared_ptr<const StageMapData> buildRecord;  // the record the running build reads
     std::vector<GameTile*> dealCells_;                // scratch of one deal: the cells still free
     std::vector<GameBlock*> dealBlocks_;              // and the blocks to deal, in board order

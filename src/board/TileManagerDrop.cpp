@@ -94,47 +94,169 @@ BlockInfo DrawOutcome(const std::vector<SpecialItemStatus>& items, WeightOf weig
 
 }  // namespace
 
+// ---------------------------------------------------------------- flat view of the board
+
+void TileManager::RefreshDropLinks() const {
+    const std::size_t cells = static_cast<std::size_t>(columns * rows);
+    if (dropLinksVersion_ == linksVersion_ && links_.size() == cells) return;
+    dropLinksVersion_ = linksVersion_;
+    auto gridOf = [this](const GameTile* cell) { return cell ? GridIndex(cell->Matrix()) : -1; };
+    links_.assign(cells, CellLinks{});
+    for (const CellRef& ref : tileDictionary) {
+        const GameTile* cell = ref.Get();
+        const int grid = gridOf(cell);
+        if (grid < 0) continue;
+        CellLinks& links = links_[static_cast<std::size_t>(grid)];
+        for (int d = 0; d < 8; ++d) links.connect[d] = gridOf(cell->GetConnectTileOrNull(static_cast<EDirection>(d)));
+        links.next = gridOf(GetNextTileOrNull(*cell));
+        links.previous = gridOf(GetPreviousTileOrNull(*cell));
+        links.exit = gridOf(cell->ExitTile());
+    }
+    chainGrids_.resize(endToStartTiles.size());
+    for (std::size_t c = 0; c < endToStartTiles.size(); ++c) {
+        chainGrids_[c].clear();
+        for (const CellRef& ref : endToStartTiles[c]) chainGrids_[c].push_back(gridOf(ref.Get()));
+    }
+}
+
+void TileManager::ReadDropFacts() const {
+    RefreshDropLinks();
+    facts_.assign(links_.size(), CellFacts{});
+    for (const CellRef& ref : tileDictionary) {
+        GameTile* cell = ref.Get();
+        const int grid = cell ? GridIndex(cell->Matrix()) : -1;
+        if (grid < 0) continue;
+        CellFacts& f = facts_[static_cast<std::size_t>(grid)];
+        f.cell = cell;
+        f.kind = cell->TileKind();
+        f.gravity = cell->DropDirection();
+        bool everyLetsGo = true, normalDrops = true;
+        for (const auto& blockRef : cell->Blocks()) {
+            GameBlock* b = blockRef.Get();
+            if (!b) continue;
+            const BlockProperty& property = b->Property();
+            if (!property.moveProperty.AnotherDrop) everyLetsGo = false;
+            if (property.depth == EDepth::NORMAL) {
+                if (!property.moveProperty.Drop) normalDrops = false;
+                if (!f.normal) f.normal = b;
+            }
+            if (property.depth == EDepth::TOP) f.cover = b;
+        }
+        f.releases = everyLetsGo && normalDrops && f.normal;
+        f.takesBlocks = everyLetsGo && f.kind != ETileKind::VOID && f.kind != ETileKind::START &&
+                        f.kind != ETileKind::LADDER;
+        f.normalFalls = f.normal && f.normal->IsDropAble();
+    }
+    // Barricade bits as CheckBarricade reads them: a horizontal piece lies on its cell's top edge,
+    // a vertical one on its left edge.
+    auto mark = [this](MapCell at, std::uint8_t bit) {
+        const int grid = GridIndex(at);
+        if (grid >= 0) facts_[static_cast<std::size_t>(grid)].barred |= bit;
+    };
+    for (const auto& [at, marker] : barricadesHorizontalObjs) {
+        mark(at, 1);                // UP
+        mark({at.x, at.y - 1}, 2);  // DOWN of the cell above
+    }
+    for (const auto& [at, marker] : barricadesVerticalObjs) {
+        mark(at, 8);                // LEFT and every other side
+        mark({at.x - 1, at.y}, 4);  // RIGHT of the cell on the left
+    }
+}
+
+int TileManager::Live(int grid) const { return grid >= 0 && facts_[static_cast<std::size_t>(grid)].cell ? grid : -1; }
+
+bool TileManager::Barred(int grid, EDirection direction) const {
+    const std::uint8_t bits = facts_[static_cast<std::size_t>(grid)].barred;
+    switch (direction) {
+        case EDirection::UP:
+            return bits & 1;
+        case EDirection::DOWN:
+            return bits & 2;
+        case EDirection::RIGHT:
+            return bits & 4;
+        default:
+            return bits & 8;
+    }
+}
+
+// GameTile::IsDroppedAble.
+bool TileManager::DroppedAble(int grid) const {
+    if (grid < 0) return false;
+    const CellFacts& f = facts_[static_cast<std::size_t>(grid)];
+    return f.cell && f.takesBlocks && (!f.normal || f.normal->IsDropped);
+}
+
+int TileManager::PastLaddersAt(int grid) const {
+    int guard = 0;
+    while (grid >= 0 && facts_[static_cast<std::size_t>(grid)].kind == ETileKind::LADDER) {
+        if (++guard > 10000) return -1;
+        const CellFacts& f = facts_[static_cast<std::size_t>(grid)];
+        grid = f.gravity == EDirection::NONE
+                   ? -1
+                   : Live(links_[static_cast<std::size_t>(grid)].connect[static_cast<int>(f.gravity)]);
+    }
+    return grid;
+}
+
+// GameTile::IsDropAble.
+bool TileManager::DropAble(int grid, EDirection direction) const {
+    if (grid < 0) return false;
+    const CellFacts& f = facts_[static_cast<std::size_t>(grid)];
+    if (!f.cell || !f.releases) return false;
+    const CellLinks& links = links_[static_cast<std::size_t>(grid)];
+    if (const int exit = Live(links.exit); exit >= 0) return DroppedAble(exit);
+    if (direction == EDirection::NONE) return true;
+    if (Barred(grid, direction)) return false;
+    return DroppedAble(PastLaddersAt(Live(links.connect[static_cast<int>(direction)])));
+}
+
+int TileManager::StraightTargetAt(int grid) const {
+    const CellLinks& links = links_[static_cast<std::size_t>(grid)];
+    if (const int exit = Live(links.exit); exit >= 0) return exit;
+    const EDirection gravity = facts_[static_cast<std::size_t>(grid)].gravity;
+    if (gravity == EDirection::NONE) return grid;  // the cell itself, as a step of no direction
+    return PastLaddersAt(Live(links.connect[static_cast<int>(gravity)]));
+}
+
 // ---------------------------------------------------------------- marking passes
 
 bool TileManager::DropCheck() {
-    bool first = CheckDirectionDrop(EDirection::LEFT);
-    if (!first) first = CheckDirectionDrop(EDirection::RIGHT);
-    const bool straight = CheckDrop();
-    bool again = CheckDirectionDrop(EDirection::LEFT);
-    if (!again) again = CheckDirectionDrop(EDirection::RIGHT);
+    ReadDropFacts();
+    bool first = MarkSideSlides(EDirection::LEFT);
+    if (!first) first = MarkSideSlides(EDirection::RIGHT);
+    const bool straight = MarkStraightFalls();
+    bool again = MarkSideSlides(EDirection::LEFT);
+    if (!again) again = MarkSideSlides(EDirection::RIGHT);
     return again || first || straight;
 }
 
-GameTile* TileManager::StraightTarget(const GameTile& cell) const {
-    if (GameTile* exit = cell.ExitTile()) return exit;
-    GameTile* target = GetConnectedTileOrNull(cell.Matrix(), cell.DropDirection());
-    // A run of ladders longer than the board has cells leads round in a circle.
-    const std::size_t bound = tileDictionary.size();
-    for (std::size_t steps = 0; target && target->TileKind() == ETileKind::LADDER; ++steps) {
-        if (steps > bound) return nullptr;
-        target = GetConnectedTileOrNull(target->Matrix(), target->DropDirection());
-    }
-    return target;
+bool TileManager::CheckDrop() {
+    ReadDropFacts();
+    return MarkStraightFalls();
 }
 
-bool TileManager::CheckDrop() {
+bool TileManager::CheckDirectionDrop(EDirection side) {
+    ReadDropFacts();
+    return MarkSideSlides(side);
+}
+
+bool TileManager::MarkStraightFalls() {
     bool marked = false;
-    for (const Chain& chain : endToStartTiles) {
+    for (const std::vector<int>& chain : chainGrids_) {
         // The END end (index 0) never falls straight; walking up from it lets every block of a
         // column above a gap count its own cell as free for the block above it.
         for (std::size_t i = 1; i < chain.size(); ++i) {
-            GameTile* cell = chain[i].Get();
-            if (!cell || !cell->IsDropAble(cell->DropDirection())) continue;
-            const GameTile* target = StraightTarget(*cell);
-            if (!target || !target->IsDroppedAble()) continue;
-            cell->NormalBlock()->IsDropped = true;
+            const int grid = chain[i];
+            if (grid < 0 || !DropAble(grid, facts_[static_cast<std::size_t>(grid)].gravity)) continue;
+            if (!DroppedAble(StraightTargetAt(grid))) continue;
+            facts_[static_cast<std::size_t>(grid)].normal->IsDropped = true;
             marked = true;
         }
     }
     return marked;
 }
 
-bool TileManager::CheckDirectionDrop(EDirection side) {
+bool TileManager::MarkSideSlides(EDirection side) {
     bool marked = false;
     const std::size_t walkBound = tileDictionary.size();
     // Whether the column flows below a cell: the walk down the chain from it meets a cell that
@@ -143,48 +265,52 @@ bool TileManager::CheckDirectionDrop(EDirection side) {
     // once instead of once per cell above.
     enum : std::uint8_t { kUnknown, kFlows, kStuck };
     std::vector<std::uint8_t>& flowsFrom = flowsFromScratch_;
-    flowsFrom.assign(chainOfCell.size(), kUnknown);
+    flowsFrom.assign(facts_.size(), kUnknown);
     std::vector<int>& walkedCells = walkedCellsScratch_;
-    auto flowsBelow = [&](GameTile* start) {
+    auto next = [this](int grid) { return Live(links_[static_cast<std::size_t>(grid)].next); };
+    auto flowsBelow = [&](int start) {
         walkedCells.clear();
         bool flows = false;
         std::size_t steps = 0;
-        for (GameTile* walked = start; walked && steps <= walkBound; walked = GetNextTileOrNull(*walked), ++steps) {
-            const int grid = GridIndex(walked->Matrix());
-            const bool known = grid >= 0 && static_cast<std::size_t>(grid) < flowsFrom.size();
-            if (known && flowsFrom[static_cast<std::size_t>(grid)] != kUnknown) {
-                flows = flowsFrom[static_cast<std::size_t>(grid)] == kFlows;
+        for (int walked = start; walked >= 0 && steps <= walkBound; walked = next(walked), ++steps) {
+            const std::uint8_t known = flowsFrom[static_cast<std::size_t>(walked)];
+            if (known != kUnknown) {
+                flows = known == kFlows;
                 break;
             }
-            if (known) walkedCells.push_back(grid);
-            if (walked->IsDroppedAble()) {
+            walkedCells.push_back(walked);
+            if (DroppedAble(walked)) {
                 flows = true;
                 break;
             }
-            if (!walked->IsDropAble(EDirection::NONE)) break;
+            if (!DropAble(walked, EDirection::NONE)) break;
         }
         for (int grid : walkedCells) flowsFrom[static_cast<std::size_t>(grid)] = flows ? kFlows : kStuck;
         return flows;
     };
-    for (const Chain& chain : endToStartTiles) {
-        for (const CellRef& ref : chain) {
-            GameTile* cell = ref.Get();
-            if (!cell || !cell->IsDropAble(EDirection::NONE)) continue;
+    for (const std::vector<int>& chain : chainGrids_) {
+        for (const int grid : chain) {
+            if (grid < 0 || !DropAble(grid, EDirection::NONE)) continue;
+            // Every test here only reads the board, so the cheap one goes first: most blocks
+            // have no free cell on their diagonal at all.
+            CellFacts& f = facts_[static_cast<std::size_t>(grid)];
+            const EDirection slide = SlideDirection(f.gravity, side);
+            const int target = slide == EDirection::NONE
+                                   ? -1
+                                   : Live(links_[static_cast<std::size_t>(grid)].connect[static_cast<int>(slide)]);
+            if (!DroppedAble(target)) continue;
 
             // A block whose column below still flows falls straight instead.
-            GameTile* next = GetNextTileOrNull(*cell);
-            if (next && next->IsDroppedAble()) continue;
-            if (flowsBelow(next)) continue;
-
-            const EDirection slide = SlideDirection(cell->DropDirection(), side);
-            GameTile* target = cell->GetConnectTileOrNull(slide);
-            if (!target || !target->IsDroppedAble() || !CheckNotBlockState(*target, *cell, side)) continue;
-            const GameBlock* waiting = target->NormalBlock();
-            if (waiting && !waiting->IsDropped) continue;
-            cell->SideDropDirection = slide;
-            cell->IsSideDrop = true;
-            cell->NormalBlock()->IsDropped = true;
-            target->IsDroppedBlock = true;
+            const int below = next(grid);
+            if (DroppedAble(below)) continue;
+            if (flowsBelow(below)) continue;
+            if (!NotBlockState(target, grid, side)) continue;
+            CellFacts& into = facts_[static_cast<std::size_t>(target)];
+            if (into.normal && !into.normal->IsDropped) continue;
+            f.cell->SideDropDirection = slide;
+            f.cell->IsSideDrop = true;
+            f.normal->IsDropped = true;
+            into.cell->IsDroppedBlock = true;
             marked = true;
             std::fill(flowsFrom.begin(), flowsFrom.end(), kUnknown);
         }
@@ -193,44 +319,51 @@ bool TileManager::CheckDirectionDrop(EDirection side) {
 }
 
 bool TileManager::CheckNotBlockState(const GameTile& target, const GameTile& source, EDirection side) const {
-    if (!target.IsDroppedAble() || target.TileKind() == ETileKind::START) return false;
-    const GameTile* feeder = GetPreviousTileOrNull(target);
-    if (!feeder) return true;
-    auto barred = [this](const GameTile& cell, EDirection direction) {
-        return CheckBarricade(cell.Matrix(), direction);
-    };
+    // Asked on its own, outside a check: the facts are taken fresh.
+    ReadDropFacts();
+    const int targetGrid = GridIndex(target.Matrix()), sourceGrid = GridIndex(source.Matrix());
+    return targetGrid >= 0 && sourceGrid >= 0 && NotBlockState(targetGrid, sourceGrid, side);
+}
+
+bool TileManager::NotBlockState(int target, int source, EDirection side) const {
+    const CellFacts& targetFacts = facts_[static_cast<std::size_t>(target)];
+    if (!DroppedAble(target) || targetFacts.kind == ETileKind::START) return false;
+    auto previous = [this](int grid) { return Live(links_[static_cast<std::size_t>(grid)].previous); };
+    const int feeder = previous(target);
+    if (feeder < 0) return true;
+    auto gravityOf = [this](int grid) { return facts_[static_cast<std::size_t>(grid)].gravity; };
 
     // Pairs of barricade pieces around the corner the two cells share close the diagonal. The side
     // is a screen direction here (a vertical piece on the source's left or right edge).
-    if (const GameTile* below = GetNextTileOrNull(source)) {
-        if (barred(source, side) && barred(*below, side)) return false;
-        if (barred(*feeder, feeder->DropDirection()) && barred(*below, side)) return false;
+    if (const int below = Live(links_[static_cast<std::size_t>(source)].next); below >= 0) {
+        if (Barred(source, side) && Barred(below, side)) return false;
+        if (Barred(feeder, gravityOf(feeder)) && Barred(below, side)) return false;
     }
-    if (feeder->TileKind() == ETileKind::VOID) return true;
-    if (barred(source, source.DropDirection()) && barred(*feeder, feeder->DropDirection())) return false;
-    if (barred(source, source.DropDirection()) && barred(source, side)) return false;
+    if (facts_[static_cast<std::size_t>(feeder)].kind == ETileKind::VOID) return true;
+    if (Barred(source, gravityOf(source)) && Barred(feeder, gravityOf(feeder))) return false;
+    if (Barred(source, gravityOf(source)) && Barred(source, side)) return false;
 
     // Upstream of the target: a block that can still come down to it refuses the slide, a stuck
     // one lets it through.
-    const GameTile* upstream = feeder;
-    for (std::size_t steps = 0; upstream && steps <= tileDictionary.size(); ++steps) {
-        if (upstream->TileKind() == ETileKind::START) {
-            const GameBlock* block = upstream->NormalBlock();
-            if (block && (!block->IsDropAble() || !upstream->IsDropAble(EDirection::NONE))) return true;
-            const GameBlock* cover = upstream->GetTopBlockOrNull();
-            return cover && !cover->Property().moveProperty.AnotherDrop;
+    int upstream = feeder;
+    for (std::size_t steps = 0; upstream >= 0 && steps <= tileDictionary.size(); ++steps) {
+        const CellFacts& up = facts_[static_cast<std::size_t>(upstream)];
+        if (up.kind == ETileKind::START) {
+            if (up.normal && (!up.normalFalls || !DropAble(upstream, EDirection::NONE))) return true;
+            return up.cover && !up.cover->Property().moveProperty.AnotherDrop;
         }
-        if (upstream->IsDropAble(upstream->DropDirection())) return false;
-        if (upstream->NormalBlock()) return true;
-        upstream = GetPreviousTileOrNull(*upstream);
+        if (DropAble(upstream, up.gravity)) return false;
+        if (up.normal) return true;
+        upstream = previous(upstream);
     }
     return true;
 }
 
 // ---------------------------------------------------------------- drop wave
 
-std::vector<GameTile*> TileManager::DropWaveStarts() const {
-    std::vector<GameTile*> starts;
+const std::vector<GameTile*>& TileManager::DropWaveStarts() const {
+    std::vector<GameTile*>& starts = dropWaveStarts_;
+    starts.clear();
     for (const CellRef& ref : endTiles)
         if (GameTile* end = ref.Get()) starts.push_back(end);
     // A chain that stops short of an END cell (it ran into another chain, a VOID cell or the
@@ -247,7 +380,10 @@ std::vector<GameTile*> TileManager::DropWaveStarts() const {
 }
 
 void TileManager::Drop() {
-    std::vector<CellRef> wave;
+    // Both waves are kept scratch: the drop runs every other frame of a cascade.
+    std::vector<CellRef>& wave = dropWave_;
+    std::vector<CellRef>& next = dropWaveNext_;
+    wave.clear();
     for (GameTile* start : DropWaveStarts()) wave.emplace_back(start);
     // Each wave steps one cell toward the START ends; more waves than cells would mean a cycle.
     for (std::size_t waves = 0; !wave.empty(); ++waves) {
@@ -255,14 +391,14 @@ void TileManager::Drop() {
             platform::Log::Error("TileManager: the drop wave ran past as many steps as the board has cells; it stops");
             return;
         }
-        std::vector<CellRef> next;
+        next.clear();
         for (const CellRef& ref : wave) {
             GameTile* cell = ref.Get();
             if (!cell) continue;
             cell->Drop();
             if (GameTile* upstream = GetPreviousTileOrNull(*cell)) next.emplace_back(upstream);
         }
-        wave = std::move(next);
+        wave.swap(next);
     }
 }
 

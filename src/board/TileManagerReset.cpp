@@ -90,6 +90,7 @@ void TileManager::Clear() {
     for (Chain& chain : endToStartTiles) chain.clear();
     endToStartTiles.clear();
     chainOfCell.clear();
+    LinksChanged();
 
     for (const PlacedConnection& link : connections)
         if (GameBlock* block = link.block.Get()) DestroyObject(&block->gameObject());

@@ -129,7 +129,7 @@ void BlockManager::SetBlockPosition() {
 }
 
 void BlockManager::BombEnd() {
-    for (GameBlock* b : Blocks()) b->IsBombed = false;
+    ForEachBlock([](GameBlock* b) { b->IsBombed = false; });
 }
 
 void BlockManager::HighlightOff() {
@@ -265,7 +265,7 @@ platform::Sprite BlockManager::GetMissionSprite(EID id) const {
 // ---------------------------------------------------------------- matches
 
 bool BlockManager::InWindow(const GameTile& cell) const {
-    const IBoardGrid* grid = IBoardGrid::Current();
+    const IBoardGrid* grid = GameBlock::SteadyBoardScope::Grid();
     return !grid || grid->IsPreViewTile(cell);
 }
 
@@ -300,14 +300,18 @@ bool BlockManager::PopCheck(bool isFirstSetting) {
     const GameBlock::SteadyBoardScope steady;
     auto inScreen = [&](const GameTile& c) { return isFirstSetting || InWindow(c); };
     bool found = false;
-    for (GameBlock* seed : Blocks()) {
+    std::vector<GameBlock*>& group = matchGroupScratch_;
+    // Read by index: the search adds no block to the registry.
+    for (std::size_t k = 0; k < blockList.size(); ++k) {
+        GameBlock* seed = blockList[k].Get();
+        if (!seed) continue;
         const GameTile* seedCell = seed->Tile();
         if (!seedCell || !inScreen(*seedCell) || !seedCell->IsPopAble()) continue;
         if (seed->IsDropAbleMaybe() || seed->IsMatchMark || seed->IsCombine || seed->ID() == EID::COLOR_BOMB ||
             ReadyToFall(*seed))
             continue;
 
-        std::vector<GameBlock*> group{seed};
+        group.assign(1, seed);
         seed->IsMatchMark = true;
         // Breadth-first: the list grows while it is walked.
         for (std::size_t i = 0; i < group.size(); ++i) {
@@ -469,7 +473,7 @@ void BlockManager::CreateSpecialBlock() {
 }
 
 void BlockManager::SetNotMasterBlock() {
-    for (GameBlock* b : Blocks()) b->SetMasterBlockFlag(false);
+    ForEachBlock([](GameBlock* b) { b->SetMasterBlockFlag(false); });
 }
 
 // ---------------------------------------------------------------- colour bombs and jam
@@ -534,24 +538,26 @@ bool BlockManager::IsJamHater(EID id) const {
 // ---------------------------------------------------------------- settle tests
 
 bool BlockManager::IsMovingEnd() const {
-    const std::vector<GameBlock*> all = Blocks();
-    return std::none_of(all.begin(), all.end(), [](const GameBlock* b) { return b->IsMoving(); });
+    bool moving = false;
+    ForEachBlock([&moving](const GameBlock* b) { moving = moving || b->IsMoving(); });
+    return !moving;
 }
 
 bool BlockManager::IsDropMoving() const {
-    const std::vector<GameBlock*> all = Blocks();
-    return std::any_of(all.begin(), all.end(), [](const GameBlock* b) { return b->IsDropMoving(); });
+    bool dropping = false;
+    ForEachBlock([&dropping](const GameBlock* b) { dropping = dropping || b->IsDropMoving(); });
+    return dropping;
 }
 
 void BlockManager::EndDrop() {
-    for (GameBlock* b : Blocks()) {
+    ForEachBlock([](GameBlock* b) {
         b->IsDropped = false;
         const GameTile* cell = b->Tile();
-        if (!cell) continue;
+        if (!cell) return;
         const GameTile* next = cell->GetConnectTileOrNull(cell->DropDirection());
         if (next && next->TileKind() != ETileKind::START && next->IsDropAble(next->DropDirection()))
             b->IsDropped = true;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- recolouring of the board build

@@ -37,7 +37,7 @@ void SetActiveParent::OnStateExit(platform::Animator& animator, const platform::
 }
 
 void AutoDestroy::Start() {
-    const float delay = minTime > maxTime ? minTime : platform::Random::Range(minTime, maxTime);
+    const float delay = minTime > maxTime ? minTime : platform::Random::Presentation().Range(minTime, maxTime);
     destroyTime = delay;
     Invoke([this] { DestroySelf(); }, delay);
 }

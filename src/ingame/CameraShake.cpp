@@ -44,8 +44,8 @@ platform::Routine CameraShake::Shake(float time, float strength) {
         }
         elapsed += platform::Time::deltaTime();
         PlaceAtRest(*object);
-        _rangeX = platform::Random::Range(-_strong, _strong);
-        _rangeY = platform::Random::Range(-_strong, _strong);
+        _rangeX = platform::Random::Presentation().Range(-_strong, _strong);
+        _rangeY = platform::Random::Presentation().Range(-_strong, _strong);
         // The offset is in the object's own axes.
         const float radians = object->transform().rotationZ() * platform::Mathf::Deg2Rad;
         const float c = std::cos(radians), s = std::sin(radians);

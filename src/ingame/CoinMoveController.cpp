@@ -18,7 +18,7 @@ void AddKeyUnlessTaken(platform::AnimationCurve& curve, float time, float value)
 void CoinMoveController::StartCurved() {
     AddKeyUnlessTaken(_curve_rotation, 0.f, 0.f);
     for (float time : {0.15f, 0.3f, 0.45f, kWobbleEnd})
-        AddKeyUnlessTaken(_curve_rotation, time, static_cast<float>(platform::Random::Range(-25, 25)));
+        AddKeyUnlessTaken(_curve_rotation, time, static_cast<float>(platform::Random::Presentation().Range(-25, 25)));
     StartRoutine(Curved());
 }
 

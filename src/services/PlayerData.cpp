@@ -1,6 +1,8 @@
 #include "services/PlayerData.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_set>
 
 #include "platform/storage/PreferenceStore.h"
 
@@ -109,8 +111,15 @@ int PlayerData::GetTotalStarCount() const {
 
 void PlayerData::LoadData() {
     for (const StoredField& f : FieldsBeforeStars()) this->*f.field = LoadGameInt(f.key, f.defaultValue);
-    for (int stage = 1; stage <= TotalStage; ++stage)
-        if (int stars = LoadGameInt(StarKey(stage), 0); stars != 0) _levelStarCount[stage] = stars;
+    // Only stages with a stored star count are read: one listing instead of a probe per stage.
+    const std::optional<std::vector<std::string>> listed = platform::Prefs().KeysStartingWith(StarKeyPrefix);
+    const std::unordered_set<std::string> stored = listed ? std::unordered_set<std::string>(listed->begin(), listed->end())
+                                                          : std::unordered_set<std::string>{};
+    for (int stage = 1; stage <= TotalStage; ++stage) {
+        const std::string key = StarKey(stage);
+        if (listed && !stored.contains(key)) continue;
+        if (int stars = LoadGameInt(key, 0); stars != 0) _levelStarCount[stage] = stars;
+    }
     for (const StoredField& f : FieldsAfterStars()) this->*f.field = LoadGameInt(f.key, f.defaultValue);
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "CaseNames.h"
 #include "platform/PrefsTestSupport.h"
@@ -102,7 +105,21 @@ TEST_P(PrefsStoreTest, KeysAndValuesThatLookLikeSqlAreStoredVerbatim) {
     EXPECT_FALSE(store->HasKey("x"));
 }
 
+// The prefix is matched letter for letter: characters a pattern would treat as wildcards match
+// only themselves.
+TEST_P(PrefsStoreTest, KeysStartingWithAPrefixAreListedInOneReadAndOnlyThose) {
+    for (const char* key : {"Star_Level1", "Star_Level12", "Star_Level1_used_key", "Star_Leve", "Gold", "Star%Level3"})
+        store->SetInt(key, 1);
+    std::optional<std::vector<std::string>> listed = store->KeysStartingWith("Star_Level");
+    ASSERT_TRUE(listed);
+    std::sort(listed->begin(), listed->end());
+    EXPECT_EQ(*listed, (std::vector<std::string>{"Star_Level1", "Star_Level12", "Star_Level1_used_key"}));
+    EXPECT_EQ(store->KeysStartingWith("Star%"), (std::vector<std::string>{"Star%Level3"}));
+    EXPECT_EQ(store->KeysStartingWith("Nothing"), std::vector<std::string>{});
+}
+
 FB_PRINT_CASES_BY(BackEnd, name)
+
 INSTANTIATE_TEST_SUITE_P(
     AllBackEnds, PrefsStoreTest,
     ::testing::Values(

@@ -331,7 +331,7 @@ void PopupManager::OnClickMiniTutorial(int num) {
 
 void PopupManager::CallLoadingTutorialPop(const std::string& SceneName, int SceneImage) {
     platform::Log::Info(SceneName + std::to_string(SceneImage));
-    const int drawn = platform::Random::Range(0, 10);
+    const int drawn = platform::Random::Presentation().Range(0, 10);
     LoadingImageManager::LoadingImageNumber = SceneImage != 0 ? SceneImage : drawn;
     const PopupList* list = List();
     GameObject* popup = list ? Open(list->Popup_LoadingTutorial) : nullptr;

@@ -1,11 +1,12 @@
 #pragma once
 // Advances everything that animates with the game clock (animators, particle systems) at the
 // animation point of the frame. Each such component registers itself when it is made; the
-// system skips it while it is disabled or its object is inactive, and forgets it once destroyed.
+// pass walks only those that are enabled on an active object (the engine keeps the roster as
+// objects are switched on and off), and forgets one once destroyed.
 #include <cstddef>
-#include <vector>
+#include <cstdint>
 
-#include "platform/core/Object.h"
+#include "platform/objects/ComponentRoster.h"
 
 namespace platform {
 
@@ -22,15 +23,11 @@ public:
     void Register(Component& component, Animated& animated);
     // In registration order; what registers during the pass first runs next frame.
     void Tick(float dt);
-    std::size_t registeredCount() const;
+    ComponentRoster& roster() { return roster_; }
 
 private:
-    struct Entry {
-        ObjectId id;
-        Component* component = nullptr;  // valid while id resolves
-        Animated* animated = nullptr;
-    };
-    std::vector<Entry> entries_;
+    ComponentRoster roster_;
+    std::uint64_t nextOrder_ = 1;
 };
 
 }  // namespace platform

@@ -200,13 +200,11 @@ void Engine::EndBuild() {
 void Engine::RegisterComponent(Component* c) {
     ++lookupEpoch_;
     c->engineIndex_ = components_.size();
+    c->order_ = nextOrder_++;
     components_.push_back(c);
-    for (int p = 0; p < kPhaseCount; ++p) {
-        c->phaseIndex_[p] = phases_[p].items.size();
-        phases_[p].items.push_back(c);
-    }
     if (buildDepth_ > 0) pendingWake_.push_back(c->Id());
     else if (c->gameObject().activeInHierarchy()) WakeComponent(c);
+    RefreshRosters(c);
 }
 
 void Engine::UnregisterComponent(Component* c) {
@@ -214,24 +212,38 @@ void Engine::UnregisterComponent(Component* c) {
         components_[c->engineIndex_] = nullptr;
         ++deadComponents_;
     }
-    for (int p = 0; p < kPhaseCount; ++p) RemoveFromPhase(static_cast<Phase>(p), c);
+    for (int p = 0; p < kPhaseCount; ++p) LeaveRoster(c, static_cast<Phase>(p));
+    if ((c->inRosters_ & kInAnimation) && animation_) animation_->roster().Remove(c, c->animationOrder_);
+    c->inRosters_ = 0;
 }
 
-void Engine::RemoveFromPhase(Phase phase, Component* c) {
-    PhaseList& list = phases_[phase];
-    const std::size_t at = c->phaseIndex_[phase];
-    if (at < list.items.size() && list.items[at] == c) {
-        list.items[at] = nullptr;
-        ++list.removed;
+void Engine::LeaveRoster(Component* c, Phase phase) {
+    const std::uint8_t bit = static_cast<std::uint8_t>(1u << phase);
+    if (!(c->inRosters_ & bit)) return;
+    phases_[phase].Remove(c, c->order_);
+    c->inRosters_ = static_cast<std::uint8_t>(c->inRosters_ & ~bit);
+}
+
+void Engine::RefreshRosters(Component* c) {
+    const bool live = !c->markedForDestroy_ && c->enabled_ && c->gameObject_->activeInHierarchy();
+    static constexpr std::uint8_t kUnused[kPhaseCount] = {Component::kNoFixedUpdate, Component::kNoUpdate,
+                                                          Component::kNoLateUpdate};
+    for (int p = 0; p < kPhaseCount; ++p) {
+        const std::uint8_t bit = static_cast<std::uint8_t>(1u << p);
+        const bool want = live && c->started_ && !(c->unusedPhases_ & kUnused[p]);
+        if (want == static_cast<bool>(c->inRosters_ & bit)) continue;
+        if (want) {
+            phases_[p].Add(c, c->order_);
+            c->inRosters_ |= bit;
+        } else {
+            LeaveRoster(c, static_cast<Phase>(p));
+        }
     }
-}
-
-void Engine::CompactPhase(Phase phase) {
-    PhaseList& list = phases_[phase];
-    if (phaseWalks_ > 0 || list.removed <= 64 || list.removed * 4 <= list.items.size()) return;
-    list.items.erase(std::remove(list.items.begin(), list.items.end(), nullptr), list.items.end());
-    for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->phaseIndex_[phase] = i;
-    list.removed = 0;
+    if (c->animated_ && animation_ && live != static_cast<bool>(c->inRosters_ & kInAnimation)) {
+        if (live) animation_->roster().Add(c, c->animationOrder_);
+        else animation_->roster().Remove(c, c->animationOrder_);
+        c->inRosters_ ^= kInAnimation;
+    }
 }
 
 void Engine::WakeComponent(Component* c) {
@@ -251,7 +263,7 @@ void Engine::WakeComponent(Component* c) {
         c->OnEnable();
     }
     // Every way into "woken, enabled and active" passes here.
-    if (!c->started_) startsPending_ = true;
+    if (!c->started_) pendingStarts_.push_back({c->order_, c->Id()});
 }
 
 void Engine::Destroy(Object* object) {
@@ -380,36 +392,71 @@ std::size_t Engine::componentCount() const { return components_.size() - deadCom
     } while (0)
 
 void Engine::RunStarts() {
-    if (!startsPending_) return;
-    startsPending_ = false;
-    FOR_EACH_LIVE_COMPONENT(!c->started_ && c->awoken_, {
+    if (pendingStarts_.empty()) return;
+    // As a walk over every component in creation order: what joined after the pass began, and
+    // what wakes behind it, starts in the next frame's pass.
+    const std::uint64_t limit = nextOrder_;
+    startBatch_.swap(pendingStarts_);
+    pendingStarts_.clear();
+    auto byOrder = [](const PendingStart& a, const PendingStart& b) { return a.order < b.order; };
+    std::sort(startBatch_.begin(), startBatch_.end(), byOrder);
+    std::uint64_t last = 0;
+    std::size_t looked = 0;  // wakes during the pass already sorted into this pass or the next
+    for (std::size_t k = 0; k < startBatch_.size(); ++k) {
+        if (pendingStarts_.size() > looked) looked = TakeWakesAhead(k, looked, last, limit);
+        const PendingStart pending = startBatch_[k];
+        if (pending.order == last) continue;  // woken twice
+        if (pending.order >= limit) {
+            pendingStarts_.push_back(pending);
+            ++looked;
+            continue;
+        }
+        last = pending.order;
+        auto* c = static_cast<Component*>(Object::Resolve(pending.id));
+        if (!c || c->markedForDestroy_ || !c->enabled_ || c->started_ || !c->awoken_ ||
+            !c->gameObject_->activeInHierarchy())
+            continue;
         c->started_ = true;
+        RefreshRosters(c);
         c->Start();
-    });
+    }
+    startBatch_.clear();
 }
 
-// The walk over one phase list: like the walk over every component, and a component whose
-// phase is the base version leaves the list when it is next met.
+std::size_t Engine::TakeWakesAhead(std::size_t from, std::size_t looked, std::uint64_t after, std::uint64_t limit) {
+    // Wakes of components older than the pass and ahead of it join the rest of this pass; the
+    // others wait for the next frame's pass.
+    bool took = false;
+    std::size_t kept = looked;
+    for (std::size_t i = looked; i < pendingStarts_.size(); ++i) {
+        const PendingStart p = pendingStarts_[i];
+        if (p.order > after && p.order < limit) {
+            startBatch_.push_back(p);
+            took = true;
+        } else {
+            pendingStarts_[kept++] = p;
+        }
+    }
+    pendingStarts_.resize(kept);
+    if (took)
+        std::sort(startBatch_.begin() + static_cast<std::ptrdiff_t>(from), startBatch_.end(),
+                  [](const PendingStart& a, const PendingStart& b) { return a.order < b.order; });
+    return kept;
+}
+
+// The walk over one phase: a component whose phase is the base version leaves it when it is
+// next met.
 #define FOR_EACH_PHASE_COMPONENT(phase, unusedBit, body)                                      \
-    do {                                                                                      \
-        CompactPhase(phase);                                                                  \
-        ++phaseWalks_;                                                                        \
-        PhaseList& list_ = phases_[phase];                                                    \
-        const std::size_t n_ = list_.items.size();                                            \
-        for (std::size_t i_ = 0; i_ < n_; ++i_) {                                             \
-            Component* c = list_.items[i_];                                                   \
-            if (!c) continue;                                                                 \
-            if (c->unusedPhases_ & (unusedBit)) {                                             \
-                RemoveFromPhase(phase, c);                                                    \
-                continue;                                                                     \
-            }                                                                                 \
-            if (c->markedForDestroy_ || !c->enabled_ || !c->started_ ||                       \
-                !c->gameObject_->activeInHierarchy())                                         \
-                continue;                                                                     \
-            body;                                                                             \
+    phases_[phase].Walk(nextOrder_, [this](Component* c) {                                    \
+        if (c->unusedPhases_ & (unusedBit)) {                                                 \
+            LeaveRoster(c, phase);                                                            \
+            return;                                                                           \
         }                                                                                     \
-        --phaseWalks_;                                                                        \
-    } while (0)
+        if (c->markedForDestroy_ || !c->enabled_ || !c->started_ ||                           \
+            !c->gameObject_->activeInHierarchy())                                             \
+            return;                                                                           \
+        body;                                                                                 \
+    })
 
 void Engine::RunFixedUpdates() {
     while (clock_.TakeFixedStep()) FOR_EACH_PHASE_COMPONENT(kFixedPhase, Component::kNoFixedUpdate, c->FixedUpdate());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/loop/Clock.h"
+#include "platform/objects/ComponentRoster.h"
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/Scene.h"
 
@@ -134,20 +135,25 @@ private:
     Scene* active_ = nullptr;
     std::vector<Component*> components_;  // creation order; null where destroyed
     std::size_t deadComponents_ = 0;
-    // Set when a component that has not started was woken or switched on: until then the start
-    // pass has nothing to do (components woken and switched off again wait for their next wake).
-    bool startsPending_ = false;
-    // Per-frame phases walk only the components that may use them, in creation order: a
-    // component whose phase turns out to be the empty base version leaves that list.
-    struct PhaseList {
-        std::vector<Component*> items;  // null where removed
-        std::size_t removed = 0;
+    // Components woken or switched on before they started, with their order: the start pass
+    // looks at these only (components woken and switched off again wait for their next wake).
+    struct PendingStart {
+        std::uint64_t order;
+        ObjectId id;
     };
+    std::vector<PendingStart> pendingStarts_;
+    std::vector<PendingStart> startBatch_;  // the start pass's own list, kept to allocate nothing
+    std::size_t TakeWakesAhead(std::size_t from, std::size_t looked, std::uint64_t after, std::uint64_t limit);
+    // Per-frame phases walk only the components that can run in them, in creation order: an
+    // inactive, disabled or not yet started component is out of every phase, and one whose
+    // phase turns out to be the empty base version leaves that phase for good.
     enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kPhaseCount };
-    PhaseList phases_[kPhaseCount];
-    int phaseWalks_ = 0;  // phase walks in progress; lists are compacted only outside them
-    void RemoveFromPhase(Phase phase, Component* c);
-    void CompactPhase(Phase phase);
+    static constexpr std::uint8_t kInAnimation = 1u << kPhaseCount;
+    ComponentRoster phases_[kPhaseCount];
+    std::uint64_t nextOrder_ = 1;
+    // Puts the component into the passes it can run in now and takes it out of the others.
+    void RefreshRosters(Component* c);
+    void LeaveRoster(Component* c, Phase phase);
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> pendingWake_;
     int buildDepth_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -86,11 +87,43 @@ void GameObject::SetActive(bool value) {
     if (was != ActiveUnder(parent_)) PropagateActive(was);
 }
 
+namespace {
+// Scratch of the switch walks, one set per nesting depth (a callback may switch other objects):
+// pooled copies go on and off many times a frame, and the walk allocates nothing once warm.
+struct PropagateScratch {
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack;
+    std::vector<ObjectId> comps;
+};
+std::vector<std::unique_ptr<PropagateScratch>> g_propagateScratch;
+std::size_t g_propagateDepth = 0;
+
+class PropagateScope {
+public:
+    PropagateScope() {
+        if (g_propagateScratch.size() <= g_propagateDepth) g_propagateScratch.push_back(std::make_unique<PropagateScratch>());
+        scratch_ = g_propagateScratch[g_propagateDepth++].get();
+        scratch_->order.clear();
+        scratch_->stack.clear();
+        scratch_->comps.clear();
+    }
+    ~PropagateScope() { --g_propagateDepth; }
+    PropagateScope(const PropagateScope&) = delete;
+    PropagateScope& operator=(const PropagateScope&) = delete;
+    PropagateScratch& operator*() const { return *scratch_; }
+
+private:
+    PropagateScratch* scratch_;
+};
+}  // namespace
+
 void GameObject::PropagateActive(bool wasActive) {
     if (!wasActive) Engine::BumpLookupEpoch();  // something may have become findable
     // Walk a snapshot: callbacks may reparent or create objects while we go.
-    std::vector<GameObject*> order;
-    std::vector<GameObject*> stack{this};
+    const PropagateScope scope;
+    std::vector<GameObject*>& order = (*scope).order;
+    std::vector<GameObject*>& stack = (*scope).stack;
+    stack.push_back(this);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
@@ -101,9 +134,12 @@ void GameObject::PropagateActive(bool wasActive) {
     // Exactly these objects change; callbacks below already see the new state.
     for (GameObject* o : order) o->activeInHierarchy_ = !wasActive;
     Engine& engine = Engine::Current();
-    std::vector<ObjectId> comps;
+    std::vector<ObjectId>& comps = (*scope).comps;
     for (GameObject* o : order)
-        for (auto& c : o->components_) comps.push_back(c->Id());
+        for (auto& c : o->components_) {
+            comps.push_back(c->Id());
+            engine.RefreshRosters(c.get());
+        }
     for (ObjectId id : comps) {
         auto* c = static_cast<Component*>(Object::Resolve(id));
         if (!c || c->IsMarkedForDestroy()) continue;
@@ -230,6 +266,7 @@ void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     if (value) Engine::BumpLookupEpoch();
+    if (Engine::HasCurrent()) Engine::Current().RefreshRosters(this);
     if (!gameObject_->activeInHierarchy() || IsMarkedForDestroy()) return;
     if (value) {
         Engine::Current().WakeComponent(this);

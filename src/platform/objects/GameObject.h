@@ -15,6 +15,7 @@ class Component;
 class Scene;
 class Engine;
 class Routine;
+class Animated;
 class RoutineHandle;
 
 // Position, scale and z-rotation relative to the parent (2D plane with depth in z).
@@ -155,10 +156,14 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    friend class AnimationSystem;
     static constexpr std::uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
     std::uint8_t unusedPhases_ = 0;
+    std::uint8_t inRosters_ = 0;  // bit per engine pass roster the component is in
     std::size_t engineIndex_ = 0;
-    std::size_t phaseIndex_[3] = {0, 0, 0};  // place in the engine's per-phase lists
+    std::uint64_t order_ = 0;            // when it joined the engine: its place in every pass
+    Animated* animated_ = nullptr;       // its animation, when the animation pass advances it
+    std::uint64_t animationOrder_ = 0;   // its place in the animation pass
 };
 
 // Destroy is always deferred to the end of the frame.

@@ -47,6 +47,13 @@ void MemoryPreferenceStore::Erase(const std::string& key) { values_.erase(key); 
 
 bool MemoryPreferenceStore::Contains(const std::string& key) const { return values_.count(key) != 0; }
 
+std::optional<std::vector<std::string>> MemoryPreferenceStore::ListKeys(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
+}
+
 // --- SQLite ---------------------------------------------------------------------------------
 
 namespace {
@@ -63,6 +70,7 @@ constexpr const char* kSelect = "SELECT kind, value FROM preferences WHERE key =
 constexpr const char* kContains = "SELECT 1 FROM preferences WHERE key = ?1";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
+constexpr const char* kPrefix = "SELECT key FROM preferences WHERE substr(key, 1, length(?1)) = ?1";
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -93,7 +101,7 @@ bool BindKey(sqlite3_stmt* statement, const std::string& key) {
 struct SqlitePreferenceStore::Connection {
     // Declared first so it closes last, after every statement is finalized.
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> db{nullptr, sqlite3_close};
-    Statement select, contains, upsert, erase;
+    Statement select, contains, upsert, erase, prefix;
 
     std::string LastMessage() const { return db ? sqlite3_errmsg(db.get()) : "out of memory"; }
 
@@ -168,7 +176,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     if (!connection->QuickCheck(&reason)) return nullptr;
     if (!connection->Run(kSchema) || !connection->Prepare(kSelect, connection->select) ||
         !connection->Prepare(kContains, connection->contains) || !connection->Prepare(kUpsert, connection->upsert) ||
-        !connection->Prepare(kDelete, connection->erase)) {
+        !connection->Prepare(kDelete, connection->erase) || !connection->Prepare(kPrefix, connection->prefix)) {
         reason = connection->LastMessage();
         return nullptr;
     }
@@ -254,6 +262,30 @@ bool SqlitePreferenceStore::Contains(const std::string& key) const {
     if (rc == SQLITE_ROW) return true;
     if (rc != SQLITE_DONE) LogFailure("look up", key);
     return false;
+}
+
+std::optional<std::vector<std::string>> SqlitePreferenceStore::ListKeys(const std::string& prefix) const {
+    sqlite3_stmt* statement = connection_->prefix.get();
+    ResetOnExit reset(statement);
+    if (!BindKey(statement, prefix)) {
+        LogFailure("list the keys starting with", prefix);
+        return std::nullopt;
+    }
+    std::vector<std::string> keys;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    }
+    if (rc != SQLITE_DONE) {
+        LogFailure("list the keys starting with", prefix);
+        return std::nullopt;
+    }
+    // Values still waiting for the file count as stored; keys deleted while waiting do not.
+    std::erase_if(keys, [this](const std::string& key) { return pending_.count(key) != 0; });
+    for (auto it = pending_.lower_bound(prefix); it != pending_.end() && it->first.starts_with(prefix); ++it)
+        if (it->second) keys.push_back(it->first);
+    return keys;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,11 @@ public:
     virtual ~PreferenceStore() = default;
 
     bool HasKey(const std::string& key) const { return Contains(key); }
+    // Every stored key that starts with prefix, in one read of the store (a record of thousands
+    // of keys need not be probed key by key); nothing when the store cannot be read.
+    std::optional<std::vector<std::string>> KeysStartingWith(const std::string& prefix) const {
+        return ListKeys(prefix);
+    }
     void DeleteKey(const std::string& key) { Erase(key); }
     // Writes what is still pending to the device; inside a batch it waits for the batch's end.
     void Save() {
@@ -50,6 +56,7 @@ protected:
     virtual void Write(const std::string& key, const PreferenceValue& value) = 0;
     virtual void Erase(const std::string& key) = 0;
     virtual bool Contains(const std::string& key) const = 0;
+    virtual std::optional<std::vector<std::string>> ListKeys(const std::string& prefix) const = 0;
     virtual void Flush() {}
 
 private:
@@ -75,6 +82,7 @@ protected:
     void Write(const std::string& key, const PreferenceValue& value) override;
     void Erase(const std::string& key) override;
     bool Contains(const std::string& key) const override;
+    std::optional<std::vector<std::string>> ListKeys(const std::string& prefix) const override;
 
 private:
     std::map<std::string, PreferenceValue> values_;
@@ -108,6 +116,7 @@ protected:
     void Erase(const std::string& key) override;
     bool Contains(const std::string& key) const override;
     void Flush() override;
+    std::optional<std::vector<std::string>> ListKeys(const std::string& prefix) const override;
 
 private:
     struct Connection;

@@ -1,6 +1,7 @@
 #include "platform/storage/Resources.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -41,6 +42,22 @@ std::optional<std::string> LoadText(const std::string& path) {
     for (const char* ext : {".json", ".txt", ""})
         if (auto text = readFile(root() + "/" + path + ext)) return text;
     return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> ListFiles(const std::string& folder) {
+    if (folder.empty() || folder.front() == '/' || folder.find("..") != std::string::npos) {
+        Log::Error("ListFiles: '" + folder + "' is not a folder inside the data folder; refused");
+        return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::directory_iterator it(root() + "/" + folder, error);
+    if (error) return std::nullopt;
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(error)) {
+        if (error) return std::nullopt;
+        names.push_back(it->path().filename().string());
+    }
+    return names;
 }
 }  // namespace platform::Resources
 

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+
 namespace platform {
 
 using Json = nlohmann::ordered_json;
@@ -34,6 +35,9 @@ void SetDataRoot(const std::string& path);
 const std::string& DataRoot();
 // Reads "<root>/<path>.json" or "<root>/<path>.txt" or "<root>/<path>"; empty when missing.
 std::optional<std::string> LoadText(const std::string& path);
+// The names of the files in "<root>/<folder>", read in one listing; nothing when the folder
+// cannot be listed.
+std::optional<std::vector<std::string>> ListFiles(const std::string& folder);
 }  // namespace Resources
 
 namespace json_detail {

@@ -143,11 +143,21 @@ void TweenManager::Setup(Data& d) {
 static bool targetGone(ObjectId target) { return !target.IsNone() && !Object::Resolve(target); }
 
 void TweenManager::ApplySequence(Data& seq, double, double now) {
-    // Items in start order; a callback may kill the sequence, so check after each step.
-    std::vector<std::size_t> order(seq.items.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return seq.items[a].at < seq.items[b].at; });
-    for (std::size_t idx : order) {
+    // Items in start order; a callback may kill the sequence, so check after each step. Items are
+    // nearly always appended in start order already: then they are walked as they stand, and
+    // only a sequence with an item inserted earlier is sorted (stably, so ties keep their order).
+    const std::size_t count = seq.items.size();
+    const bool inOrder = std::is_sorted(seq.items.begin(), seq.items.end(),
+                                        [](const Data::Item& a, const Data::Item& b) { return a.at < b.at; });
+    std::vector<std::size_t> order;
+    if (!inOrder) {
+        order.resize(count);
+        for (std::size_t i = 0; i < count; ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return seq.items[a].at < seq.items[b].at; });
+    }
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t idx = inOrder ? step : order[step];
         if (seq.dead) return;
         Data::Item& item = seq.items[idx];
         if (item.finished || now + kTimeTolerance < item.at) continue;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/EngineFixture.h"
 #include "platform/loop/Engine.h"
 
@@ -180,6 +184,62 @@ TEST_F(Lifecycle, DisablingAComponentSkipsItsFrameCallbacks) {
     EXPECT_EQ(Take(), (Journal{"A.OnDisable"}));
     r->SetEnabled(true);
     EXPECT_EQ(Take(), (Journal{"A.OnEnable"}));
+}
+
+// An object switched on during a pass runs in that pass when it was made after the one that
+// switched it on, and from the next frame on when it was made before: the pass keeps creation
+// order although switched-off objects are not in it.
+TEST_F(Lifecycle, AnObjectSwitchedOnDuringAPassRunsInItOnlyWhenItComesLaterInCreationOrder) {
+    struct Switcher : Component {
+        std::vector<GameObject*> targets;
+        bool inStart = false;
+        bool armed = false;
+        void Start() override {
+            if (inStart)
+                for (GameObject* t : targets) t->SetActive(true);
+        }
+        void Update() override {
+            if (!armed) return;
+            armed = false;
+            for (GameObject* t : targets) t->SetActive(true);
+        }
+    };
+    for (const bool inStart : {false, true}) {
+        SCOPED_TRACE(inStart ? "switched on in Start" : "switched on in Update");
+        GameObject* early = MakeRecorded("Early");
+        GameObject* switcherObject = GameObject::Create("Switcher");
+        auto* switcher = switcherObject->AddComponent<Switcher>();
+        GameObject* late = MakeRecorded("Late");
+        switcher->targets = {early, late};
+        switcher->inStart = inStart;
+        if (!inStart) runner.RunFrame();  // everyone has started
+        early->SetActive(false);
+        late->SetActive(false);
+        if (inStart) {
+            // Both wait unwoken until the switcher's Start wakes them.
+            Take();
+            runner.RunFrame();
+            const Journal woken = Take();
+            EXPECT_NE(std::find(woken.begin(), woken.end(), "Late.Start"), woken.end());
+            EXPECT_EQ(std::find(woken.begin(), woken.end(), "Early.Start"), woken.end());
+            runner.RunFrame();
+            const Journal next = Take();
+            EXPECT_EQ(next.front(), "Early.Start");
+        } else {
+            switcher->armed = true;
+            Take();
+            runner.RunFrame();
+            Journal updates;
+            for (const std::string& entry : Take())
+                if (entry.ends_with(".Update") || entry.ends_with(".LateUpdate")) updates.push_back(entry);
+            EXPECT_EQ(updates, (Journal{"Late.Update", "Early.LateUpdate", "Late.LateUpdate"}));
+        }
+        platform::Destroy(early);
+        platform::Destroy(switcherObject);
+        platform::Destroy(late);
+        runner.RunFrame();
+        Take();
+    }
 }
 
 }  // namespace

@@ -85,5 +85,29 @@ TEST(Random, FloatRangeIncludesBothEnds) {
     EXPECT_EQ(Random::Range(2.f, 2.f), 2.f);
 }
 
+// Camera shake and particles may draw any number of times without changing which blocks fall.
+TEST(Random, PresentationDrawsLeaveTheRulesStreamAlone) {
+    const std::vector<std::uint32_t> alone = Draws(9, 50);
+    Random::InitState(9);
+    std::vector<std::uint32_t> beside;
+    for (int i = 0; i < 50; ++i) {
+        for (int j = 0; j < i % 4; ++j) Random::Presentation().Range(-1.f, 1.f);
+        beside.push_back(Random::NextUInt());
+    }
+    EXPECT_EQ(beside, alone);
+}
+
+TEST(Random, ThePresentationStreamIsSeededFromTheGameSeedApartFromTheRules) {
+    auto presentation = [](std::uint32_t seed) {
+        Random::InitState(seed);
+        std::vector<std::uint32_t> out;
+        for (int i = 0; i < 20; ++i) out.push_back(Random::Presentation().NextUInt());
+        return out;
+    };
+    EXPECT_EQ(presentation(4), presentation(4));
+    EXPECT_NE(presentation(4), presentation(5));
+    EXPECT_NE(presentation(4), Draws(4, 20));
+}
+
 }  // namespace
 }  // namespace platform
