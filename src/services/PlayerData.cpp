@@ -112,6 +112,7 @@ void PlayerData::LoadData() {
     for (int stage = 1; stage <= TotalStage; ++stage)
         if (int stars = LoadGameInt(StarKey(stage), 0); stars != 0) _levelStarCount[stage] = stars;
     for (const StoredField& f : FieldsAfterStars()) this->*f.field = LoadGameInt(f.key, f.defaultValue);
+    loaded_ = true;
 }
 
 void PlayerData::SaveAllData() {
