@@ -33,7 +33,7 @@ bool Play(const DesktopRun& run, platform::sdl::DesktopWindow& window, std::ostr
     platform::Engine engine(screenshot ? platform::ClockMode::Simulated : platform::ClockMode::Real);
     platform::Runner runner(engine);
     window.Attach(runner);
-    app::InstallLocalServices(runner);
+    app::InstallLocalServices(runner, run.scene);
     scenes::RegisterScenes(engine);
     StageManager::StageNumber = run.stage;
     if (!engine.LoadSceneNow(run.scene)) {

@@ -1,8 +1,10 @@
 #include "app/LocalServices.h"
 
+#include "app/scenes/Scenes.h"
 #include "app/templates/PopupTemplates.h"
 #include "ingame/popup/GameServicesScreen.h"
 #include "ingame/popup/PopupManager.h"
+#include "meta/LoadManager.h"
 #include "platform/loop/Runner.h"
 #include "platform/sdk/localization/Localization.h"
 #include "platform/sdk/ads/SimulatedAdNetwork.h"
@@ -74,27 +76,36 @@ T* Keep(const char* name) {
 }
 }  // namespace
 
-void InstallLocalServices(platform::Runner& runner) {
+void InstallLocalServices(platform::Runner& runner, const std::string& firstScene) {
     platform::sdk::SimulatedAdNetwork::InstallOn(runner);
     platform::sdk::LocalStore::InstallOn(runner, platform::sdk::LocalStore::DefaultReceiptsPath());
     platform::sdk::LocalAnalytics::InstallOn(runner, platform::sdk::LocalAnalytics::DefaultLogPath());
     auto games = platform::sdk::LocalGameServices::InstallOn(runner, platform::sdk::LocalGameServices::DefaultFolder());
     games->onScreenRequested = [services = games.get()](bool achievements) { ShowLocalScreen(*services, achievements); };
 
-    Keep<FirebaseManager>("FirebaseManager")->Init();
+    auto* analytics = Keep<FirebaseManager>("FirebaseManager");
     auto* store = Keep<Purchaser>("Purchaser");
     store->packageInfo = PackageOffers();
-    store->Init();
-    if (!PlayerData::GetInstance()) {
-        platform::GameObject* record = platform::GameObject::Create("PlayerData");
-        record->AddComponent<DontDestroy>();
-        record->AddComponent<PlayerData>()->LoadData();
+    PlayerData* record = PlayerData::GetInstance();
+    const bool freshRecord = !record;
+    if (freshRecord) {
+        platform::GameObject* object = platform::GameObject::Create("PlayerData");
+        object->AddComponent<DontDestroy>();
+        record = object->AddComponent<PlayerData>();
     }
-    Keep<GpgsManager>("GpgsManager")->InitGPGS();
+    auto* gameServices = Keep<GpgsManager>("GpgsManager");
     Keep<GpgsSaveManager>("GpgsSaveManager");
-    Keep<LanguageManager>("LanguageManager")->Init();
+    auto* language = Keep<LanguageManager>("LanguageManager");
     Keep<ADManager>("ADManager");
     Keep<AdmobNativeManager>("AdmobNativeManager");
+
+    const bool loaderStarts = firstScene == scenes::kFirstScene || firstScene == LoadDummy::kLoadScene;
+    if (loaderStarts) return;
+    analytics->Init();
+    store->Init();
+    if (freshRecord) record->LoadData();
+    gameServices->InitGPGS();
+    language->Init();
 }
 
 }  // namespace app

@@ -21,7 +21,7 @@ int RunHeadlessGame(const CommandLine& cl, std::uint32_t seed) {
 
     platform::Engine engine(platform::ClockMode::Simulated);
     platform::Runner runner(engine);
-    app::InstallLocalServices(runner);
+    app::InstallLocalServices(runner, "GameScene");
     scenes::RegisterScenes(engine);
     if (!engine.LoadSceneNow("GameScene")) return 1;
     const HeadlessOutcome outcome = RunHeadless(runner, cl.frames, cl.untilSettled);

@@ -10,8 +10,9 @@
 
 #include "common/Singleton.h"
 #include "platform/sdk/games/GameServices.h"
+#include "services/StartupServices.h"
 
-class GpgsManager : public Singleton<GpgsManager> {
+class GpgsManager : public Singleton<GpgsManager>, public IStartupGameServices {
 public:
     static constexpr std::array<int, 7> StageThresholds = {10, 50, 100, 300, 500, 700, 1000};
     static constexpr std::array<int, 8> StarThresholds = {100, 300, 500, 700, 900, 1000, 3000, 5000};
@@ -30,7 +31,10 @@ public:
 
     void Awake() override;
 
+    // Notes whether the platform's user is signed in and signs in again when the player had.
     void InitGPGS();
+    // The start-up loader's sign-in check, after the player record has loaded.
+    void StartSignInCheck() override { InitGPGS(); }
     // The callback is ignored: the result goes to LoginCallbackGPGS.
     void LoginGPGS(std::function<void(bool)> ignored = nullptr);
     void LoginCallbackGPGS(bool success);

@@ -6,8 +6,9 @@
 
 #include "common/Singleton.h"
 #include "platform/device/Application.h"
+#include "services/StartupServices.h"
 
-class LanguageManager : public Singleton<LanguageManager> {
+class LanguageManager : public Singleton<LanguageManager>, public IStartupLanguage {
 public:
     static constexpr int LanguageCount = 16;
 
@@ -20,7 +21,8 @@ public:
 
     void Awake() override;
 
-    void Init();
+    // The start-up loader applies the language once the player record has loaded.
+    void Init() override;
     void SetLanguage(int number);
     std::optional<std::string> GetLanguages() const;
     int GetLanguagesForNotification() const;

@@ -121,6 +121,7 @@ void PlayerData::LoadData() {
         if (int stars = LoadGameInt(key, 0); stars != 0) _levelStarCount[stage] = stars;
     }
     for (const StoredField& f : FieldsAfterStars()) this->*f.field = LoadGameInt(f.key, f.defaultValue);
+    loaded_ = true;
 }
 
 void PlayerData::SaveAllData() {

@@ -118,6 +118,9 @@ public:
     // The start-up load, once per run. The roulette time of day and the world-map stamp are not
     // read back: they stay 0 after every launch.
     void LoadData();
+    // Whether the start-up load has run: until then the fields hold their defaults, and nothing
+    // may be added to them (a write would overwrite the stored value).
+    bool IsLoaded() const { return loaded_; }
     // Writes every field the load reads, in the same order, and every star entry.
     void SaveAllData();
     // Writes every star entry.
@@ -146,6 +149,7 @@ private:
     static const std::vector<CloudField>& CloudFields();
 
     int sceneListener_ = 0;
+    bool loaded_ = false;
 
     int _presentLevel = 0;
     int _gold = 0;

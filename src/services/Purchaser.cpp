@@ -52,6 +52,13 @@ std::string EventName(const std::string& id) {
     return dot == std::string::npos ? trimmed : trimmed.substr(dot + 1);
 }
 
+// The player record once it has loaded; a grant on the values from before the load would
+// overwrite the stored ones.
+PlayerData* LoadedRecord() {
+    PlayerData* player = PlayerData::GetInstance();
+    return player && player->IsLoaded() ? player : nullptr;
+}
+
 std::string Format(std::string text, const std::string& a, const std::string& b = {}) {
     if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, a);
     if (auto at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, b);
@@ -233,8 +240,7 @@ void Purchaser::BuyPackage(int index) {
 }
 
 ProcessingResult Purchaser::ProcessPurchase(const platform::sdk::PurchaseRecord& purchase) {
-    // Granted on the record's values from before its load, it would overwrite the stored coins.
-    if (!PlayerData::GetInstance()) {
+    if (!LoadedRecord()) {
         waiting_.push_back(purchase);
         return ProcessingResult::Pending;
     }
@@ -243,7 +249,7 @@ ProcessingResult Purchaser::ProcessPurchase(const platform::sdk::PurchaseRecord&
 }
 
 void Purchaser::Update() {
-    if (waiting_.empty() || !PlayerData::GetInstance()) return;
+    if (waiting_.empty() || !LoadedRecord()) return;
     for (const platform::sdk::PurchaseRecord& purchase : std::exchange(waiting_, {})) {
         Grant(purchase);
         if (store_) store_->ConfirmPendingPurchase(purchase.transactionId);

@@ -8,7 +8,8 @@
 // is delivered; the grant and the purchase's mark in the player's preferences commit together;
 // only then is the purchase acknowledged. A delivery whose mark is already there (the app ended
 // between grant and acknowledgement) is acknowledged without a second grant, and one that comes
-// before the player record is loaded waits for it. It keeps its object across scene loads.
+// before the player record has loaded waits for the load. The start-up loader starts it and waits
+// for its prices. It keeps its object across scene loads.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "common/Enums.h"
 #include "common/Singleton.h"
 #include "platform/sdk/store/Store.h"
+#include "services/StartupServices.h"
 
 struct BuyItemInfo {
     EUseItem item = EUseItem::NONE;  // NONE: coins
@@ -44,7 +46,7 @@ public:
     virtual void RefreshStageHud() = 0;
 };
 
-class Purchaser : public Singleton<Purchaser>, public platform::sdk::IStoreListener {
+class Purchaser : public Singleton<Purchaser>, public platform::sdk::IStoreListener, public IStartupStore {
 public:
     static inline const std::string AndroidPrefix = "com.velkogames.aos.fizzlebramble.";
     static inline const std::string ApplePrefix = "com.velkogames.ios.fizzlebramble.";
@@ -88,8 +90,12 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void Init();
+    void Init() override;
     bool IsInitialized() const;
+    // What the start-up loader waits for: the product information of a coin slot (0 to 5, 6 the
+    // ad-free product) and of a package slot.
+    bool HasItemInfo(int slot) const override { return GetItems(slot) != nullptr; }
+    bool HasPackageInfo(int slot) const override { return GetPackageItems(slot) != nullptr; }
     bool PurchaserLoadCheck();
     // Null while the store has no product information.
     std::unique_ptr<ShopItemInfo> GetItems(int index) const;
@@ -114,6 +120,6 @@ private:
     std::string PlatformId(const std::string& suffix) const;
 
     std::shared_ptr<platform::sdk::IStore> store_;
-    // Deliveries that came before the player record; granted once it is there.
+    // Deliveries that came before the player record had loaded; granted once it has.
     std::vector<platform::sdk::PurchaseRecord> waiting_;
 };

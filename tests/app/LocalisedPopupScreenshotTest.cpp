@@ -47,7 +47,7 @@ platform::sdl::Framebuffer PopupPicture(int language, const std::string& path, c
         platform::Engine engine(platform::ClockMode::Simulated);
         platform::Runner runner(engine);
         window->Attach(runner);
-        app::InstallLocalServices(runner);
+        app::InstallLocalServices(runner, "GameScene");
         scenes::RegisterScenes(engine);
         StageManager::StageNumber = 1;
         EXPECT_TRUE(engine.LoadSceneNow("GameScene"));

@@ -1,7 +1,10 @@
 // The loader's waits on the services it brings up, the overlay that covers scene changes, and the
 // intro's openings.
+#include <memory>
 #include <optional>
+#include <utility>
 
+#include "app/LocalServices.h"
 #include "common/AnimationManager.h"
 #include "engine/BlockManager.h"
 #include "ingame/popup/PopupLoadingTutorial.h"
@@ -10,7 +13,13 @@
 #include "meta/MetaFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Application.h"
+#include "platform/sdk/ads/AdNetwork.h"
+#include "platform/sdk/analytics/LocalAnalytics.h"
+#include "platform/sdk/games/LocalGameServices.h"
+#include "platform/sdk/localization/Localization.h"
+#include "platform/sdk/store/LocalStore.h"
 #include "services/PlayerData.h"
+#include "services/Purchaser.h"
 #include "services/StartupServices.h"
 
 namespace {
@@ -48,18 +57,23 @@ protected:
         platform::DontDestroyOnLoad(object);
         return object->AddComponent<T>();
     }
-    // Bar targets in the order the loader set them, and the frame "MainScene" came in.
-    std::vector<int> TargetsUntilMap(int* framesAtNinety = nullptr, int maxFrames = 1500) {
+    // Bar targets in the order the loader set them, and the frame "MainScene" came in; eachFrame
+    // sees the bar's target (0 before the loader) between frames.
+    std::vector<int> TargetsUntilMap(int* framesAtNinety = nullptr, int maxFrames = 1500,
+                                     const std::function<void(int target)>& eachFrame = nullptr) {
         std::vector<int> targets;
         int atNinety = -1;
         const int frames = RunUntil(
             [&] {
+                int target = 0;
                 if (const LoadManager* loader = platform::FindObjectOfType<LoadManager>())
                     if (const LoadingBarController* bar = loader->LoadingGauge.Get()) {
+                        target = bar->Persent();
                         if (targets.empty() || targets.back() != bar->Persent()) targets.push_back(bar->Persent());
                         if (bar->Persent() == 90 && atNinety < 0)
                             atNinety = static_cast<int>(platform::Time::frameCount());
                     }
+                if (eachFrame) eachFrame(target);
                 return Active() == "MainScene";
             },
             maxFrames);
@@ -108,6 +122,78 @@ TEST_F(LoaderTest, TheGameServicesAndLanguageStepsCallTheirServicesOnceAndTheRec
     runner.RunFrame();
     ASSERT_NE(Map(), nullptr);
     EXPECT_EQ(Map()->MyLevel, 42) << "the map opens at the record's next stage";
+}
+
+// The game's own services on the local back ends, as a normal start installs them. The store and
+// the game services are made to answer at once, so each start shows in the step that made it.
+class LocalServicesLoaderTest : public LoaderTest {
+protected:
+    ~LocalServicesLoaderTest() override {
+        platform::sdk::Store::Install(nullptr);
+        platform::sdk::Analytics::Install(nullptr, nullptr);
+        platform::sdk::GameServices::Install(nullptr);
+        platform::sdk::Ads::SetNetwork(nullptr);
+        platform::sdk::Localization::SetCurrentLanguage("English");
+    }
+    platform::testing::TempFolder folder;
+};
+
+TEST_F(LocalServicesLoaderTest, TheLoaderStartsEachServiceInItsStepAndAnEarlyPurchaseWaitsForTheRecord) {
+    using platform::sdk::LocalStore;
+    const std::string receipts = folder.File("purchases.db");
+    const std::string coins = Purchaser::AndroidId("2000coin");
+    platform::sdk::LocalStoreSettings atOnce;
+    atOnce.initDelay = atOnce.purchaseDelay = 0;
+    {  // the last run's purchase completed, but the app ended before it was granted
+        LocalStore earlier(receipts, atOnce);
+        earlier.Initialize(Purchaser::Catalogue(), nullptr);
+        earlier.timeline().Advance(0);
+        earlier.InitiatePurchase(coins);
+        earlier.timeline().Advance(0);
+        ASSERT_EQ(earlier.CountReceipts(coins, /*acknowledged=*/false), 1);
+    }
+    PlayerData::SaveGameInt("Gold", 500);
+    PlayerData::SaveGameInt("Language", 9);     // Korean
+    PlayerData::SaveGameInt("IsGpgsLogin", 1);  // signed in at the last run
+
+    app::InstallLocalServices(runner, scenes::kFirstScene);
+    auto store = LocalStore::InstallOn(runner, receipts, atOnce);
+    auto games = std::dynamic_pointer_cast<platform::sdk::LocalGameServices>(platform::sdk::GameServices::Installed());
+    auto analytics = std::dynamic_pointer_cast<platform::sdk::LocalAnalytics>(platform::sdk::Analytics::Service());
+    ASSERT_TRUE(games && analytics);
+    games->settings().signInDelay = 0;
+    ASSERT_TRUE(engine.LoadSceneNow(scenes::kFirstScene));
+
+    auto logins = [&] {
+        int n = 0;
+        for (const auto& event : analytics->events()) n += event.event == "login";
+        return n;
+    };
+    std::vector<std::pair<std::string, int>> started;  // each service, and the bar's target when it was seen started
+    int goldBeforeTheLoad = -1;
+    auto note = [&](const char* name, bool now, int target) {
+        for (const auto& [seen, at] : started)
+            if (seen == name) return;
+        if (now) started.emplace_back(name, target);
+    };
+    EXPECT_EQ(TargetsUntilMap(nullptr, 1500,
+                              [&](int target) {
+                                  note("store", store->IsInitialized(), target);
+                                  note("analytics", logins() > 0, target);
+                                  note("game services", games->IsAuthenticated(), target);
+                                  note("language", platform::sdk::Localization::CurrentLanguage() == "Korean", target);
+                                  const PlayerData* player = PlayerData::GetInstance();
+                                  if (player && !player->IsLoaded()) goldBeforeTheLoad = player->Gold();
+                              }),
+              kBarSteps);
+    const std::vector<std::pair<std::string, int>> inTheLoadersOrder = {
+        {"store", 10}, {"analytics", 60}, {"game services", 70}, {"language", 80}};
+    EXPECT_EQ(started, inTheLoadersOrder);
+    EXPECT_EQ(logins(), 1) << "analytics is started once";
+    EXPECT_EQ(goldBeforeTheLoad, 0) << "nothing was granted before the record loaded";
+    ASSERT_NE(PlayerData::GetInstance(), nullptr);
+    EXPECT_EQ(PlayerData::GetInstance()->Gold(), 500 + 2000) << "the early purchase is granted on the loaded coins";
+    EXPECT_EQ(store->CountReceipts(coins, /*acknowledged=*/true), 1);
 }
 
 TEST_F(GameFlowTest, WhileTheOverlayUncoversAStageSwapsAreOffTheTurnWaitsAndTheBackKeyIsIgnored) {
