@@ -229,8 +229,6 @@ private:
     // The next cell of a forward chain walk: the tunnel exit, else the drop neighbour with ladder
     // cells passed over; null when the walk leaves the board.
     GameTile* ForwardStep(GameTile& current) const;
-    // A rhombus or colour bomb shows its picture on a pooled dummy child.
-    void AttachBombDummy(GameBlock& block);
 
     // Drop and refill helpers.
     // The cell a straight fall from the cell lands in (tunnel exit or gravity neighbour, ladders

@@ -96,6 +96,13 @@ public:
     // Turns every queued block into its special block, then empties the queue.
     void CreateSpecialBlock();
     void SetNotMasterBlock();
+
+    // --- gift boxes ---
+    // Queues the block an opened gift box releases on its cell (the first one of a cell stays).
+    void AddOpenBox(GameTile* cell, const BlockInfo& info);
+    // Places every queued released block on its cell, in the order queued, then empties the queue.
+    void CreateGiftBlock();
+    const std::vector<std::pair<platform::Ref<GameTile>, BlockInfo>>& GiftList() const { return giftList; }
     const std::vector<ItemInfo>& ItemList() const { return itemList; }
 
     // --- colour bombs and jam ---
