@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/logic/AutoPlayFixture.h"
+
+#ifndef FIZZLE_LONG_PLAY_SEEDS
+#define FIZZLE_LONG_PLAY_SEEDS 10
+#endif
+
+namespace {
+
+using turntest::AutoPlayLaunch;
+using turntest::AutoPlayResult;
+
+// The stages that bring in the obstacles, one kind or a pair each.
+constexpr int kFirstObstacleStage = 11;
+constexpr int kLastObstacleStage = 30;
+constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyond any try
+
+std::vector<int> ObstacleStages() {
+    std::vector<int> stages(kLastObstacleStage - kFirstObstacleStage + 1);
+    std::iota(stages.begin(), stages.end(), kFirstObstacleStage);
+    return stages;
+}
+
+std::string StageName(const ::testing::TestParamInfo<int>& info) { return "stage_" + std::to_string(info.param); }
+
+class ObstacleStageTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ObstacleStageTest, AutomaticPlayEndsTheSameWayForTheSameSeed) {
+    const AutoPlayResult first = AutoPlayLaunch().Play(GetParam(), 1, kMaxFrames);
+    const AutoPlayResult second = AutoPlayLaunch().Play(GetParam(), 1, kMaxFrames);
+    ASSERT_TRUE(first.ended) << "no result after " << first.frames << " frames";
+    ASSERT_EQ(first.book.size(), 1u);
+    EXPECT_GT(first.movesSpent, 0);
+    EXPECT_EQ(second.frames, first.frames);
+    EXPECT_EQ(second.score, first.score);
+    EXPECT_EQ(second.movesLeft, first.movesLeft);
+    EXPECT_EQ(second.book[0]._isClearCount, first.book[0]._isClearCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ObstacleStageTest, ::testing::ValuesIn(ObstacleStages()), StageName);
+
+// Every obstacle stage can be cleared: the automatic play clears it on at least three of ten
+// seeds. With fewer seeds (the sanitizer run) each try must still end with a result.
+class ObstacleStageLadder : public ::testing::TestWithParam<int> {};
+
+TEST_P(ObstacleStageLadder, AutomaticPlayClearsTheStageOnAtLeastThreeOfTenSeeds) {
+    constexpr int kSeeds = FIZZLE_LONG_PLAY_SEEDS;
+    int clears = 0;
+    int movesLeft = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        const AutoPlayResult result = AutoPlayLaunch().Play(GetParam(), static_cast<std::uint32_t>(seed), kMaxFrames);
+        ASSERT_TRUE(result.ended) << "seed " << seed << ": no result after " << result.frames << " frames";
+        if (result.book.at(0)._isClearCount > 0) {
+            ++clears;
+            movesLeft += result.movesLeft;
+        }
+    }
+    std::printf("stage %d: cleared %d of %d, %.1f moves left on average\n", GetParam(), clears, kSeeds,
+                clears ? static_cast<double>(movesLeft) / clears : 0.0);
+    if (kSeeds >= 10) {
+        EXPECT_GE(clears * 10, 3 * kSeeds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ObstacleStageLadder, ::testing::ValuesIn(ObstacleStages()), StageName);
+
+}  // namespace
