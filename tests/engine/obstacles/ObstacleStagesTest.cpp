@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardFixture.h"
 #include "engine/logic/AutoPlayFixture.h"
 
 #ifndef FIZZLE_LONG_PLAY_SEEDS
@@ -44,6 +45,24 @@ TEST_P(ObstacleStageTest, AutomaticPlayEndsTheSameWayForTheSameSeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ObstacleStageTest, ::testing::ValuesIn(ObstacleStages()), StageName);
+
+class ObstacleCascadeTest : public turntest::TurnFixture {};
+
+// Three red gift boxes of two hit points in a line on a settled board: each pop visit takes one
+// hit point, the second breaks them, and the released specials go off; the turn then rests.
+TEST_F(ObstacleCascadeTest, ThreeSameColourMatchableObstaclesInALineLetTheTurnComeToRest) {
+    std::vector<std::string> picture(9, ". . . . . . . . .");
+    picture.front() = "S S S S S S S S S";
+    picture.back() = "E E E E E E E E E";
+    StageMapData record = boardtest::StageRecord(picture);
+    for (int x = 3; x <= 5; ++x) boardtest::AddObject(record, {x, 8}, EID::GIFTBOX, 0, EColor::RED, 2);
+    LoadRecord(record, 4);
+
+    ASSERT_TRUE(Settle(60 * 60));
+    EXPECT_EQ(State(), "WAITUSERINPUT");
+    EXPECT_TRUE(Blocks()->GetBlocksToUseID(EID::GIFTBOX).empty());
+    EXPECT_EQ(StageManager::GetInstance()->PreMoveCount, record.moveCount);
+}
 
 // Every obstacle stage can be cleared: the automatic play clears it on at least three of ten
 // seeds. With fewer seeds (the sanitizer run) each try must still end with a result.
