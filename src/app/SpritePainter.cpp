@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "app/ObstaclePainter.h"
+
 namespace art {
 
 using platform::Color;
@@ -414,6 +416,7 @@ Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightP
     const std::string& name = sprite.name;
     const NameParts n = Split(name);
     if (n.hp > 0) {
+        if (auto look = PaintObstacleSprite(n.kind, n.color, n.hp, widthPx, heightPx)) return std::move(*look);
         if (n.kind == "TILE")
             PaintTile(f, n.hp);
         else if (n.kind == "GRAVITY")
