@@ -29,6 +29,7 @@ COLOR_NONE = 6
 UP, LEFT, RIGHT, DOWN, DIR_NONE = 0, 1, 2, 3, 8
 STEP = {UP: (0, -1), LEFT: (-1, 0), RIGHT: (1, 0), DOWN: (0, 1)}
 T_NORMAL, T_VOID, T_START, T_END, T_LADDER = range(5)
+MAX_MOVE_COUNT = 9999  # kMaxMoveCount of the game
 
 FLAG_KEYS = ["swap", "drop", "colorPop", "bombPop", "sidePop", "sideColorPop", "sideBombPop",
              "isBreak", "AnotherDrop", "AnotherPop", "AnotherSwap", "AntiBomb"]
@@ -171,6 +172,8 @@ def check_level(rep, where, rec, depths, stage):
         rep.warn(where, "stageNum %d differs from the file's number %d" % (rec["stageNum"], stage))
     if rec["moveCount"] < 1:
         rep.error(where, "moveCount %d leaves no move" % rec["moveCount"])
+    elif rec["moveCount"] > MAX_MOVE_COUNT:
+        rep.error(where, "moveCount %d is above %d, the most the game takes" % (rec["moveCount"], MAX_MOVE_COUNT))
 
     sx, sy = rec["mapSize"] // 10, rec["mapSize"] % 10
     if not (1 <= sx <= 3 and 1 <= sy <= 3):
@@ -214,6 +217,8 @@ def check_level(rep, where, rec, depths, stage):
             spawn_colours.add(col)
     if not spawn_colours:
         rep.error(where, "basicBlocks holds no NORMAL entry with a positive weight")
+    elif len(spawn_colours) < 2:
+        rep.error(where, "basicBlocks has one NORMAL colour; every board of one colour is a match")
     elif spawn_colours != set(range(len(spawn_colours))):
         rep.error(where, "NORMAL spawn colours %s are not 0..n-1" % sorted(spawn_colours))
 

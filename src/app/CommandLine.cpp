@@ -3,8 +3,12 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <random>
 
 namespace {
+
+// A side of the window in pixels; larger ones would only exhaust memory.
+constexpr int kLargestWindow = 8192;
 
 template <class Int>
 std::optional<Int> ParseWhole(const std::string& text, Int min, Int max) {
@@ -62,6 +66,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return cl;
             }
             cl.stage = *stage;
+        } else if (arg == "--window") {
+            const std::string* text = value();
+            const std::size_t cross = text ? text->find_first_of("xX") : std::string::npos;
+            auto w =
+                cross != std::string::npos ? ParseWhole<int>(text->substr(0, cross), 1, kLargestWindow) : std::nullopt;
+            auto h =
+                cross != std::string::npos ? ParseWhole<int>(text->substr(cross + 1), 1, kLargestWindow) : std::nullopt;
+            if (!w || !h) {
+                cl.error = "--window needs a size of two whole numbers from 1 to " + std::to_string(kLargestWindow) +
+                           " as WIDTHxHEIGHT, such as 1080x1920" + (text ? ", not '" + *text + "'" : "");
+                return cl;
+            }
+            cl.windowWidth = *w;
+            cl.windowHeight = *h;
         } else if (arg == "--screenshot") {
             const std::string* text = value();
             if (!text || !EndsWithPng(*text)) {
@@ -76,14 +94,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (cl.headless && !cl.screenshot.empty())
         cl.error = "--screenshot draws the window's picture; it cannot be used with --headless";
+    else if (cl.headless && cl.windowWidth > 0)
+        cl.error = "--window sets the window's size; it cannot be used with --headless";
     else if (cl.untilSettled && !cl.headless)
         cl.error = "--until-settled works only with --headless";
     return cl;
 }
 
+std::uint32_t GameSeed(const CommandLine& cl) {
+    if (cl.seed) return *cl.seed;
+    std::random_device entropy;
+    return static_cast<std::uint32_t>(entropy());
+}
+
 std::string UsageText() {
-    return "usage: fizzlebramble [--stage N] [--seed S]\n"
-           "       fizzlebramble --screenshot FILE.png [--frames N] [--stage N] [--seed S]\n"
+    return "usage: fizzlebramble [--stage N] [--seed S] [--window WxH]\n"
+           "       fizzlebramble --screenshot FILE.png [--frames N] [--stage N] [--seed S] [--window WxH]\n"
            "       fizzlebramble --headless [--frames N] [--seed S] [--stage N] [--until-settled]\n"
            "       fizzlebramble --help\n"
            "\n"
@@ -93,9 +119,11 @@ std::string UsageText() {
            "  --screenshot FILE.png\n"
            "               run N frames on the simulated clock, save the window's picture and quit;\n"
            "               needs no display\n"
+           "  --window WxH the window's size in pixels, such as 1080x1920 (also the screenshot's size)\n"
            "  --headless   run the game scene without a window, on the simulated clock\n"
            "  --frames N   number of frames to run headless or before the screenshot (default 600)\n"
-           "  --seed S     seed of the random source (0 to 4294967295)\n"
+           "  --seed S     seed of the random source (0 to 4294967295); without it the game draws one\n"
+           "               and prints it, so that the game can be replayed\n"
            "  --until-settled\n"
            "               stop once the board has settled (at most N frames); exit 3 if it has not\n"
            "\n"

@@ -18,10 +18,16 @@ struct CommandLine {
     std::optional<int> stage;
     // Run frames on the simulated clock, save the window's picture to this PNG file and quit.
     std::string screenshot;
+    // The window's size in pixels ("--window WxH"); 0 lets the game choose.
+    int windowWidth = 0;
+    int windowHeight = 0;
     // Set when the arguments cannot be used; the message names the offending argument.
     std::string error;
 };
 
 // args excludes the program name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// The seed of the game: --seed when given, else one drawn from the system's entropy, so that no two
+// games deal alike and the one printed replays this one.
+std::uint32_t GameSeed(const CommandLine& cl);
 std::string UsageText();

@@ -83,7 +83,7 @@ int RunDesktopGame(const DesktopRun& run, std::ostream& err, platform::sdl::Fram
     }
     platform::sdl::StartAudio();
     const bool ok = Play(run, *window, err);
-    if (picture) *picture = window->windowPicture();
+    if (picture) *picture = window->Picture();
     platform::sdl::StopAudio();
     window.reset();
     return ok ? 0 : 1;

@@ -17,7 +17,8 @@ struct DesktopRun {
     std::optional<std::uint32_t> seed;
     int frames = 600;            // of a screenshot run
     std::string screenshotPath;  // empty: play in the window until it closes
-    // The window's size in pixels; 0 for the game's portrait screen (540 x 960).
+    // The window's size in pixels (the screenshot's size too); 0 for the game's portrait screen
+    // (540 x 960, made smaller when the display is).
     int windowWidth = 0;
     int windowHeight = 0;
 };

@@ -428,6 +428,10 @@ Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightP
             PaintObstacle(f, n);
         return std::move(f.image);
     }
+    if (name == "Board_Mask") {
+        // The board's mask: the whole picture covered.
+        return Picture(widthPx, heightPx, kWhite);
+    }
     if (name == "TILE_LINE_SIDE") {
         // A border piece on a cell's edge: the bar runs along the middle of the picture.
         Paint::StrokeLine(f.image, f.At(-0.40f, 0.f), f.At(0.40f, 0.f), std::max(2.f, f.s * 0.05f),

@@ -15,8 +15,8 @@
 
 namespace {
 
-int RunHeadlessGame(const CommandLine& cl) {
-    if (cl.seed) platform::Random::InitState(*cl.seed);
+int RunHeadlessGame(const CommandLine& cl, std::uint32_t seed) {
+    platform::Random::InitState(seed);
     if (cl.stage) StageManager::StageNumber = *cl.stage;
 
     platform::Engine engine(platform::ClockMode::Simulated);
@@ -51,12 +51,16 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    if (cl.headless) return RunHeadlessGame(cl);
+    const std::uint32_t seed = GameSeed(cl);
+    std::cerr << "fizzlebramble: seed " << seed << " (replay this game with --seed " << seed << ")\n";
+    if (cl.headless) return RunHeadlessGame(cl, seed);
 
     DesktopRun run;
     run.stage = cl.stage.value_or(1);
-    run.seed = cl.seed;
+    run.seed = seed;
     run.frames = cl.frames;
     run.screenshotPath = cl.screenshot;
+    run.windowWidth = cl.windowWidth;
+    run.windowHeight = cl.windowHeight;
     return RunDesktopGame(run, std::cerr);
 }

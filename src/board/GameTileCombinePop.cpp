@@ -143,4 +143,10 @@ void GameTile::RegisterDoubleBombTile(const std::vector<DirectionTile>& rays) {
         if (empty) break;
         frontier = std::move(next);
     }
+    // The marks only keep a cell in one ring of this flood. Left on, the start cell (which no ring
+    // hits) and cells already hit this turn would be skipped by every later flood.
+    start->IsDoubleRainbow = false;
+    for (const CellList& ring : bombPopList)
+        for (const auto& ref : ring)
+            if (GameTile* cell = ref.Get()) cell->IsDoubleRainbow = false;
 }

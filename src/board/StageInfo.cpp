@@ -54,6 +54,19 @@ void StageInfo::AddMissions(std::shared_ptr<MissionKind> mission) {
 
 int StageInfo::GetColorCount() const { return static_cast<int>(NormalColours(basicBlocks).size()); }
 
+bool StageInfo::HasColor(EColor color) const {
+    for (const auto& [info, weight] : basicBlocks)
+        if (info->ID == EID::NORMAL && info->color == color) return true;
+    return false;
+}
+
+EColor StageInfo::GetRandomColor() const {
+    std::vector<EColor> colours = NormalColours(basicBlocks);
+    if (colours.empty()) return EColor::NONE;
+    std::sort(colours.begin(), colours.end());
+    return colours[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(colours.size())))];
+}
+
 std::optional<BlockInfo> StageInfo::GetRandomBlock() const {
     float sum = 0.f;
     for (const auto& entry : basicBlocks) sum += entry.second;

@@ -23,6 +23,11 @@ public:
 
     // The number of distinct colours among the NORMAL entries.
     int GetColorCount() const;
+    // Whether the colour is one of the NORMAL entries' colours (the stage's colours).
+    bool HasColor(EColor color) const;
+    // One of the stage's colours drawn evenly (the k-th draw is the k-th smallest colour number);
+    // NONE when the table has no NORMAL entry.
+    EColor GetRandomColor() const;
     // A new block drawn by weight; plain and colour-carrying kinds take a colour drawn evenly
     // among the NORMAL entries' colours (or keep the entry's when the table has none), time bombs
     // a countdown from the move count. None for an empty table.

@@ -1,6 +1,7 @@
 #include "board/StageManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "board/BoardGrid.h"
@@ -128,10 +129,14 @@ void StageManager::GameStart() {
     if (record) {
         const int m = record->moveCount;
         stageInfo->moveCount = m;
-        maxScore = 800 * m;
-        star3Score = 600 * m;
-        star2Score = 400 * m;
-        star1Score = 200 * m;
+        // Level files are bounded (kMaxMoveCount); the editor's own record is not read from a file.
+        auto band = [m](int perMove) {
+            return static_cast<int>(std::clamp<long long>(static_cast<long long>(perMove) * m, INT_MIN, INT_MAX));
+        };
+        maxScore = band(800);
+        star3Score = band(600);
+        star2Score = band(400);
+        star1Score = band(200);
         // A record without moves has no score range; its bar must not divide by zero.
         maxScoreCache = maxScore > 0 ? 1.f / static_cast<float>(maxScore) : 0.f;
         if (m <= 0)

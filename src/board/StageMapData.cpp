@@ -1,8 +1,11 @@
 #include "board/StageMapData.h"
 
+#include "board/DropChains.h"
+
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 
 namespace {
 
@@ -157,6 +160,17 @@ private:
     int* intField_ = nullptr;
     std::vector<int>* arrayField_ = nullptr;
 };
+
+// Whether the screen holds a cell that is not VOID; tiles holds the whole board.
+bool ScreenHasCell(const StageMapData& r, MapSize size, ScreenPos screen) {
+    const MapCell topLeft = screen.TopLeft();
+    for (int y = topLeft.y; y < topLeft.y + kScreenCells; ++y)
+        for (int x = topLeft.x; x < topLeft.x + kScreenCells; ++x) {
+            const int entry = r.tiles[static_cast<std::size_t>(size.TileIndex({x, y}))];
+            if (entry >= 0 && DecodeTile(entry).tileKind != ETileKind::VOID) return true;
+        }
+    return false;
+}
 
 std::string CellText(MapCell cell) {
     char buffer[32];
@@ -462,6 +476,7 @@ std::vector<std::string> ValidateStageMapData(const StageMapData& r, const std::
     }
 
     if (r.multimapOrder.empty()) check.Add("multimapOrder", "empty; a level plays at least one screen");
+    const bool tilesWhole = size && static_cast<int>(r.tiles.size()) == size->CellCount();
     for (std::size_t i = 0; i < r.multimapOrder.size(); ++i) {
         const int entry = r.multimapOrder[i];
         ScreenPos screen = DecodeScreen(entry);
@@ -472,24 +487,56 @@ std::vector<std::string> ValidateStageMapData(const StageMapData& r, const std::
                       std::to_string(entry) + " names screen (" + std::to_string(screen.sx) + ", " +
                           std::to_string(screen.sy) + "), outside the " + std::to_string(size->screensX) + "x" +
                           std::to_string(size->screensY) + "-screen board");
+        } else if (tilesWhole && !ScreenHasCell(r, *size, screen)) {
+            check.Add(Checker::At("multimapOrder", i), std::to_string(entry) + " names screen (" +
+                                                           std::to_string(screen.sx) + ", " +
+                                                           std::to_string(screen.sy) + "), whose cells are all VOID");
         }
     }
 
     bool hasNormal = false;
+    std::set<EColor> colours;  // of the NORMAL entries, as the spawn table counts them
     for (std::size_t i = 0; i < r.basicBlocks.size(); ++i) {
         CheckBlockEntry(check, "basicBlocks", i, r.basicBlocks[i]);
         if (r.basicBlocks[i] > 0) {
             SpawnEntry spawn = DecodeBasicBlock(r.basicBlocks[i]);
-            if (spawn.id == EID::NORMAL && spawn.weight > 0) hasNormal = true;
+            if (spawn.id != EID::NORMAL) continue;
+            if (spawn.weight > 0) hasNormal = true;
+            if (IsColor(static_cast<int>(spawn.color))) colours.insert(spawn.color);
         }
     }
     // The filler draws until it gets a plain block, so without one it would never finish.
-    if (!hasNormal) check.Add("basicBlocks", "no NORMAL entry with a positive weight");
+    if (!hasNormal)
+        check.Add("basicBlocks", "no NORMAL entry with a positive weight");
+    else if (colours.size() < 2)
+        // Every row of three is a match in one colour: the board would pop and refill for ever.
+        check.Add("basicBlocks", "the NORMAL entries have " + std::to_string(colours.size()) +
+                                     " colour; a stage needs at least 2 to deal a board without a ready match");
 
     for (std::size_t i = 0; i < r.missions.size(); ++i) {
         if (i == 0 && r.missions[i] == -1) continue;  // "no mission"
         CheckBlockEntry(check, "missions", i, r.missions[i]);
     }
+
+    // On a board where blocks fall, a cell that lies on no drop chain never takes a block nor
+    // gives one up: its hole stays open and the blocks beside it wait to slide into it for ever.
+    // (A board without START and END cells has no chains and nothing ever falls.)
+    if (tilesWhole) {
+        const DropGrid grid = DropGrid::FromRecord(r);
+        const DropChains chains = BuildDropChains(grid);
+        const std::vector<MapCell> stranded = CellsOffEveryChain(grid, chains);
+        if (!chains.chains.empty() && !stranded.empty())
+            check.Add(Checker::At("tiles", static_cast<std::size_t>(grid.Index(stranded.front()))),
+                      "cell " + CellText(stranded.front()) +
+                          " lies on no drop chain: no START cell feeds it and it falls into no END cell (" +
+                          std::to_string(stranded.size()) + " such cells)");
+    }
+
+    // The stage progress reckons its score bands as 800 points a move, so the count stays far below
+    // what an int holds; a stage without moves could only be lost.
+    if (r.moveCount < 1 || r.moveCount > kMaxMoveCount)
+        check.Add("moveCount", std::to_string(r.moveCount) + " is not a move count from 1 to " +
+                                   std::to_string(kMaxMoveCount));
 
     CheckPlacedObjects(check, r, size, tabletSizes);
     return problems;

@@ -35,6 +35,8 @@ FB_JSON_RECORD(StageMapData, stageNum, moveCount, mapSize, basicBlocks, multimap
 StageMapData ParseStageMapData(std::string_view text, const std::string& source);
 
 inline constexpr int kScreenCells = 9;  // a screen is 9x9 cells
+// The most moves a level may give; the score bands (800 points a move) stay well inside an int.
+inline constexpr int kMaxMoveCount = 9999;
 
 // A cell of the board: column x, row y, rows growing downward.
 struct MapCell {
@@ -166,8 +168,9 @@ std::string StageResourcePath(int stage);
 // "0012.json"
 std::string StageFileName(int stageNum);
 
-// Everything in the record that would make the board read out of range or never finish filling:
-// board size, tile count and codes, play order, spawn table, missions and placed objects with the
+// Everything in the record that would make the board read out of range, never finish filling or
+// never be playable: move count, board size, tile count and codes, play order (no screen of only
+// VOID cells), spawn table (at least two plain colours), missions and placed objects with the
 // cells they reach. Each problem reads "<source>: <field>[index]: <what is wrong>"; empty when the
 // record is sound. Without a tablet table only a tablet's top-left cell can be checked.
 std::vector<std::string> ValidateStageMapData(const StageMapData& record, const std::string& source,

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 #include "board/BoardRules.h"
 #include "board/DataContainer.h"
+#include "board/DropChains.h"
 #include "board/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/StageManager.h"
@@ -41,11 +41,6 @@ std::string CellText(MapCell c) {
     std::string text("(");
     text.append(std::to_string(c.x)).append(", ").append(std::to_string(c.y)).append(")");
     return text;
-}
-
-std::uint64_t Key(const GameTile* cell) {
-    const platform::ObjectId id = cell->Id();
-    return (std::uint64_t{id.slot} << 32) | id.generation;
 }
 
 MapCell StepOf(EDirection d) {
@@ -553,15 +548,17 @@ void TileManager::PlaceBlock(const PlacedObject& object, std::vector<MapCell>& n
 
 EColor TileManager::RandomStageColour() {
     const StageManager* stage = StageManager::GetInstance();
-    const int count = stage ? stage->GetBlockColorCount() : 0;
-    if (count <= 0) {
+    const StageInfo* info = stage ? stage->stageInfo.get() : nullptr;
+    // One of the stage's own colours, also when they do not start at RED.
+    const EColor colour = info ? info->GetRandomColor() : EColor::NONE;
+    if (colour == EColor::NONE) {
         if (!colourFallbackLogged) {
             colourFallbackLogged = true;
             Error("the stage's spawn table has no NORMAL colour to draw from; blocks of random colour become RED");
         }
         return EColor::RED;
     }
-    return static_cast<EColor>(platform::Random::Range(0, count));
+    return colour;
 }
 
 void TileManager::Fill(const std::vector<MapCell>& noFiller) {
@@ -648,66 +645,29 @@ GameObject* TileManager::PlaceMarker(const char* templateName, GameTile& cell, V
 
 // ---------------------------------------------------------------- drop chains
 
-GameTile* TileManager::ForwardStep(GameTile& current) const {
-    if (GameTile* exit = current.ExitTile()) return exit;
-    GameTile* next = current.GetConnectTileOrNull(current.DropDirection());
-    // Ladder cells are passed over and never stored. More ladder steps than the board has cells
-    // means the ladders lead round in a circle.
-    const int bound = columns * rows;
-    for (int steps = 0; next && next->TileKind() == ETileKind::LADDER; ++steps) {
-        if (steps >= bound) {
-            Error("the ladder cells after " + CellText(current.Matrix()) +
-                  " lead round in a circle; the drop chain ends there");
-            return nullptr;
-        }
-        next = next->GetConnectTileOrNull(next->DropDirection());
-    }
-    return next;
-}
-
 void TileManager::ConnectEndToStartTile() {
     endToStartTiles.clear();
     chainOfCell.assign(static_cast<std::size_t>(columns * rows), ChainPos{});
 
-    std::unordered_set<std::uint64_t> visited;
-    for (const CellRef& startRef : startTiles) {
-        GameTile* current = startRef.Get();
-        if (!current) continue;
-        Chain chain;
-        std::unordered_set<std::uint64_t> inChain;
-        while (true) {
-            if (inChain.insert(Key(current)).second) {
-                chain.emplace_back(current);
-                visited.insert(Key(current));
-            }
-            if (current->TileKind() == ETileKind::END) break;
-            GameTile* next = ForwardStep(*current);
-            if (!next || next->TileKind() == ETileKind::VOID || visited.contains(Key(next))) break;
-            current = next;
-        }
-        std::reverse(chain.begin(), chain.end());
-        AppendChain(std::move(chain));
+    // The chains come from the cells' kinds, gravities and tunnels, worked out as the level check
+    // works them out.
+    DropGrid grid(columns, rows);
+    for (int index = 0; index < columns * rows; ++index) {
+        const int slot = gridIndex[static_cast<std::size_t>(index)];
+        const GameTile* cell = slot >= 0 ? tileDictionary[static_cast<std::size_t>(slot)].Get() : nullptr;
+        if (!cell) continue;
+        grid.cells[static_cast<std::size_t>(index)] = TileCode{cell->DropDirection(), cell->TileKind()};
+        if (const GameTile* exit = cell->ExitTile())
+            grid.tunnelExit[static_cast<std::size_t>(index)] = GridIndex(exit->Matrix());
+        if (const GameTile* entrance = cell->EntranceTile())
+            grid.tunnelEntrance[static_cast<std::size_t>(index)] = GridIndex(entrance->Matrix());
     }
-
-    // END cells no START cell reaches: built backward while each cell upstream falls into the
-    // one below it (a tunnel exit goes on at its entrance).
-    for (const CellRef& endRef : endTiles) {
-        GameTile* current = endRef.Get();
-        if (!current || IsExistEndToStartTile(current)) continue;
+    const DropChains built = BuildDropChains(grid);
+    for (const std::string& problem : built.problems) Error(problem);
+    for (const std::vector<int>& cells : built.chains) {
         Chain chain;
-        while (current && static_cast<int>(chain.size()) < kBackwardChainCells) {
-            chain.emplace_back(current);
-            GameTile* next = nullptr;
-            if (GameTile* entrance = current->EntranceTile()) {
-                if (entrance->ExitTile() == current) next = entrance;
-            } else if (GameTile* above = current->GetConnectTileOrNull(current->ReverseDirection())) {
-                if (above->GetConnectTileOrNull(above->DropDirection()) == current) next = above;
-            }
-            current = next;
-        }
-        if (current)
-            Error("the drop chain built back from END cell " + CellText(endRef->Matrix()) + " passes " +
-                  std::to_string(kBackwardChainCells) + " cells (its tunnels lead round in a circle); it is cut there");
+        chain.reserve(cells.size());
+        for (int index : cells) chain.emplace_back(GetTileOrNull(grid.CellAt(index)));
         AppendChain(std::move(chain));
     }
 }

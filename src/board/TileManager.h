@@ -101,7 +101,6 @@ public:
     // Bounds of the walks a broken level could make endless.
     static constexpr int kStartMatchPasses = 2700;
     static constexpr int kDeals = 1002;
-    static constexpr int kBackwardChainCells = 1000;
     static constexpr int kFillDraws = 1000;
 
     // ---- building the board ----
@@ -210,7 +209,7 @@ private:
     void PlaceBlock(const PlacedObject& object, std::vector<MapCell>& noFiller);
     void PlaceConnection(const PlacedObject& object);
     void Fill(const std::vector<MapCell>& noFiller);
-    // A random colour index below the stage's colour count (RED, with one error, when it has none).
+    // One of the stage's colours at random (RED, with one error, when it has none).
     EColor RandomStageColour();
     void SeedObstacleCounters();
     void RemoveStartingMatches();
@@ -229,6 +228,8 @@ private:
     // The next cell of a forward chain walk: the tunnel exit, else the drop neighbour with ladder
     // cells passed over; null when the walk leaves the board.
     GameTile* ForwardStep(GameTile& current) const;
+    // A rhombus or colour bomb shows its picture on a pooled dummy child.
+    void AttachBombDummy(GameBlock& block);
 
     // Drop and refill helpers.
     // The cell a straight fall from the cell lands in (tunnel exit or gravity neighbour, ladders

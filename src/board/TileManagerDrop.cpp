@@ -44,8 +44,10 @@ std::optional<BlockProperty> PropertyOf(EID id) {
     return data ? data->GetObstacleDataOrNULL(id) : std::nullopt;
 }
 
-// A special START cell's outcome keeps no colour of its own for these kinds, nor when it names one;
-// an outcome without a colour takes the fallback block's.
+// A special START cell's outcome keeps no colour of its own for these kinds; one that names a
+// colour keeps it (a colourless line or area bomb would never match, and a colour bomb swapped
+// with it would find no colour to turn into bombs); one without a colour takes the fallback
+// block's.
 EColor OutcomeColour(const BlockInfo& outcome, const std::optional<BlockInfo>& fallback) {
     switch (outcome.ID) {
         case EID::COLOR_BOMB:
@@ -57,7 +59,7 @@ EColor OutcomeColour(const BlockInfo& outcome, const std::optional<BlockInfo>& f
         default:
             break;
     }
-    if (outcome.color != EColor::NONE) return EColor::NONE;
+    if (outcome.color != EColor::NONE) return outcome.color;
     return fallback ? fallback->color : EColor::NONE;
 }
 
@@ -331,10 +333,8 @@ void TileManager::CreatePlainStartBlock(GameTile& cell) {
     if (!entry || !rules) return;
     GameBlock* block = rules->GetGameBlockOrNull(entry->ID);
     if (!block) return;
-    const int colours = info->GetColorCount();
-    const EColor colour = static_cast<int>(entry->color) < colours
-                              ? entry->color
-                              : static_cast<EColor>(platform::Random::Range(0, colours));
+    // Only the stage's own colours: a stage of blue and purple must not refill with red.
+    const EColor colour = info->HasColor(entry->color) ? entry->color : info->GetRandomColor();
     PrepareNewBlock(*block, cell, colour, entry->ID, 1, entry->ETC);
 }
 

@@ -229,7 +229,8 @@ void BlockManager::HintShapes(GameBlock* center, int centerSlot, EDirection d) {
     // steps along d onto the centre's cell, the side ones across.
     const int a1 = HintStep(centerSlot, sideA, x);
     if (main.count == 1) {
-        if (a1 >= 0 && HintCanLeave(a1, back)) return;
+        // A first block on side A does not spoil the move from side B: the row N1, mover, back
+        // block still forms (the other side is found from the back direction).
         const int b1 = HintStep(centerSlot, sideB, x);
         if (b1 < 0 || !HintCanLeave(b1, sideA)) return;
         const int k1 = HintStep(centerSlot, back, x);

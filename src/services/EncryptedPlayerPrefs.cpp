@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/storage/Md5.h"
 #include "platform/storage/PreferenceStore.h"
@@ -40,6 +41,7 @@ std::string EncryptedPlayerPrefs::Digest(const std::string& type, int keyIndex, 
 }
 
 void EncryptedPlayerPrefs::SaveEncryption(const std::string& key, const std::string& type, const std::string& value) {
+    warnedKeys_.erase(key);
     // The random source can return exactly 1, which would otherwise name a sixth key string.
     int index = std::clamp(static_cast<int>(std::floor(platform::Random::value() * KeyCount)), 0, KeyCount - 1);
     platform::PreferenceStore& store = platform::Prefs();
@@ -49,10 +51,19 @@ void EncryptedPlayerPrefs::SaveEncryption(const std::string& key, const std::str
 
 bool EncryptedPlayerPrefs::CheckEncryption(const std::string& key, const std::string& type, const std::string& value) {
     platform::PreferenceStore& store = platform::Prefs();
-    int index = store.GetInt(key + UsedKeySuffix, 0);
-    if (index < 0 || index >= KeyCount) return false;
-    if (!store.HasKey(key + CheckSuffix)) return false;
-    return store.GetString(key + CheckSuffix) == Digest(type, index, value);
+    bool passes = false;
+    if (!store.HasKey(key + CheckSuffix)) {
+        // Neither value nor check: a key never written, which is no failure.
+        if (!store.HasKey(key)) return false;
+    } else {
+        int index = store.GetInt(key + UsedKeySuffix, 0);
+        passes = index >= 0 && index < KeyCount && store.GetString(key + CheckSuffix) == Digest(type, index, value);
+    }
+    // The name only: the value and the strings of the check stay out of the log.
+    if (!passes && warnedKeys_.insert(key).second)
+        platform::Log::Warning("Preferences: the stored '" + key +
+                               "' fails its integrity check (edited or damaged) and reads as its default");
+    return passes;
 }
 
 void EncryptedPlayerPrefs::SetInt(const std::string& key, int value) {
@@ -95,6 +106,7 @@ bool EncryptedPlayerPrefs::HasKey(const std::string& key) { return platform::Pre
 
 void EncryptedPlayerPrefs::DeleteKey(const std::string& key) {
     platform::PreferenceStore& store = platform::Prefs();
+    platform::PreferenceBatch batch(store);
     store.DeleteKey(key);
     store.DeleteKey(key + CheckSuffix);
     store.DeleteKey(key + UsedKeySuffix);

@@ -8,6 +8,7 @@
 // The key's own name is not mixed in, so a value copied together with both companions under
 // another key of the same type passes the check there too.
 #include <array>
+#include <set>
 #include <string>
 
 // The strings mixed into every check. They must stay the same from one version of the game to the
@@ -46,7 +47,8 @@ public:
     // Draws a key string and writes both companions for the value text.
     static void SaveEncryption(const std::string& key, const std::string& type, const std::string& value);
     // Whether the stored companions match the value text. A missing check, or a key index outside
-    // the five key strings (only a hand-edited store holds one), fails.
+    // the five key strings (only a hand-edited store holds one), fails; a failure of a key that
+    // holds anything is logged as a warning once.
     static bool CheckEncryption(const std::string& key, const std::string& type, const std::string& value);
     static std::string Md5(const std::string& text);
 
@@ -62,4 +64,6 @@ private:
     static std::string Digest(const std::string& type, int keyIndex, const std::string& value);
 
     static inline PrefsIntegrityKeys settings_{};
+    // Keys whose failed check was logged; a key is logged again only after it was written again.
+    static inline std::set<std::string> warnedKeys_;
 };

@@ -1,8 +1,8 @@
 #include "services/PlayerData.h"
 
-#include "platform/storage/PreferenceStore.h"
-
 #include <algorithm>
+
+#include "platform/storage/PreferenceStore.h"
 
 namespace {
 std::string StarKey(int stage) { return PlayerData::StarKeyPrefix + std::to_string(stage); }
@@ -55,7 +55,20 @@ const std::vector<PlayerData::StoredField>& PlayerData::FieldsAfterStars() {
     return fields;
 }
 
-void PlayerData::Awake() { EncryptedPlayerPrefs::SetKeys(integrityKeys); }
+void PlayerData::Awake() {
+    EncryptedPlayerPrefs::SetKeys(integrityKeys);
+    sceneListener_ = platform::Engine::Current().AddActiveSceneChangedListener(
+        [](const std::string&, const std::string&) { platform::Prefs().Save(); });
+}
+
+void PlayerData::OnDestroy() {
+    if (sceneListener_ != 0 && platform::Engine::HasCurrent())
+        platform::Engine::Current().RemoveActiveSceneChangedListener(sceneListener_);
+    sceneListener_ = 0;
+    platform::Prefs().Save();
+}
+
+void PlayerData::OnApplicationQuit() { platform::Prefs().Save(); }
 
 void PlayerData::SaveGameInt(const std::string& key, int value) { EncryptedPlayerPrefs::SetInt(key, value); }
 

@@ -42,7 +42,11 @@ public:
     // Scene value: the five key strings of the integrity check, installed when the record wakes.
     std::array<std::string, EncryptedPlayerPrefs::KeyCount> integrityKeys = PrefsIntegrityKeys{}.keys;
 
+    // Installs the key strings and writes what the store still holds at every scene change.
     void Awake() override;
+    void OnDestroy() override;
+    // Exit is the last chance for values the store could not write yet.
+    void OnApplicationQuit() override;
 
     FB_PLAYER_INT(PresentLevel, _presentLevel, "PresentLevel")
     FB_PLAYER_INT(Gold, _gold, "Gold")
@@ -126,6 +130,8 @@ private:
     // What the load reads and save-all writes, in that order; the star entries come between them.
     static const std::vector<StoredField>& FieldsBeforeStars();
     static const std::vector<StoredField>& FieldsAfterStars();
+
+    int sceneListener_ = 0;
 
     int _presentLevel = 0;
     int _gold = 0;

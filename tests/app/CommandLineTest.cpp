@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/CommandLine.h"
 
 TEST(CommandLineTest, HeadlessRunTakesFramesAndSeed) {
@@ -91,4 +93,29 @@ TEST(CommandLineTest, BadStagesScreenshotsAndCombinationsGiveAMessage) {
 TEST(CommandLineTest, UsageNamesTheWindowOptions) {
     for (const char* option : {"--stage", "--screenshot", "--headless", "--frames"})
         EXPECT_NE(UsageText().find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, AGivenSeedIsTheGamesSeedAndWithoutOneEachGameDrawsItsOwn) {
+    EXPECT_EQ(GameSeed(ParseCommandLine({"--seed", "4242"})), 4242u);
+    EXPECT_EQ(GameSeed(ParseCommandLine({"--seed", "0"})), 0u);
+
+    const CommandLine unseeded = ParseCommandLine({});
+    std::set<std::uint32_t> drawn;
+    for (int i = 0; i < 4; ++i) drawn.insert(GameSeed(unseeded));
+    EXPECT_GT(drawn.size(), 1u) << "four games without --seed drew the same seed";
+}
+
+TEST(CommandLineTest, WindowSizeIsTwoPositiveNumbers) {
+    CommandLine cl = ParseCommandLine({"--window", "1080x1920", "--screenshot", "a.png"});
+    EXPECT_TRUE(cl.error.empty()) << cl.error;
+    EXPECT_EQ(cl.windowWidth, 1080);
+    EXPECT_EQ(cl.windowHeight, 1920);
+    EXPECT_EQ(ParseCommandLine({}).windowWidth, 0) << "the game chooses when none is given";
+    for (const char* bad : {"1080", "0x1920", "1080x0", "-5x10", "10x", "x10", "10x20x30", "axb", "99999x10"}) {
+        const CommandLine refused = ParseCommandLine({"--window", bad});
+        EXPECT_NE(refused.error.find("WIDTHxHEIGHT"), std::string::npos) << bad << ": " << refused.error;
+        EXPECT_NE(refused.error.find(std::string("'") + bad + "'"), std::string::npos) << refused.error;
+    }
+    EXPECT_NE(ParseCommandLine({"--window"}).error.find("--window"), std::string::npos);
+    EXPECT_NE(ParseCommandLine({"--headless", "--window", "10x10"}).error.find("--headless"), std::string::npos);
 }

@@ -125,6 +125,43 @@ TEST_F(ScreenshotTest, StageOneScreenshotShowsBackgroundBlocksAndLetterboxBars) 
     std::remove(path.c_str());
 }
 
+// The same frames at the game's own size and at twice that: the fixed blocks stand at the same
+// logical cells, and the large picture is drawn at its own resolution, not enlarged pixel by
+// pixel (an enlarged picture is made of 2 x 2 squares of one colour).
+TEST_F(ScreenshotTest, ALargerWindowShowsTheSameCellsWithSmoothEdges) {
+    const Layout layout = HeadlessLayout();
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        DesktopRun run;
+        run.seed = kSeed;
+        run.frames = kFrames;
+        run.screenshotPath = ::testing::TempDir() + "stage1_large.png";
+        run.windowWidth = w;
+        run.windowHeight = h;
+        std::ostringstream err;
+        platform::sdl::Framebuffer picture;
+        ASSERT_EQ(RunDesktopGame(run, err, &picture), 0) << err.str();
+        ASSERT_EQ(picture.width, w);
+        ASSERT_EQ(picture.height, h);
+        const platform::sdl::PixelRect view = platform::sdl::FitLetterbox(w, h, 540, 960);
+        auto windowOf = [&](platform::Vector2 screen) { return platform::sdl::ScreenToWindow(screen, view, 540, 960); };
+        auto pixelAt = [&](platform::Vector2 p) { return picture.At(static_cast<int>(p.x), static_cast<int>(p.y)); };
+        EXPECT_EQ(pixelAt(windowOf(layout.yellowCell)), platform::sdl::PackColor(art::BlockColor(EColor::YELLOW)));
+        EXPECT_EQ(pixelAt(windowOf(layout.redCell)), platform::sdl::PackColor(art::BlockColor(EColor::RED)));
+        if (w != 1080) continue;
+        // Around the red block: aligned 2 x 2 squares that are not of one colour lie on its edge.
+        const platform::Vector2 c = windowOf(layout.redCell);
+        int mixed = 0;
+        for (int y = static_cast<int>(c.y) / 2 * 2 - 60; y < c.y + 60; y += 2)
+            for (int x = static_cast<int>(c.x) / 2 * 2 - 60; x < c.x + 60; x += 2) {
+                const std::uint32_t p = picture.At(x, y);
+                if (picture.At(x + 1, y) != p || picture.At(x, y + 1) != p || picture.At(x + 1, y + 1) != p) ++mixed;
+            }
+        EXPECT_GT(mixed, 40) << "the circle's edge is smooth at the window's resolution";
+        std::remove(run.screenshotPath.c_str());
+    }
+}
+
 TEST_F(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsWithTheFileName) {
     DesktopRun run;
     run.frames = 2;

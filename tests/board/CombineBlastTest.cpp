@@ -243,7 +243,7 @@ TEST_F(CombinePopTest, ValuesOutsideTheCombinationsDoNothing) {
     EXPECT_TRUE(effects->shown.empty());
 }
 
-TEST_F(CombinePopTest, TheDoubleRainbowShowsItsEffectTwiceAndMarksTheCellsItReached) {
+TEST_F(CombinePopTest, TheDoubleRainbowShowsItsEffectTwiceAndLeavesNoMarkBehind) {
     auto* effects = platform::GameObject::Create("Effects")->AddComponent<EffectLog>();
     BuildWindowBoard({2, 2});
     GameTile* cell = At(2, 2);
@@ -255,12 +255,23 @@ TEST_F(CombinePopTest, TheDoubleRainbowShowsItsEffectTwiceAndMarksTheCellsItReac
     EXPECT_EQ(cell->bombPopList.size(), 7u);
     EXPECT_TRUE(cell->bombPopList.back().empty());
     ASSERT_TRUE(RunBlasts());
-    // Every accepted hit ended the cell's mark; the blast's own cell keeps it.
-    EXPECT_TRUE(cell->IsDoubleRainbow);
-    for (GameTile* other : cells)
-        if (other != cell) {
-            EXPECT_FALSE(other->IsDoubleRainbow) << other->Matrix().x << "," << other->Matrix().y;
-        }
+    // No mark outlives the flood, the blast's own cell included.
+    for (GameTile* other : cells) EXPECT_FALSE(other->IsDoubleRainbow) << other->Matrix().x << "," << other->Matrix().y;
+}
+
+// The first flood's own cell is not hit by it; a flood in a later turn must reach it like any cell.
+TEST_F(CombinePopTest, ADoubleRainbowInALaterTurnReachesTheCellOfTheFirstOne) {
+    BuildWindowBoard({2, 2});
+    At(2, 2)->RegisterCombinePop(ECombine::RAINBOW_RAINBOW, EColor::BLUE);
+    ASSERT_TRUE(RunBlasts());
+
+    for (GameTile* cell : cells) cell->IsDamagedThisTurn = false;  // a new turn
+    hits.clear();
+    Target(At(2, 2));
+    At(6, 6)->RegisterCombinePop(ECombine::RAINBOW_RAINBOW, EColor::BLUE);
+    ASSERT_TRUE(RunBlasts());
+
+    EXPECT_EQ(hits.count({2, 2}), 1u) << Lines(HitPicture({6, 6}));
 }
 
 TEST_F(CombinePopTest, TheBigRhombusRingsWaitUntilItsEffectHasPlayed) {

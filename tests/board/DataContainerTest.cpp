@@ -254,6 +254,40 @@ TEST_F(DataContainerTest, BrokenLevelFileFallsBackToTheBaseRecordWithOneError) {
     }
 }
 
+// Files that load but could never be played: the stage plays the base record instead.
+TEST_F(DataContainerTest, UnplayableLevelFilePlaysTheBaseRecordWithOneErrorNamingTheField) {
+    struct Case {
+        const char* fixture;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"moves_past_the_score_range", "moveCount: 2700000"},
+        {"no_moves", "moveCount: 0"},
+        {"negative_moves", "moveCount: -5"},
+        {"one_colour", "basicBlocks: the NORMAL entries have 1 colour"},
+        {"every_cell_void", "multimapOrder[0]: 0 names screen (0, 0), whose cells are all VOID"},
+        // Blocks fall up out of the start cells and off the board; the cells between lie on no chain.
+        {"upward_gravity_start_row_on_top", "tiles[9]: cell (0, 1) lies on no drop chain"},
+        // The cells above a start cell in mid-column are fed by nothing and fall into no end cell.
+        {"start_fed_from_the_board", "tiles[0]: cell (0, 0) lies on no drop chain"},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            ReadWholeFile(std::filesystem::path(FIZZLE_TEST_FIXTURES) / "levels" / (std::string(c.fixture) + ".json"));
+        ASSERT_FALSE(text.empty()) << c.fixture;
+        data_.Write("MapData/0012", text);
+        DataContainer container;
+        ASSERT_TRUE(container.LoadBaseMapData());
+        platform::Log::ResetErrorCount();
+        container.LoadMapData(12);
+        EXPECT_EQ(container.GetMapDataOrNULL(12), container.GetBaseData()) << c.fixture;
+        EXPECT_EQ(errors_.count(), 1) << c.fixture;
+        EXPECT_EQ(errors_.last().rfind("MapData/0012: ", 0), 0u) << errors_.last();
+        EXPECT_NE(errors_.last().find(c.mentions), std::string::npos) << errors_.last();
+        EXPECT_NE(errors_.last().find("plays the base level record instead"), std::string::npos) << errors_.last();
+    }
+}
+
 TEST_F(DataContainerTest, BrokenStageFileDuringInitDataIsReportedOnceEvenWhenItIsTheCurrentStage) {
     StageManager::StageNumber = 12;
     data_.Write("MapData/0012", R"({"tiles":[30]})");

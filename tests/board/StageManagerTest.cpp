@@ -76,6 +76,16 @@ TEST_F(StageManagerTest, RecordWithoutMovesKeepsTheScoreBarANumber) {
     for (float bar : hud->bars) EXPECT_TRUE(std::isfinite(bar)) << bar;
 }
 
+// The editor's own record is never checked like a level file: its score bands saturate instead of
+// overflowing.
+TEST_F(StageManagerTest, ARecordWithMoreMovesThanTheScoreRangeHoldsGetsTheLargestBands) {
+    StartStage(Record(2700000, {Mission(EID::NORMAL, EColor::RED, 1)}));
+    EXPECT_EQ(stage->maxScore, INT_MAX);
+    EXPECT_EQ(stage->star3Score, 600 * 2700000);
+    EXPECT_EQ(stage->star1Score, 200 * 2700000);
+    EXPECT_GT(stage->maxScoreCache, 0.f);
+}
+
 TEST_F(StageManagerTest, ReTestAfterClearStartsWithTheNewMissionsAndNoStarLit) {
     MakeHud();
     stage->isEditorMode = true;

@@ -234,6 +234,11 @@ TEST(StageMapData, ReaderRefusesWrongTypesNamingTheFileAndTheKey) {
 
 TEST(StageMapData, SoundRecordsHaveNoProblems) {
     EXPECT_TRUE(ValidateStageMapData(OneScreenRecord(), "MapData/0001").empty());
+    EXPECT_TRUE(ValidateStageMapData(OneScreenRecord(1), "MapData/0001").empty());
+    EXPECT_TRUE(ValidateStageMapData(OneScreenRecord(kMaxMoveCount), "MapData/0001").empty());
+    StageMapData twoColours = OneScreenRecord();
+    twoColours.basicBlocks = {1000003, 0, 1000004};  // blue and purple, and an empty entry
+    EXPECT_TRUE(ValidateStageMapData(twoColours, "MapData/0001").empty());
 
     StageMapData wide = OneScreenRecord();
     wide.mapSize = 33;
@@ -265,6 +270,21 @@ TEST(StageMapData, ValidatorNamesTheFieldOfEveryBrokenPart) {
         };
     };
     const Case cases[] = {
+        {"moves past the score range", [](StageMapData& r) { r.moveCount = 2700000; }, "moveCount: 2700000"},
+        {"one move past the largest count", [](StageMapData& r) { r.moveCount = kMaxMoveCount + 1; }, "moveCount: 10000"},
+        {"no moves", [](StageMapData& r) { r.moveCount = 0; }, "moveCount: 0"},
+        {"negative moves", [](StageMapData& r) { r.moveCount = -3; }, "moveCount: -3"},
+        {"one colour", [](StageMapData& r) { r.basicBlocks = {1000002, 500002}; }, "basicBlocks: the NORMAL entries have 1"},
+        {"every cell void", [](StageMapData& r) { r.tiles.assign(81, 31); }, "multimapOrder[0]: 0 names screen (0, 0), whose cells are all VOID"},
+        {"a later screen all void",
+         [](StageMapData& r) {
+             r.mapSize = 21;
+             r.tiles.assign(162, 30);
+             for (int row = 0; row < 9; ++row)
+                 for (int column = 9; column < 18; ++column) r.tiles[static_cast<std::size_t>(row * 18 + column)] = 1;
+             r.multimapOrder = {0, 10};
+         },
+         "multimapOrder[1]: 10 names screen (1, 0), whose cells are all VOID"},
         {"one tile short", [](StageMapData& r) { r.tiles.pop_back(); }, "tiles: 80 entries"},
         {"four screens across", [](StageMapData& r) { r.mapSize = 41; }, "mapSize: 41"},
         {"no screens down", [](StageMapData& r) { r.mapSize = 10; }, "mapSize: 10"},

@@ -3,6 +3,8 @@
 // clock until the board rests.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -296,6 +298,26 @@ TEST_F(TileManagerDropTest, AnEntryColourBeyondTheStageColoursBecomesARandomStag
     EXPECT_GT(boxes, 0);
 }
 
+// Colours are told by name, not by how many there are: blue and purple are colours 3 and 4.
+TEST_F(TileManagerDropTest, ARefillTakesOnlyTheStagesOwnColoursWhenTheyDoNotStartAtRed) {
+    StageMapData record = Board({"S S S S S S S S S", ". . . . . . . . .", "E E E E E E E E E"},
+                                {"_ _ _ _ _ _ _ _ _", ". . . . . . . . .", ". . . . . . . . ."});
+    record.basicBlocks = {Spawn(EID::NORMAL, EColor::BLUE, 1), Spawn(EID::NORMAL, EColor::PURPLE, 1),
+                          Spawn(EID::BOX, EColor::NONE, 1)};
+    Build(record);
+    std::set<EColor> seen;
+    for (int pass = 0; pass < 4; ++pass) {
+        Tiles().CreateBlock();
+        for (int x = 0; x < 9; ++x) {
+            const GameBlock* b = Cell(x, 0)->NormalBlock();
+            ASSERT_NE(b, nullptr);
+            seen.insert(b->Color());
+            Take(x, 0);
+        }
+    }
+    EXPECT_EQ(seen, (std::set<EColor>{EColor::BLUE, EColor::PURPLE}));
+}
+
 TEST_F(TileManagerDropTest, BothRelicsDueMakeTheSecondKindFirstAndTheFirstKindAtTheNextPass) {
     StageMapData record = Board({"S S S", ". . .", "E E E"}, {"_ _ _", ". . .", ". . ."});
     record.missions = {Mission(EID::DROP_RELIC1, 2), Mission(EID::DROP_RELIC2, 2)};
@@ -417,6 +439,15 @@ TEST_F(SpecialStartTest, AnOutcomeWithoutAColourTakesTheSpawnBlocksColour) {
     Tiles().CreateBlock();
     ASSERT_EQ(Made(), EID::VERTICAL);
     EXPECT_LT(static_cast<int>(Cell(1, 0)->NormalBlock()->Color()), 3) << "one of the stage's three colours";
+}
+
+// A colourless line bomb could never be set off by a match.
+TEST_F(SpecialStartTest, AnOutcomeThatNamesAColourKeepsIt) {
+    BuildSpecial(3, {Mission(EID::NORMAL, 5)});
+    SetOutcomes(3, {SpecialItemStatus{BlockInfo{EID::HORIZONTAL, EColor::BLUE, 1, 0}, 100}});
+    Tiles().CreateBlock();
+    ASSERT_EQ(Made(), EID::HORIZONTAL);
+    EXPECT_EQ(Cell(1, 0)->NormalBlock()->Color(), EColor::BLUE);
 }
 
 TEST_F(SpecialStartTest, OnceTheStageIsClearSpecialCellsMakeOnlySpawnBlocks) {

@@ -182,6 +182,17 @@ TEST_F(TileManagerTest, EndWithoutAStartGetsAChainBuiltUpwardWhileEachCellFallsI
     EXPECT_FALSE(Tiles().IsExistEndToStartTile(Cell(0, 3)));
 }
 
+// A hole ends a chain from either side, as a chain built from a start cell ends there: the end
+// cell's chain below the hole never climbs through it into the start cell's chain above.
+TEST_F(TileManagerTest, ChainsOnBothSidesOfAHoleStopAtItAndShareNoCell) {
+    Build(StageRecord({"S S", ". .", "# .", ". .", "E E"}));
+    EXPECT_EQ(Chains(), (std::vector<std::vector<MapCell>>{{{0, 1}, {0, 0}},
+                                                           {{1, 4}, {1, 3}, {1, 2}, {1, 1}, {1, 0}},
+                                                           {{0, 4}, {0, 3}}}));
+    EXPECT_EQ(Tiles().GetNextTileOrNull(*Cell(0, 3)), Cell(0, 4));
+    EXPECT_EQ(Tiles().GetPreviousTileOrNull(*Cell(0, 3)), nullptr);
+}
+
 TEST_F(TileManagerTest, BackwardChainStopsAtACellThatFallsElsewhere) {
     Build(StageRecord({".>", ".", "E"}));
     EXPECT_EQ(Chains(), (std::vector<std::vector<MapCell>>{{{0, 2}, {0, 1}}}));
@@ -393,6 +404,20 @@ TEST_F(TileManagerTest, GearEtcOneTurnsCounterClockwiseAndAnyOtherValueClockwise
     EXPECT_EQ(Tiles().gears[0].core->Tile(), Cell(1, 2));
     EXPECT_EQ(Cell(1, 2)->NormalBlock()->ID(), EID::GEAR_CORE);
     EXPECT_EQ(Tiles().bigObjectDictionary[0].second.size(), 9u);
+}
+
+// Blue and purple are colours 3 and 4: the board is dealt in them, placed blocks of no colour too.
+TEST_F(TileManagerTest, TheBoardIsDealtInTheStagesOwnColoursWhenTheyDoNotStartAtRed) {
+    StageMapData record = StageRecord({"S S S S S", ". . . . .", ". . . . .", "E E E E E"}, {1000003, 1000004});
+    AddObject(record, {2, 1}, EID::HORIZONTAL, 0, EColor::NONE, 1);
+    Build(record);
+    std::set<EColor> colours;
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 4; ++y) {
+            ASSERT_NE(Cell(x, y)->NormalBlock(), nullptr);
+            colours.insert(Cell(x, y)->NormalBlock()->Color());
+        }
+    EXPECT_EQ(colours, (std::set<EColor>{EColor::BLUE, EColor::PURPLE}));
 }
 
 TEST_F(TileManagerTest, SpawnTableWithoutNormalFillsWithPlainBlocksAndOneError) {

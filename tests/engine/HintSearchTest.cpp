@@ -232,6 +232,32 @@ INSTANTIATE_TEST_SUITE_P(Boards, HintLadderTest,
                              return std::string(info.param.scenario);
                          });
 
+// The centre's four neighbours are all of the other colour: a block across from the row steps in.
+struct AmongFourCase {
+    const char* scenario;
+    std::vector<std::string> board;
+};
+
+class AmongFourTest : public HintSearchTest, public ::testing::WithParamInterface<AmongFourCase> {};
+
+TEST_P(AmongFourTest, AMoveOntoACellAmongFourBlocksOfTheOtherColourIsFound) {
+    Board(GetParam().board);
+    const std::optional<HintInfo> hint = manager->HintCheck();
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(CellOf(hint->centerBlock), (MapCell{1, 1}));
+    ASSERT_TRUE(hint->moveBlock);
+    EXPECT_EQ(hint->moveBlock->Color(), EColor::RED);
+    EXPECT_EQ(hint->blocks.size(), 3u);
+    for (const auto& block : hint->blocks) EXPECT_EQ(block->Color(), EColor::RED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, AmongFourTest,
+                         ::testing::Values(AmongFourCase{"RowOrColumnFromEitherSide", {"g r b", "r y r", "b r g"}},
+                                           AmongFourCase{"TheRowFromBelowOnly", {"g b b", "r y r", "b r g"}}),
+                         [](const ::testing::TestParamInfo<AmongFourCase>& info) {
+                             return std::string(info.param.scenario);
+                         });
+
 struct NoHintCase {
     const char* scenario;
     std::vector<std::string> board;

@@ -65,6 +65,9 @@ TEST_F(GameUITest, AMissionCountOfZeroShowsTheCheckMarkAndOtherCountsShowTheNumb
 }
 
 TEST_F(GameUITest, TheNumbersShowAsTheStageProgressGivesThem) {
+    // The game's HUD leaves the bare test-play number out; a HUD that has one gets it.
+    ASSERT_FALSE(hud->stageNumberText_Test);
+    hud->stageNumberText_Test = GameObject::Create("StageNumber_Test", root)->AddComponent<platform::Text>();
     hud->SetStageNumber(12);
     hud->SetScore(4500);
     hud->SetMoveCount(17);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/PrefsTestSupport.h"
 #include "platform/log/Log.h"
@@ -113,6 +114,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Tamper{"KeyIndexMovedOn",
                              [] { Prefs().SetInt("Gold_used_key", (Prefs().GetInt("Gold_used_key") + 1) % 5); }}),
     [](const ::testing::TestParamInfo<Tamper>& param) { return std::string(param.param.what); });
+
+// The player still sees the default; the log tells the developer which key, and nothing more.
+TEST_F(EncryptedPlayerPrefsTest, FailedCheckIsOneWarningPerKeyThatNamesOnlyTheKey) {
+    EncryptedPlayerPrefs::SetInt("Gold", 1500);
+    Prefs().SetInt("Gold", 987654);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Gold", 7), 7);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Gold", 7), 7);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("NeverWritten", 3), 3) << "a key never written is no failure";
+
+    EXPECT_EQ(platform::Log::WarningCount(), 1);
+    const std::string warning = platform::Log::LastWarning();
+    EXPECT_NE(warning.find("'Gold'"), std::string::npos) << warning;
+    std::vector<std::string> secrets = {"987654", "1500", PrefsIntegrityKeys{}.privateKey,
+                                        Prefs().GetString("Gold_encryption_check")};
+    for (const std::string& k : PrefsIntegrityKeys{}.keys) secrets.push_back(k);
+    for (const std::string& secret : secrets) EXPECT_EQ(warning.find(secret), std::string::npos) << secret;
+
+    // Written and damaged again: a new warning.
+    EncryptedPlayerPrefs::SetInt("Gold", 10);
+    Prefs().DeleteKey("Gold_encryption_check");
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Gold", 7), 7);
+    EXPECT_EQ(platform::Log::WarningCount(), 2);
+}
 
 // A hand-edited index that names no key string must neither read past the five nor pass.
 TEST_F(EncryptedPlayerPrefsTest, StoredKeyIndexOutsideTheFiveReadsAsTheDefault) {

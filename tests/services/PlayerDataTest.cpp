@@ -169,6 +169,7 @@ TEST_F(PlayerDataTest, GoldWhoseCheckDoesNotMatchReadsAsNoCoins) {
     EXPECT_EQ(player->Gold(), 0);
     EXPECT_EQ(player->ItemBomb(), 3) << "a booster count falls back to its own default";
     EXPECT_EQ(platform::Log::ErrorCount(), 0) << "the player sees nothing";
+    EXPECT_EQ(platform::Log::WarningCount(), 2) << "the log names each key once";
 }
 
 TEST_F(PlayerDataTest, StarsKeepTheBestResultOfAStage) {

@@ -8,9 +8,6 @@
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/HudTemplates.h"
 #include "app/templates/PopupTemplates.h"
-#include "ingame/GameUI.h"
-#include "ingame/HudParts.h"
-#include "ingame/popup/PopupManager.h"
 #include "board/DataContainer.h"
 #include "board/GameBlock.h"
 #include "board/SpriteContainer.h"
@@ -25,11 +22,15 @@
 #include "ingame/BombEffects.h"
 #include "ingame/CameraShake.h"
 #include "ingame/CameraWork.h"
+#include "ingame/GameUI.h"
+#include "ingame/HudParts.h"
 #include "ingame/ParticleManager.h"
+#include "ingame/popup/PopupManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "services/DontDestroy.h"
 #include "services/PlayerData.h"
 #include "services/SoundManager.h"
@@ -59,6 +60,27 @@ void EnsureServices() {
     }
 }
 
+// The board's mask covers the play window, the screen of cells in view: blocks and markers are
+// drawn inside it only, so a block falling in from above shows once it enters the board. It
+// lives in the board's frame (it shakes with the board) and follows the screen in view.
+class PlayWindowMask : public platform::Component {
+public:
+    static constexpr const char* kSprite = "Board_Mask";
+
+    void LateUpdate() override {
+        const TileManager* tiles = TileManager::GetInstance();
+        auto* mask = GetComponent<platform::SpriteMask>();
+        if (!tiles || !mask) return;
+        const platform::Vector2 cell = tiles->tileSize;
+        const MapCell first = tiles->preViewMap_leftTopTile_matrix;
+        constexpr float kMiddle = (kScreenCells - 1) * 0.5f;
+        transform().localPosition = {tiles->tileStartPosition.x + cell.x * (static_cast<float>(first.x) + kMiddle),
+                                     tiles->tileStartPosition.y - cell.y * (static_cast<float>(first.y) + kMiddle),
+                                     0.f};
+        mask->sprite.size = {cell.x * kScreenCells, cell.y * kScreenCells};
+    }
+};
+
 // The board: cells, blocks and markers all live in the board object's frame.
 platform::GameObject* BuildBoard() {
     platform::GameObject* board = platform::GameObject::Create("TileManager");
@@ -69,6 +91,9 @@ platform::GameObject* BuildBoard() {
     for (std::size_t kind = 0; kind < tablets->size.size(); ++kind)
         tablets->sprites.emplace_back("TABLET_" + std::to_string(kind));
     tiles->tabletContainer = tablets;
+    platform::GameObject* mask = platform::GameObject::Create("BoardMask", board);
+    mask->AddComponent<platform::SpriteMask>()->sprite = platform::Sprite(PlayWindowMask::kSprite);
+    mask->AddComponent<PlayWindowMask>();
     return board;
 }
 
@@ -91,7 +116,8 @@ void BuildSound() {
     auto* music = platform::GameObject::Create("BGM", object)->AddComponent<platform::AudioSource>();
     music->loop = true;
     sound->BGMSource = music;
-    sound->sceneBGM = {platform::AudioClips::Register("BGM_Map", 60.f), platform::AudioClips::Register("BGM_Stage", 60.f)};
+    sound->sceneBGM = {platform::AudioClips::Register("BGM_Map", 60.f),
+                       platform::AudioClips::Register("BGM_Stage", 60.f)};
     for (int i = 0; i < kEffectSources; ++i)
         sound->SFXSource.emplace_back(
             platform::GameObject::Create("SFX" + std::to_string(i), object)->AddComponent<platform::AudioSource>());

@@ -23,6 +23,9 @@ namespace {
 constexpr float kTopBarHeight = 360.f;
 constexpr float kBottomBarHeight = 240.f;
 constexpr float kScoreBarWidth = 600.f;
+// Centre of the rewarded start-booster button below the top edge: the band between the top bar
+// (360) and the board's upper edge (about 637 on the 1920-unit-high layout).
+constexpr float kRewardButtonY = -500.f;
 // Where the three stars sit along the score bar: the ends of its three bands.
 constexpr float kStarAt[] = {0.4f, 0.65f, 0.9f};
 constexpr const char* kItemSprites[] = {"Item_Hammer_Button", "Item_Cross_Button", "Item_Bomb_Button",
@@ -77,10 +80,9 @@ void BuildTopBar(GameObject& canvas, GameUI& hud) {
     rt->sizeDelta = {0.f, kTopBarHeight};
     ui::AddImage(*top, "Hud_Top_BG");
 
+    // The stage number shows once, with its word; the bare number of the test play is not shown.
     GameObject* stage = ui::Rect("StageNumber", top, {0.5f, 1.f}, {0.f, -50.f}, {400.f, 70.f});
     hud.stageNumberText = ui::AddText(*stage, "STAGE", 48);
-    GameObject* stageTest = ui::Rect("StageNumber_Test", top, {0.f, 1.f}, {60.f, -30.f}, {100.f, 40.f});
-    hud.stageNumberText_Test = ui::AddText(*stageTest, "", 24);
 
     GameObject* moves = ui::Rect("MoveCount", top, {0.f, 0.5f}, {140.f, 0.f}, {200.f, 160.f});
     hud.moveCountText = ui::AddText(*moves, "0", 96);
@@ -97,11 +99,15 @@ void BuildTopBar(GameObject& canvas, GameUI& hud) {
     fill->fillMethod = platform::FillMethod::Horizontal;
     fill->SetFillAmount(0.f);
     hud.scoreBar = fill;
+    // Each star stands over the bar: a lit star under its unlit mark, which is hidden once the
+    // score reaches it.
     for (int i = 0; i < 3; ++i) {
         const float x = (kStarAt[i] - 0.5f) * kScoreBarWidth;
         GameObject* star = ui::Rect("Star" + std::to_string(i), bar, {0.5f, 0.5f}, {x, 0.f}, {56.f, 56.f});
-        ui::AddImage(*star, "Hud_Star_Off");
-        hud.stars.emplace_back(star);
+        ui::AddImage(*star, "Hud_Star_On");
+        GameObject* unlit = ui::Stretch("Off", star);
+        ui::AddImage(*unlit, "Hud_Star_Off");
+        hud.stars.emplace_back(unlit);
     }
 
     GameObject* missions = ui::Rect("Missions", top, {1.f, 0.5f}, {-260.f, 10.f}, {480.f, 160.f});
@@ -184,7 +190,8 @@ HudObjects BuildHud(GameObject& parent) {
     skip->SetActive(false);
     hud->skipTextObject = skip;
 
-    GameObject* reward = ui::Rect("Reward_PlayItem", canvas, {0.f, 0.f}, {110.f, 360.f}, {160.f, 160.f});
+    // In the band between the top bar and the board, under the moves counter it goes with.
+    GameObject* reward = ui::Rect("Reward_PlayItem", canvas, {0.f, 1.f}, {140.f, kRewardButtonY}, {160.f, 160.f});
     out.rewardPlayItemButton = ui::AddButton(*reward, "Hud_Reward_PlayItem");
     reward->AddComponent<platform::Animator>()->SetController(RewardButtonController());
     reward->SetActive(false);

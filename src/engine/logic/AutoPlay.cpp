@@ -7,6 +7,7 @@ namespace AutoPlay {
 namespace {
 // Plain pointers, constant-initialised, so installing from another unit's start-up is safe.
 Hooks installed;
+bool tryHasResult = false;
 }  // namespace
 
 void Install(const Hooks& hooks) { installed = hooks; }
@@ -14,12 +15,18 @@ void Install(const Hooks& hooks) { installed = hooks; }
 bool IsAutoMode() { return installed.isAutoMode && installed.isAutoMode(); }
 
 void RecordClear(int stage, int movesLeft) {
+    tryHasResult = true;
     if (installed.record) installed.record(stage, true, movesLeft);
 }
 
 void RecordFailure(int stage) {
+    tryHasResult = true;
     if (installed.record) installed.record(stage, false, 0);
 }
+
+void BeginTry() { tryHasResult = false; }
+
+bool TryHasResult() { return tryHasResult; }
 
 namespace {
 // A stage lost at once (the shuffle gave up) ends an automatic try like any failure.

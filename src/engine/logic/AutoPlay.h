@@ -16,5 +16,9 @@ void Install(const Hooks& hooks);
 bool IsAutoMode();
 void RecordClear(int stage, int movesLeft);
 void RecordFailure(int stage);
+// A try begins with every board set-up; it has a result once a clear or failure is recorded.
+// The headless watchdog tells an automatic try that rests without one by it.
+void BeginTry();
+bool TryHasResult();
 
 }  // namespace AutoPlay

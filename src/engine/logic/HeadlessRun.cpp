@@ -7,6 +7,7 @@
 #include "board/TileManager.h"
 #include "common/AnimationManager.h"
 #include "engine/BlockManager.h"
+#include "engine/logic/AutoPlay.h"
 #include "engine/logic/LogicManager.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/Runner.h"
@@ -112,11 +113,20 @@ bool HeadlessWatchdog::Check() {
         stateSince_ = now;
         lastProgress_ = now;
     }
-    // The waiting state is the turn at rest, however long it waits for the player.
     if (state == kWaitingState) {
-        lastProgress_ = now;
         turnSince_ = now;
-        return false;
+        // The waiting state is the turn at rest, however long it waits for the player; automatic
+        // play, though, has no player to wait for until its try has a result.
+        if (!AutoPlay::IsAutoMode() || AutoPlay::TryHasResult()) {
+            lastProgress_ = now;
+            return false;
+        }
+        if (AnyBlockInMotion()) lastProgress_ = now;
+        if (now - lastProgress_ >= limits_.idleSeconds)
+            Fire("automatic play rests in " + std::string(kWaitingState) + " without a result for " +
+                     Seconds(now - lastProgress_),
+                 now, stateSince_);
+        return fired_;
     }
     if (AnyBlockInMotion()) lastProgress_ = now;
 

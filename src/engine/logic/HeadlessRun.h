@@ -37,7 +37,8 @@ struct TurnSnapshot {
 class HeadlessWatchdog {
 public:
     struct Limits {
-        // Outside the waiting state: simulated seconds with the same state and no block moving.
+        // Simulated seconds with the same state and no block moving, outside the waiting state (and in
+        // it while an automatic try has no result: nobody will play).
         double idleSeconds = 10.0;
         // Simulated seconds the turn may run without coming to rest in the waiting state.
         double turnSeconds = 120.0;

@@ -4,6 +4,7 @@
 #include "board/TileManager.h"
 #include "common/AnimationManager.h"
 #include "engine/BlockManager.h"
+#include "engine/logic/AutoPlay.h"
 #include "engine/logic/ObstacleLogic.h"
 #include "engine/logic/PopLogic.h"
 #include "engine/logic/TurnSteps.h"
@@ -13,6 +14,7 @@ namespace LogicStates {
 
 void MapSettingLogic::Enter() {
     STATE_NAME = "MAPSETTING";
+    AutoPlay::BeginTry();
     StageManager* stage = StageManager::GetInstance();
     BlockManager* blocks = BlockManager::GetInstance();
     TileManager* tiles = TileManager::GetInstance();

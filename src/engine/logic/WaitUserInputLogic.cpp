@@ -194,7 +194,10 @@ void WaitUserInputLogic::Update() {
                 if (stage->PreMoveCount > 0 || stage->IsStageClear()) {
                     if (AutoPlay::IsAutoMode() && hintInfo) PlayHintedMove();
                 } else {
+                    // The last move left no move: the stage is lost once the shuffle has dealt, and
+                    // an automatic try ends here as any other failure.
                     ShowFailPopup(*stage);
+                    AutoPlay::RecordFailure(StageManager::StageNumber);
                 }
             }
         } else if (blocks->IsSwapEnd()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -75,11 +76,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
 
 DesktopWindow::DesktopWindow(WindowOptions options, std::unique_ptr<Native> native)
     : options_(std::move(options)), native_(std::move(native)) {
-    screen_.Resize(options_.logicalWidth, options_.logicalHeight);
-    int w = 0, h = 0;
-    SDL_GetWindowSize(native_->window, &w, &h);
-    window_.Resize(w, h);
-    view_ = FitLetterbox(w, h, options_.logicalWidth, options_.logicalHeight);
+    SDL_GetWindowSizeInPixels(native_->window, &width_, &height_);
+    view_ = FitLetterbox(width_, height_, options_.logicalWidth, options_.logicalHeight);
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -99,8 +97,8 @@ void DesktopWindow::PumpEvents(Runner& runner) {
     SDL_GetWindowSize(native_->window, &winW, &winH);
     // Mouse positions come in window points; the picture is laid out in the surface's pixels.
     auto toScreen = [&](int x, int y) {
-        const float sx = static_cast<float>(window_.width) / static_cast<float>(std::max(1, winW));
-        const float sy = static_cast<float>(window_.height) / static_cast<float>(std::max(1, winH));
+        const float sx = static_cast<float>(width_) / static_cast<float>(std::max(1, winW));
+        const float sy = static_cast<float>(height_) / static_cast<float>(std::max(1, winH));
         return WindowToScreen({(static_cast<float>(x) + 0.5f) * sx, (static_cast<float>(y) + 0.5f) * sy}, view_,
                               options_.logicalWidth, options_.logicalHeight);
     };
@@ -164,31 +162,23 @@ void DesktopWindow::PumpEvents(Runner& runner) {
     }
 }
 
-void DesktopWindow::Compose(const Framebuffer& screen, const PixelRect& view, Framebuffer& window) {
-    std::fill(window.pixels.begin(), window.pixels.end(), 0xFF000000u);
-    if (screen.width <= 0 || screen.height <= 0 || view.w <= 0 || view.h <= 0) return;
-    const int x0 = std::max(0, view.x), x1 = std::min(window.width, view.x + view.w);
-    const int y0 = std::max(0, view.y), y1 = std::min(window.height, view.y + view.h);
-    if (x0 >= x1) return;
-    std::vector<int> columns(static_cast<std::size_t>(x1 - x0));
-    for (int x = x0; x < x1; ++x)
-        columns[static_cast<std::size_t>(x - x0)] =
-            static_cast<int>(static_cast<long long>(x - view.x) * screen.width / view.w);
-    for (int y = y0; y < y1; ++y) {
-        const int sy = static_cast<int>(static_cast<long long>(y - view.y) * screen.height / view.h);
-        const std::uint32_t* src =
-            &screen.pixels[static_cast<std::size_t>(sy) * static_cast<std::size_t>(screen.width)];
-        std::uint32_t* dst = &window.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(window.width)];
-        if (view.w == screen.width) {
-            std::copy(src, src + screen.width, dst + view.x);
+void DesktopWindow::DrawLetterboxed(SceneDrawer& drawer, const PixelTarget& window, const PixelRect& view) {
+    const int x0 = std::clamp(view.x, 0, window.width), x1 = std::clamp(view.x + view.w, x0, window.width);
+    const int y0 = std::clamp(view.y, 0, window.height), y1 = std::clamp(view.y + view.h, y0, window.height);
+    auto row = [&](int y) { return window.pixels + static_cast<std::ptrdiff_t>(y) * window.pitch; };
+    // Only the bars are filled; the scene covers the rest.
+    for (int y = 0; y < window.height; ++y) {
+        if (y < y0 || y >= y1) {
+            std::fill(row(y), row(y) + window.width, 0xFF000000u);
             continue;
         }
-        for (int x = x0; x < x1; ++x) dst[x] = src[columns[static_cast<std::size_t>(x - x0)]];
+        std::fill(row(y), row(y) + x0, 0xFF000000u);
+        std::fill(row(y) + x1, row(y) + window.width, 0xFF000000u);
     }
+    if (x0 < x1 && y0 < y1) drawer.Draw(PixelTarget{row(y0) + x0, x1 - x0, y1 - y0, window.pitch});
 }
 
 void DesktopWindow::DrawFrame() {
-    drawer_.Draw(screen_);
     SDL_Surface* surface = nullptr;
     if (!minimised_ && !native_->surfaceFailed) {
         surface = SDL_GetWindowSurface(native_->window);
@@ -197,38 +187,106 @@ void DesktopWindow::DrawFrame() {
             native_->surfaceFailed = true;
         }
     }
-    int w = surface ? surface->w : window_.width, h = surface ? surface->h : window_.height;
-    if (!surface) SDL_GetWindowSize(native_->window, &w, &h);
-    if (w != window_.width || h != window_.height) {
-        window_.Resize(w, h);
+    int w = 0, h = 0;
+    if (surface) {
+        w = surface->w;
+        h = surface->h;
+    } else {
+        SDL_GetWindowSizeInPixels(native_->window, &w, &h);
+    }
+    if (w != width_ || h != height_) {
+        width_ = w;
+        height_ = h;
         view_ = FitLetterbox(w, h, options_.logicalWidth, options_.logicalHeight);
     }
-    Compose(screen_, view_, window_);
-    if (!surface) return;
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, window_.pixels.data(), w * 4, surface->format->format,
-                      surface->pixels, surface->pitch);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(native_->window);
+    // The surface of an ordinary desktop stores pixels as 0x..RRGGBB words: the drawer writes there.
+    const bool direct =
+        surface && surface->pitch % 4 == 0 &&
+        (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+    if (surface && SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    if (direct) {
+        DrawLetterboxed(drawer_, PixelTarget{static_cast<std::uint32_t*>(surface->pixels), w, h, surface->pitch / 4},
+                        view_);
+    } else {
+        if (window_.width != w || window_.height != h) window_.Resize(w, h);
+        DrawLetterboxed(drawer_, window_.Target(), view_);
+        if (surface)
+            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, window_.pixels.data(), w * 4, surface->format->format,
+                              surface->pixels, surface->pitch);
+    }
+    drewToSurface_ = direct;
+    if (surface && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (surface) SDL_UpdateWindowSurface(native_->window);
 }
 
 void DesktopWindow::RunUntilQuit(Runner& runner) {
     using Clock = std::chrono::steady_clock;
+    const Clock::time_point started = Clock::now();
+    Clock::time_point due = started;
+    long long frames = 0;
+    // The rate over the last whole ten seconds, for the closing log line.
+    Clock::time_point spanStart = started;
+    long long spanFrames = 0;
+    double spanRate = -1.0;
     while (!runner.quitRequested()) {
-        const Clock::time_point start = Clock::now();
         runner.RunFrame();
+        ++frames;
         const int target = Engine::Current().device().targetFrameRate;
         const double fps = target > 0 ? std::min(target, 240) : 60;
-        const auto frameEnd =
-            start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
         // A minimised window has nothing to show; it still runs its frames, at a gentle pace.
-        const auto until = minimised_ ? start + std::chrono::milliseconds(100) : frameEnd;
-        std::this_thread::sleep_until(until);
+        const Clock::duration period =
+            minimised_ ? std::chrono::milliseconds(100)
+                       : std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        due += period;
+        const Clock::time_point now = Clock::now();
+        // A frame that ran a whole period late (a stall, a drag of the window) starts the schedule
+        // again instead of rushing through the missed frames.
+        if (now - due > period) due = now;
+        if (now - spanStart >= std::chrono::seconds(10)) {
+            spanRate =
+                static_cast<double>(frames - spanFrames) / std::chrono::duration<double>(now - spanStart).count();
+            spanStart = now;
+            spanFrames = frames;
+        }
+        std::this_thread::sleep_until(due);
     }
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    if (seconds <= 0.0) return;
+    char line[160];
+    std::snprintf(line, sizeof line, "DesktopWindow: %lld frames in %.1f s, %.1f per second", frames, seconds,
+                  static_cast<double>(frames) / seconds);
+    std::string text = line;
+    if (spanRate >= 0.0) {
+        std::snprintf(line, sizeof line, "; %.1f per second over the last whole 10 s", spanRate);
+        text += line;
+    }
+    Log::Info(text);
+}
+
+Framebuffer DesktopWindow::Picture() const {
+    if (!drewToSurface_) return window_;
+    Framebuffer out;
+    SDL_Surface* surface = SDL_GetWindowSurface(native_->window);
+    if (!surface || surface->w != width_ || surface->h != height_) return out;
+    out.Resize(width_, height_);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    for (int y = 0; y < height_; ++y) {
+        const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                 y * surface->pitch);
+        std::uint32_t* dst = &out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
+        for (int x = 0; x < width_; ++x) dst[x] = src[x] | 0xFF000000u;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return out;
 }
 
 bool DesktopWindow::SaveScreenshot(const std::string& path, std::string* error) const {
-    return WritePng(path, window_, error);
+    const Framebuffer picture = Picture();
+    if (picture.pixels.empty()) {
+        if (error) *error = "the window has no picture to save as '" + path + "'";
+        return false;
+    }
+    return WritePng(path, picture, error);
 }
 
 }  // namespace platform::sdl

@@ -1,8 +1,10 @@
 #pragma once
 // The desktop window: a portrait picture of the game's screen, letterboxed into a resizable
-// window. Each frame the window hands its mouse and key events to the engine's input queue (a
-// mouse press, drag and release are the pointer; Escape is the back key) and shows the frame the
-// scene drawer painted in software. Closing the window quits the game; minimising it or taking
+// window. The game lays itself out on its logical screen (540 x 960); the scene drawer paints it
+// in software at the window's own resolution, straight into the window's surface, so a maximised
+// window is sharp and a frame makes no extra full-window copy. Each frame the window hands its
+// mouse and key events to the engine's input queue (a mouse press, drag and release are the
+// pointer; Escape is the back key). Closing the window quits the game; minimising it or taking
 // the focus away pauses the application, coming back resumes it.
 // Only this folder talks to SDL; the rest of the game sees our own types.
 #include <memory>
@@ -45,20 +47,20 @@ public:
     // drawing at the end of the frame.
     void Attach(Runner& runner);
     // Runs frames on the engine's clock, capped at the frame rate the game asked for (60 when it
-    // asked for none), until the game or the window quits.
+    // asked for none), until the game or the window quits. Frames keep a fixed schedule: each is
+    // due one frame after the previous one was due, so late wake-ups do not add up.
     void RunUntilQuit(Runner& runner);
 
-    // The game's screen as drawn in the last frame, and the window's pixels (with the bars).
-    const Framebuffer& screen() const { return screen_; }
-    const Framebuffer& windowPicture() const { return window_; }
+    // The window's last picture (with the bars), at the window's size in pixels.
+    Framebuffer Picture() const;
     PixelRect view() const { return view_; }
     SceneDrawer& drawer() { return drawer_; }
     // Writes the window's last picture as PNG.
     bool SaveScreenshot(const std::string& path, std::string* error) const;
 
-    // Lays the screen into a window-sized picture: black bars, the screen scaled (nearest pixel)
-    // into the letterbox rect.
-    static void Compose(const Framebuffer& screen, const PixelRect& view, Framebuffer& window);
+    // A window-sized target gets black bars where the picture does not reach and the scene drawn
+    // at the view's own size inside the letterbox rect.
+    static void DrawLetterboxed(SceneDrawer& drawer, const PixelTarget& window, const PixelRect& view);
 
 private:
     struct Native;
@@ -69,8 +71,11 @@ private:
     WindowOptions options_;
     std::unique_ptr<Native> native_;
     SceneDrawer drawer_;
-    Framebuffer screen_;
+    // The picture when the window's surface cannot take the drawing directly (no surface, or
+    // another pixel format); then it is converted into the surface once a frame.
     Framebuffer window_;
+    int width_ = 0, height_ = 0;  // the window's pixels
+    bool drewToSurface_ = false;  // the last picture is in the surface, not in window_
     PixelRect view_;
     bool pointerHeld_ = false;
     bool paused_ = false;

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -28,6 +32,8 @@ void Framebuffer::Resize(int w, int h) {
     pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u);
 }
 
+PixelTarget Framebuffer::Target() { return {pixels.data(), width, height, width}; }
+
 std::uint32_t Framebuffer::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
@@ -44,24 +50,40 @@ std::uint32_t PackColor(Color c) { return Byte(c.a) << 24 | Byte(c.r) << 16 | By
 namespace {
 
 constexpr std::uint64_t kEvictAfterFrames = 300;
-constexpr int kMaxTexturePixels = 2048;  // a side; larger pictures are painted smaller and stretched
+constexpr int kMaxTexturePixels = 4096;  // a side; larger pictures are painted smaller and stretched
 
 // Premultiplied 0xAARRGGBB pixels of a painted sprite or a rendered text.
 struct Texture {
     int w = 0, h = 0;
     std::vector<std::uint32_t> px;
+    int paintedW = 0, paintedH = 0, turn = 0;  // the cache's key besides the name
     // Per row, the first and one past the last pixel that is not clear: blits skip the margins.
     std::vector<std::pair<int, int>> spans;
+    // Per row, the longest run of fully covered pixels: blits copy it instead of blending.
+    std::vector<std::pair<int, int>> solid;
+    bool opaque = false;  // every pixel fully covered
     std::uint64_t lastUsed = 0;
 
     void FindSpans() {
+        opaque = std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return p >> 24 == 255; });
         spans.assign(static_cast<std::size_t>(h), {0, 0});
+        solid.assign(static_cast<std::size_t>(h), {0, 0});
         for (int y = 0; y < h; ++y) {
             const std::uint32_t* row = &px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
             int first = 0, last = w;
             while (first < w && row[first] == 0) ++first;
             while (last > first && row[last - 1] == 0) --last;
             spans[static_cast<std::size_t>(y)] = {first, last};
+            std::pair<int, int>& best = solid[static_cast<std::size_t>(y)];
+            for (int x = first; x < last;) {
+                if (row[x] >> 24 != 255) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < last && row[x] >> 24 == 255) ++x;
+                if (x - start > best.second - best.first) best = {start, x};
+            }
         }
     }
 };
@@ -80,6 +102,49 @@ inline std::uint32_t Over(std::uint32_t dst, std::uint32_t src) {
     const std::uint32_t rb = Div255Lanes((dst & 0x00FF00FFu) * inv);
     const std::uint32_t ag = Div255Lanes(((dst >> 8) & 0x00FF00FFu) * inv);
     return src + (rb | (ag << 8));
+}
+
+#if defined(__SSE2__)
+// Over on four pixels at once, with the same sums as the one-pixel version (16-bit lanes).
+inline __m128i Over4(__m128i d, __m128i s) {
+    const __m128i lanes = _mm_set1_epi32(0x00FF00FF), half = _mm_set1_epi16(0x0080);
+    __m128i inv = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(s, 24));
+    inv = _mm_or_si128(inv, _mm_slli_epi32(inv, 16));
+    __m128i rb = _mm_mullo_epi16(_mm_and_si128(d, lanes), inv);
+    __m128i ag = _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(d, 8), lanes), inv);
+    rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, half), _mm_srli_epi16(rb, 8)), 8);
+    ag = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(ag, half), _mm_srli_epi16(ag, 8)), 8);
+    return _mm_add_epi32(s, _mm_or_si128(rb, _mm_slli_epi32(ag, 8)));
+}
+#endif
+
+// A row of premultiplied pixels laid over a row of the target.
+inline void OverRow(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        auto* d = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(d, Over4(_mm_loadu_si128(d), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i))));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = Over(dst[i], src[i]);
+}
+
+// One premultiplied colour laid over a row of the target.
+inline void OverFill(std::uint32_t* dst, std::uint32_t src, int n) {
+    if (src >> 24 == 255) {
+        std::fill(dst, dst + n, src);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i s = _mm_set1_epi32(static_cast<int>(src));
+    for (; i + 4 <= n; i += 4) {
+        auto* d = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(d, Over4(_mm_loadu_si128(d), s));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = Over(dst[i], src);
 }
 
 // Every channel times k/255.
@@ -177,9 +242,13 @@ struct SceneDrawer::Impl {
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Camera>> cameras;
 
-    Framebuffer* fb = nullptr;
-    std::vector<std::uint8_t> mask;  // coverage of the sprite masks, one byte a pixel
+    const PixelTarget* fb = nullptr;
+    std::vector<std::uint8_t> mask;  // coverage of the sprite masks, one byte a pixel, rows fb->width long
     bool maskActive = false;
+    // The usual board mask is one upright opaque rectangle: it clips by its bounds (pixel centres
+    // inside [x0, x1) x [y0, y1)) and needs no coverage buffer.
+    bool maskIsRect = false;
+    int maskX0 = 0, maskY0 = 0, maskX1 = 0, maskY1 = 0;
     std::vector<SpriteItem> items;
 
     // The main camera's view: fb = screen of world, y flipped.
@@ -229,17 +298,45 @@ struct SceneDrawer::Impl {
     }
 
     // ---- caches ----
-    const Texture& SpriteTexture(const Sprite& sprite, int w, int h) {
+    // The picture of a sprite painted at w x h; a quarter turn (1 to 4, see QuarterTurn) gives it
+    // turned on its side, so that upright blits draw sprites turned by 90 degrees.
+    const Texture& SpriteTexture(const Sprite& sprite, int w, int h, int turn = 0) {
         std::vector<Texture>& sizes = sprites[sprite.name];
         for (Texture& t : sizes)
-            if (t.w == w && t.h == h) {
+            if (t.paintedW == w && t.paintedH == h && t.turn == turn) {
                 t.lastUsed = frame;
                 return t;
             }
-        sizes.push_back(FromImage(PaintSprite(sprite, w, h)));
-        ++paints;
-        sizes.back().lastUsed = frame;
+        Texture made;
+        if (turn == 0) {
+            made = FromImage(PaintSprite(sprite, w, h));
+            ++paints;
+        } else {
+            made = Turned(SpriteTexture(sprite, w, h), turn);
+        }
+        made.paintedW = w, made.paintedH = h, made.turn = turn, made.lastUsed = frame;
+        sizes.push_back(std::move(made));
         return sizes.back();
+    }
+
+    // The texture's u axis running along fb y (down when uDown) and its v axis along fb x (right
+    // when vRight) make one of four quarter turns.
+    static int QuarterTurn(bool uDown, bool vRight) { return 1 + (uDown ? 0 : 1) + (vRight ? 0 : 2); }
+
+    static Texture Turned(const Texture& up, int turn) {
+        const bool uDown = (turn - 1) % 2 == 0, vRight = (turn - 1) / 2 == 0;
+        Texture t;
+        t.w = up.h;
+        t.h = up.w;
+        t.px.resize(up.px.size());
+        for (int y = 0; y < t.h; ++y)
+            for (int x = 0; x < t.w; ++x) {
+                const int u = uDown ? y : up.w - 1 - y, v = vRight ? x : up.h - 1 - x;
+                t.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(t.w) + static_cast<std::size_t>(x)] =
+                    up.px[static_cast<std::size_t>(v) * static_cast<std::size_t>(up.w) + static_cast<std::size_t>(u)];
+            }
+        t.FindSpans();
+        return t;
     }
 
     TTF_Font* Font(int px) {
@@ -330,16 +427,22 @@ struct SceneDrawer::Impl {
     }
 
     // ---- pixels ----
-    std::uint32_t MaskFactor(MaskUse use, std::size_t index) const {
+    std::uint32_t* Row(int y) const { return fb->pixels + static_cast<std::ptrdiff_t>(y) * fb->pitch; }
+
+    std::uint32_t MaskFactor(MaskUse use, int x, int y) const {
         if (use == MaskUse::None || !maskActive) return 255;
-        const std::uint32_t m = mask[index];
+        const std::uint32_t m =
+            maskIsRect
+                ? (x >= maskX0 && x < maskX1 && y >= maskY0 && y < maskY1 ? 255u : 0u)
+                : mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) + static_cast<std::size_t>(x)];
         return use == MaskUse::Inside ? m : 255 - m;
     }
 
-    void Put(std::size_t index, std::uint32_t src, MaskUse use) {
-        const std::uint32_t k = MaskFactor(use, index);
+    void Put(int x, int y, std::uint32_t src, MaskUse use) {
+        const std::uint32_t k = MaskFactor(use, x, y);
         if (k == 0) return;
-        fb->pixels[index] = Over(fb->pixels[index], ScaleAll(src, k));
+        std::uint32_t& dst = Row(y)[x];
+        dst = Over(dst, ScaleAll(src, k));
     }
 
     // A texture drawn 1:1 with its top-left pixel at (dx, dy); clip limits the texture pixels used.
@@ -347,29 +450,38 @@ struct SceneDrawer::Impl {
                      int cx0 = 0, int cy0 = 0, int cx1 = -1, int cy1 = -1) {
         if (cx1 < 0) cx1 = tex.w;
         if (cy1 < 0) cy1 = tex.h;
-        const int x0 = std::max({0, dx, dx + cx0}), x1 = std::min({fb->width, dx + tex.w, dx + cx1});
-        const int y0 = std::max({0, dy, dy + cy0}), y1 = std::min({fb->height, dy + tex.h, dy + cy1});
+        int x0 = std::max({0, dx, dx + cx0}), x1 = std::min({fb->width, dx + tex.w, dx + cx1});
+        int y0 = std::max({0, dy, dy + cy0}), y1 = std::min({fb->height, dy + tex.h, dy + cy1});
+        if (use == MaskUse::Inside && maskActive && maskIsRect) {
+            // Inside a rectangle is a clip.
+            x0 = std::max(x0, maskX0), x1 = std::min(x1, maskX1);
+            y0 = std::max(y0, maskY0), y1 = std::min(y1, maskY1);
+            use = MaskUse::None;
+        }
         if (x0 >= x1 || y0 >= y1) return;
         const bool plain = tint.white && (use == MaskUse::None || !maskActive);
         for (int y = y0; y < y1; ++y) {
             const int ty = flipY ? tex.h - 1 - (y - dy) : y - dy;
             const std::uint32_t* src = &tex.px[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex.w)];
-            std::uint32_t* dst = &fb->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width)];
+            std::uint32_t* dst = Row(y);
             // Only the row's visible span, mirrored when the picture is.
             const auto [first, last] = tex.spans[static_cast<std::size_t>(ty)];
             const int sx0 = flipX ? dx + tex.w - last : dx + first, sx1 = flipX ? dx + tex.w - first : dx + last;
             const int rx0 = std::max(x0, sx0), rx1 = std::min(x1, sx1);
             if (plain && !flipX) {
-                const std::uint32_t* sp = src + (rx0 - dx);
-                for (int x = rx0; x < rx1; ++x, ++sp) dst[x] = Over(dst[x], *sp);
+                if (rx0 >= rx1) continue;
+                const auto [o0, o1] = tex.solid[static_cast<std::size_t>(ty)];
+                const int ox0 = std::clamp(dx + o0, rx0, rx1), ox1 = std::clamp(dx + o1, ox0, rx1);
+                if (ox0 > rx0) OverRow(dst + rx0, src + (rx0 - dx), ox0 - rx0);
+                std::copy(src + (ox0 - dx), src + (ox1 - dx), dst + ox0);
+                if (rx1 > ox1) OverRow(dst + ox1, src + (ox1 - dx), rx1 - ox1);
                 continue;
             }
             for (int x = rx0; x < rx1; ++x) {
                 const int tx = flipX ? tex.w - 1 - (x - dx) : x - dx;
                 const std::uint32_t p = tint.Apply(src[tx]);
                 if (p == 0) continue;
-                Put(static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) + static_cast<std::size_t>(x), p,
-                    use);
+                Put(x, y, p, use);
             }
         }
     }
@@ -399,14 +511,14 @@ struct SceneDrawer::Impl {
                 if (u < 0.f || v < 0.f || u >= static_cast<float>(tex.w) || v >= static_cast<float>(tex.h)) continue;
                 const std::uint32_t p =
                     tex.px[static_cast<std::size_t>(v) * static_cast<std::size_t>(tex.w) + static_cast<std::size_t>(u)];
-                const std::size_t index =
-                    static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) + static_cast<std::size_t>(x);
                 if (maskOut) {
-                    (*maskOut)[index] = static_cast<std::uint8_t>(std::max<std::uint32_t>((*maskOut)[index], p >> 24));
+                    std::uint8_t& m = (*maskOut)[static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) +
+                                                 static_cast<std::size_t>(x)];
+                    m = static_cast<std::uint8_t>(std::max<std::uint32_t>(m, p >> 24));
                     continue;
                 }
                 const std::uint32_t t = tint.Apply(p);
-                if (t != 0) Put(index, t, use);
+                if (t != 0) Put(x, y, t, use);
             }
     }
 
@@ -417,17 +529,18 @@ struct SceneDrawer::Impl {
                   x1 = std::min(fb->width, static_cast<int>(std::ceil(hx + 1.f)));
         const int y0 = std::max(0, static_cast<int>(std::floor(ly - 1.f))),
                   y1 = std::min(fb->height, static_cast<int>(std::ceil(hy + 1.f)));
-        for (int y = y0; y < y1; ++y)
+        const Tint full = Tint::Of(color);
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* row = Row(y);
             for (int x = x0; x < x1; ++x) {
                 const float cover =
                     Mathf::Clamp01(0.5f - distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
                 if (cover <= 0.f) continue;
-                Color c = color;
-                c.a *= cover;
-                const std::size_t i =
-                    static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) + static_cast<std::size_t>(x);
-                fb->pixels[i] = Over(fb->pixels[i], Tint::Of(c).Apply(0xFFFFFFFFu));
+                // The colour's premultiplied channels scaled by the coverage.
+                const std::uint32_t k = static_cast<std::uint32_t>(cover * 255.f + 0.5f);
+                row[x] = Over(row[x], ScaleAll(full.Apply(0xFFFFFFFFu), k));
             }
+        }
     }
 
     // ---- the world through the camera ----
@@ -485,6 +598,15 @@ struct SceneDrawer::Impl {
             BlitAligned(tex, static_cast<int>(std::lround(lx)), static_cast<int>(std::lround(ly)), fx, fy, tint, use);
             return;
         }
+        const bool quarterTurned = std::fabs(du.x) < 1e-3f && std::fabs(dv.y) < 1e-3f;
+        if (quarterTurned && std::fabs(std::fabs(du.y) - static_cast<float>(w)) < 0.51f &&
+            std::fabs(std::fabs(dv.x) - static_cast<float>(h)) < 0.51f) {
+            // Turned by a quarter (borders on a cell's sides, hint outlines): the turned picture, upright.
+            const bool uDown = (du.y > 0.f) != r.flipX, vRight = (dv.x > 0.f) != r.flipY;
+            BlitAligned(SpriteTexture(r.sprite, w, h, QuarterTurn(uDown, vRight)), static_cast<int>(std::lround(lx)),
+                        static_cast<int>(std::lround(ly)), false, false, tint, use);
+            return;
+        }
         Vector2 origin = p.topLeft, axisU = du * (1.f / static_cast<float>(tex.w)),
                 axisV = dv * (1.f / static_cast<float>(tex.h));
         if (r.flipX) {
@@ -500,18 +622,35 @@ struct SceneDrawer::Impl {
 
     void DrawMasks() {
         maskActive = false;
+        maskIsRect = false;
+        int active = 0;
+        for (const Ref<SpriteMask>& ref : masks)
+            if (const SpriteMask* m = ref.Get(); m && m->isActiveAndEnabled() && !m->sprite.IsNone()) ++active;
         for (const Ref<SpriteMask>& ref : masks) {
             const SpriteMask* m = ref.Get();
             if (!m || !m->isActiveAndEnabled() || m->sprite.IsNone()) continue;
-            if (!maskActive) {
-                mask.assign(fb->pixels.size(), 0);
-                maskActive = true;
-            }
             const Placement p = Place(m->transform(), m->sprite);
             const Vector2 du = p.unitX * p.widthUnits, dv = p.unitY * -p.heightUnits;  // texture rows run down
             const int w = std::clamp(static_cast<int>(std::lround(du.Magnitude())), 1, kMaxTexturePixels);
             const int h = std::clamp(static_cast<int>(std::lround(dv.Magnitude())), 1, kMaxTexturePixels);
             const Texture& tex = SpriteTexture(m->sprite, w, h);
+            if (active == 1 && tex.opaque && std::fabs(du.y) < 1e-3f && std::fabs(dv.x) < 1e-3f) {
+                const float lx = std::min(p.topLeft.x, p.topLeft.x + du.x),
+                            hx = std::max(p.topLeft.x, p.topLeft.x + du.x);
+                const float ly = std::min(p.topLeft.y, p.topLeft.y + dv.y),
+                            hy = std::max(p.topLeft.y, p.topLeft.y + dv.y);
+                auto edge = [](float v, int limit) {
+                    return static_cast<int>(std::clamp(std::ceil(v - 0.5f), 0.f, static_cast<float>(limit)));
+                };
+                maskX0 = edge(lx, fb->width), maskX1 = edge(hx, fb->width);
+                maskY0 = edge(ly, fb->height), maskY1 = edge(hy, fb->height);
+                maskActive = maskIsRect = true;
+                return;
+            }
+            if (!maskActive) {
+                mask.assign(static_cast<std::size_t>(fb->width) * static_cast<std::size_t>(fb->height), 0);
+                maskActive = true;
+            }
             BlitAffine(tex, p.topLeft, du * (1.f / static_cast<float>(w)), dv * (1.f / static_cast<float>(h)), Tint{},
                        MaskUse::None, &mask);
         }
@@ -622,22 +761,20 @@ struct SceneDrawer::Impl {
         if (image.color.a <= 0.f) return;
         const int x0 = static_cast<int>(std::lround(r.x)),
                   y0 = static_cast<int>(std::lround(static_cast<float>(fb->height) - r.yMax()));
-        const int w = std::clamp(static_cast<int>(std::lround(r.width)), 0, kMaxTexturePixels);
-        const int h = std::clamp(static_cast<int>(std::lround(r.height)), 0, kMaxTexturePixels);
+        const int fullW = static_cast<int>(std::lround(r.width)), fullH = static_cast<int>(std::lround(r.height));
+        const int w = std::clamp(fullW, 0, kMaxTexturePixels), h = std::clamp(fullH, 0, kMaxTexturePixels);
         if (w <= 0 || h <= 0) return;
-        if (x0 >= fb->width || y0 >= fb->height || x0 + w <= 0 || y0 + h <= 0) return;
-        Texture solid;
-        const Texture* tex = nullptr;
-        if (image.sprite.IsNone()) {
-            // An image without a sprite is a plain panel of its colour.
-            solid.w = w;
-            solid.h = h;
-            solid.px.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFFFFFFFFu);
-            solid.FindSpans();
-            tex = &solid;
-        } else {
-            tex = &SpriteTexture(image.sprite, w, h);
+        if (x0 >= fb->width || y0 >= fb->height || x0 + fullW <= 0 || y0 + fullH <= 0) return;
+        const Tint tint = Tint::Of(image.color);
+        if ((w != fullW || h != fullH) && !image.sprite.IsNone()) {
+            // Larger than a painted picture may be: painted at the limit and stretched.
+            const Texture& tex = SpriteTexture(image.sprite, w, h);
+            BlitAffine(tex, {static_cast<float>(x0), static_cast<float>(y0)},
+                       {static_cast<float>(fullW) / static_cast<float>(w), 0.f},
+                       {0.f, static_cast<float>(fullH) / static_cast<float>(h)}, tint, MaskUse::None);
+            return;
         }
+        Texture solid;
         int cx0 = 0, cy0 = 0, cx1 = w, cy1 = h;
         if (image.type == ImageType::Filled) {
             const float amount = image.fillAmount();
@@ -655,11 +792,26 @@ struct SceneDrawer::Impl {
                 else
                     cy0 = h - shown;
             } else if (amount < 1.f) {
-                DrawRadial(*tex, x0, y0, amount, Tint::Of(image.color));
+                if (image.sprite.IsNone()) {
+                    solid.w = w;
+                    solid.h = h;
+                    solid.px.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFFFFFFFFu);
+                    solid.FindSpans();
+                }
+                DrawRadial(image.sprite.IsNone() ? solid : SpriteTexture(image.sprite, w, h), x0, y0, amount, tint);
                 return;
             }
         }
-        BlitAligned(*tex, x0, y0, false, false, Tint::Of(image.color), MaskUse::None, cx0, cy0, cx1, cy1);
+        if (image.sprite.IsNone()) {
+            // An image without a sprite is a plain panel of its colour.
+            const std::uint32_t c = tint.Apply(0xFFFFFFFFu);
+            const int px0 = std::max(0, x0 + cx0), px1 = std::min(fb->width, x0 + cx1);
+            if (c == 0 || px0 >= px1) return;
+            for (int y = std::max(0, y0 + cy0); y < std::min(fb->height, y0 + cy1); ++y)
+                OverFill(Row(y) + px0, c, px1 - px0);
+            return;
+        }
+        BlitAligned(SpriteTexture(image.sprite, w, h), x0, y0, false, false, tint, MaskUse::None, cx0, cy0, cx1, cy1);
     }
 
     // A radial fill: the part of the picture swept clockwise from straight up.
@@ -674,8 +826,7 @@ struct SceneDrawer::Impl {
                 const std::uint32_t p =
                     tint.Apply(tex.px[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(tex.w) +
                                       static_cast<std::size_t>(x - x0)]);
-                Put(static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width) + static_cast<std::size_t>(x), p,
-                    MaskUse::None);
+                Put(x, y, p, MaskUse::None);
             }
     }
 
@@ -730,7 +881,12 @@ struct SceneDrawer::Impl {
         }
     }
 
-    void Draw(Framebuffer& target) {
+    void Fill(std::uint32_t colour) {
+        for (int y = 0; y < fb->height; ++y) std::fill(Row(y), Row(y) + fb->width, colour);
+    }
+
+    void Draw(const PixelTarget& target) {
+        if (!target.pixels || target.width <= 0 || target.height <= 0 || target.pitch < target.width) return;
         fb = &target;
         ++frame;
         if (painterVersion != SpritePainterVersion()) {
@@ -738,14 +894,14 @@ struct SceneDrawer::Impl {
             painterVersion = SpritePainterVersion();
         }
         if (!Engine::HasCurrent()) {
-            std::fill(target.pixels.begin(), target.pixels.end(), 0xFF000000u);
+            Fill(0xFF000000u);
+            fb = nullptr;
             return;
         }
         Gather();
         const Camera* cam = MainCamera();
-        std::fill(target.pixels.begin(), target.pixels.end(),
-                  cam ? PackColor({cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1.f})
-                      : 0xFF000000u);
+        Fill(cam ? PackColor({cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1.f})
+                 : 0xFF000000u);
         DrawWorld(cam);
         DrawUI();
         Evict();
@@ -758,7 +914,8 @@ SceneDrawer::SceneDrawer(std::string fontPath) : impl_(std::make_unique<Impl>())
 }
 SceneDrawer::~SceneDrawer() = default;
 
-void SceneDrawer::Draw(Framebuffer& target) { impl_->Draw(target); }
+void SceneDrawer::Draw(Framebuffer& target) { impl_->Draw(target.Target()); }
+void SceneDrawer::Draw(const PixelTarget& target) { impl_->Draw(target); }
 std::size_t SceneDrawer::cachedSpriteCount() const {
     std::size_t n = 0;
     for (const auto& [name, sizes] : impl_->sprites) n += sizes.size();

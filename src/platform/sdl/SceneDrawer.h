@@ -4,7 +4,8 @@
 // particles, then the screen-space canvases' images and texts on top. Painted sprites
 // and rendered texts are kept by name and pixel size, so a frame only blends.
 // A mask only clips while the scene has one: a scene without any SpriteMask shows the sprites
-// that would be inside one, as the board's blocks are before a board mask exists.
+// that would be inside one. The picture takes the target's size: sprites and texts are painted
+// at the size they are shown, so a large window is as sharp as its pixels.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,15 @@
 
 namespace platform::sdl {
 
+// Where a picture is drawn: rows of 0xAARRGGBB words from the top, pitch words apart (a
+// framebuffer, or the part of a window's surface that the picture fills).
+struct PixelTarget {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+
 // Opaque pixels 0xAARRGGBB, rows from the top.
 struct Framebuffer {
     int width = 0;
@@ -22,6 +32,7 @@ struct Framebuffer {
     std::vector<std::uint32_t> pixels;
 
     void Resize(int w, int h);
+    PixelTarget Target();
     std::uint32_t At(int x, int y) const;  // 0 outside
 };
 
@@ -38,8 +49,10 @@ public:
 
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-    // Draws the current engine's scene over the whole target, whose size is the screen's.
+    // Draws the current engine's scene over the whole target, which has the screen's shape (the
+    // camera and the canvases scale to its size).
     void Draw(Framebuffer& target);
+    void Draw(const PixelTarget& target);
 
     std::size_t cachedSpriteCount() const;
     std::size_t cachedTextCount() const;

@@ -36,8 +36,8 @@ std::int64_t ClipFrames(float length, int sampleRate) {
 double NoteHz(double baseHz, int semitones) { return baseHz * std::pow(2.0, semitones / 12.0); }
 
 // Adds one enveloped note (fundamental with a soft octave) into out[start, start + length).
-void AddNote(std::vector<float>& out, std::size_t start, std::size_t length, double hz, float amplitude,
-             double attack, double release, double decay, int rate) {
+void AddNote(std::vector<float>& out, std::size_t start, std::size_t length, double hz, float amplitude, double attack,
+             double release, double decay, int rate) {
     const std::size_t end = std::min(out.size(), start + length);
     for (std::size_t i = start; i < end; ++i) {
         const double t = static_cast<double>(i - start) / rate;
@@ -83,7 +83,7 @@ Tone EffectTone(const AudioClip& clip, std::int64_t frames, int rate) {
 // slot, so the phrase repeats without a click.
 Tone MusicTone(const AudioClip& clip, std::int64_t frames, int rate) {
     static constexpr int kProgressions[2][4] = {{0, 7, 9, 5}, {0, 9, 5, 7}};  // I-V-vi-IV, I-vi-IV-V
-    static constexpr int kArpeggio[8] = {0, 1, 2, 3, 2, 1, 0, 1};           // 3 is the root an octave up
+    static constexpr int kArpeggio[8] = {0, 1, 2, 3, 2, 1, 0, 1};             // 3 is the root an octave up
     const std::uint32_t h = NameHash(clip.name);
     const int key = static_cast<int>(h % 10) - 5;
     const double bpm = 84.0 + static_cast<double>((h / 10) % 25);

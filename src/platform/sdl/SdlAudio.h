@@ -73,10 +73,10 @@ private:
     struct Voice {
         std::uint64_t source = 0;
         std::shared_ptr<const Tone> tone;
-        std::int64_t position = 0;   // frames into the clip
-        std::size_t samplePos = 0;   // index into tone->samples
+        std::int64_t position = 0;  // frames into the clip
+        std::size_t samplePos = 0;  // index into tone->samples
         bool loop = false;
-        bool main = false;           // the source's own clip, which Play replaces
+        bool main = false;  // the source's own clip, which Play replaces
         float volumeScale = 1.f;
         float volume = 1.f;
         bool paused = false;

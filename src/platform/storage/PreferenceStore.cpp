@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -177,7 +178,17 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, std::unique_ptr<Connection> connection)
     : path_(std::move(path)), connection_(std::move(connection)) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    // Closing is the last chance for what the file refused so far.
+    Flush();
+    if (!pending_.empty())
+        Log::Error("Preferences: " + std::to_string(pending_.size()) + " changed values could not be written to '" +
+                   path_ + "' and are lost");
+}
+
+void SqlitePreferenceStore::SetBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(connection_->db.get(), milliseconds);
+}
 
 void SqlitePreferenceStore::LogFailure(const char* what, const std::string& key) const {
     Log::Error("Preferences: could not " + std::string(what) + " '" + key + "' in '" + path_ +
@@ -185,6 +196,7 @@ void SqlitePreferenceStore::LogFailure(const char* what, const std::string& key)
 }
 
 std::optional<PreferenceValue> SqlitePreferenceStore::Read(const std::string& key) const {
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second;
     sqlite3_stmt* statement = connection_->select.get();
     ResetOnExit reset(statement);
     if (!BindKey(statement, key)) {
@@ -205,8 +217,12 @@ std::optional<PreferenceValue> SqlitePreferenceStore::Read(const std::string& ke
                 return std::nullopt;
             return PreferenceValue(static_cast<int>(stored));
         }
-        case Kind::Float:
-            return PreferenceValue(static_cast<float>(sqlite3_column_double(statement, 1)));
+        case Kind::Float: {
+            double stored = sqlite3_column_double(statement, 1);
+            // Likewise a double beyond any float, which would not convert.
+            if (std::isfinite(stored) && std::fabs(stored) > std::numeric_limits<float>::max()) return std::nullopt;
+            return PreferenceValue(static_cast<float>(stored));
+        }
         case Kind::String: {
             const unsigned char* text = sqlite3_column_text(statement, 1);
             int bytes = sqlite3_column_bytes(statement, 1);
@@ -217,42 +233,17 @@ std::optional<PreferenceValue> SqlitePreferenceStore::Read(const std::string& ke
 }
 
 void SqlitePreferenceStore::Write(const std::string& key, const PreferenceValue& value) {
-    sqlite3_stmt* statement = connection_->upsert.get();
-    ResetOnExit reset(statement);
-    bool bound = BindKey(statement, key);
-    if (const int* i = std::get_if<int>(&value)) {
-        bound = bound && sqlite3_bind_int(statement, 2, static_cast<int>(Kind::Int)) == SQLITE_OK &&
-                sqlite3_bind_int(statement, 3, *i) == SQLITE_OK;
-    } else if (const float* f = std::get_if<float>(&value)) {
-        bound = bound && sqlite3_bind_int(statement, 2, static_cast<int>(Kind::Float)) == SQLITE_OK &&
-                sqlite3_bind_double(statement, 3, static_cast<double>(*f)) == SQLITE_OK;
-    } else {
-        const std::string& s = std::get<std::string>(value);
-        bound = bound && sqlite3_bind_int(statement, 2, static_cast<int>(Kind::String)) == SQLITE_OK &&
-                sqlite3_bind_text(statement, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT) == SQLITE_OK;
-    }
-    // Outside a batch the statement commits on its own before it returns.
-    if (!bound || sqlite3_step(statement) != SQLITE_DONE) LogFailure("write", key);
-}
-
-void SqlitePreferenceStore::StartTransaction() {
-    if (!connection_->Run("BEGIN IMMEDIATE")) LogFailure("begin a batch for", "(batch)");
-}
-
-void SqlitePreferenceStore::CommitTransaction() {
-    if (!connection_->Run("COMMIT")) {
-        LogFailure("commit a batch for", "(batch)");
-        connection_->Run("ROLLBACK");
-    }
+    pending_[key] = value;
+    if (!InBatch()) Flush();
 }
 
 void SqlitePreferenceStore::Erase(const std::string& key) {
-    sqlite3_stmt* statement = connection_->erase.get();
-    ResetOnExit reset(statement);
-    if (!BindKey(statement, key) || sqlite3_step(statement) != SQLITE_DONE) LogFailure("delete", key);
+    pending_[key] = std::nullopt;
+    if (!InBatch()) Flush();
 }
 
 bool SqlitePreferenceStore::Contains(const std::string& key) const {
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second.has_value();
     sqlite3_stmt* statement = connection_->contains.get();
     ResetOnExit reset(statement);
     if (!BindKey(statement, key)) {
@@ -263,6 +254,62 @@ bool SqlitePreferenceStore::Contains(const std::string& key) const {
     if (rc == SQLITE_ROW) return true;
     if (rc != SQLITE_DONE) LogFailure("look up", key);
     return false;
+}
+
+namespace {
+bool BindValue(sqlite3_stmt* statement, const PreferenceValue& value) {
+    if (const int* i = std::get_if<int>(&value))
+        return sqlite3_bind_int(statement, 2, static_cast<int>(Kind::Int)) == SQLITE_OK &&
+               sqlite3_bind_int(statement, 3, *i) == SQLITE_OK;
+    if (const float* f = std::get_if<float>(&value))
+        return sqlite3_bind_int(statement, 2, static_cast<int>(Kind::Float)) == SQLITE_OK &&
+               sqlite3_bind_double(statement, 3, static_cast<double>(*f)) == SQLITE_OK;
+    const std::string& s = std::get<std::string>(value);
+    return sqlite3_bind_int(statement, 2, static_cast<int>(Kind::String)) == SQLITE_OK &&
+           sqlite3_bind_text(statement, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+}
+}  // namespace
+
+bool SqlitePreferenceStore::WritePending(std::string* problem) {
+    Connection& c = *connection_;
+    // IMMEDIATE takes the write lock up front: a batch that cannot begin writes nothing at all.
+    if (!c.Run("BEGIN IMMEDIATE")) {
+        *problem = "cannot begin: " + c.LastMessage();
+        return false;
+    }
+    for (const auto& [key, value] : pending_) {
+        sqlite3_stmt* statement = value ? c.upsert.get() : c.erase.get();
+        ResetOnExit reset(statement);
+        if (!BindKey(statement, key) || (value && !BindValue(statement, *value)) ||
+            sqlite3_step(statement) != SQLITE_DONE) {
+            *problem = "cannot " + std::string(value ? "write" : "delete") + " '" + key + "': " + c.LastMessage();
+            // Some failures (a full disk) have rolled the transaction back already.
+            if (!sqlite3_get_autocommit(c.db.get())) c.Run("ROLLBACK");
+            return false;
+        }
+    }
+    if (!c.Run("COMMIT")) {
+        *problem = "cannot commit: " + c.LastMessage();
+        if (!sqlite3_get_autocommit(c.db.get())) c.Run("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+void SqlitePreferenceStore::Flush() {
+    if (pending_.empty()) return;
+    std::string problem;
+    if (WritePending(&problem)) {
+        pending_.clear();
+        if (behind_) Log::Info("Preferences: the values kept in memory are now written to '" + path_ + "'");
+        behind_ = false;
+        return;
+    }
+    if (!behind_)
+        Log::Error("Preferences: could not write to '" + path_ + "' (" + problem + "); " +
+                   std::to_string(pending_.size()) +
+                   " changed values are kept in memory and written at the next chance");
+    behind_ = true;
 }
 
 // --- opening and the current store ----------------------------------------------------------
@@ -310,7 +357,16 @@ std::string Default() {
 }  // namespace PreferencePath
 
 PreferenceStore& Prefs() {
-    if (!g_current) g_current = OpenPreferenceStore(PreferencePath::Get());
+    if (!g_current) {
+        g_current = OpenPreferenceStore(PreferencePath::Get());
+        // Close the store at exit while the log still works, so a last failed write is reported.
+        // The log starts before the handler is registered, and so stops after it has run.
+        static const bool closesAtExit = [] {
+            Log::Info("Preferences: " + PreferencePath::Get());
+            return std::atexit([] { g_current.reset(); }) == 0;
+        }();
+        (void)closesAtExit;
+    }
     return *g_current;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The player's preferences: integers, floats and strings by key, kept on the device.
 //
-// Two back ends behind one interface: a SQLite file in the player's data folder, where every
-// write is its own committed transaction (a crash never loses what was set before it), and a plain
-// map in memory for tests. A key holds one value of one type; reading it as another type gives the
+// Two back ends behind one interface: a SQLite file in the player's data folder and a plain map in
+// memory for tests. A key holds one value of one type; reading it as another type gives the
 // default, just like a missing key.
 //
 // The game reaches the store through platform::Prefs(); tests put their own store in its place.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,9 +23,10 @@ public:
 
     bool HasKey(const std::string& key) const { return Contains(key); }
     void DeleteKey(const std::string& key) { Erase(key); }
-    // Writes what is still pending to the device. The SQLite store has nothing pending: each
-    // write was committed before it returned.
-    void Save() { Flush(); }
+    // Writes what is still pending to the device; inside a batch it waits for the batch's end.
+    void Save() {
+        if (batchDepth_ == 0) Flush();
+    }
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.f) const;
@@ -37,16 +38,13 @@ public:
 
     // Writes between Begin and the matching End commit together (they nest; the outermost End
     // commits). A value and the keys that vouch for it must never be half written.
-    void BeginBatch() {
-        if (batchDepth_++ == 0) StartTransaction();
-    }
+    void BeginBatch() { ++batchDepth_; }
     void EndBatch() {
-        if (batchDepth_ > 0 && --batchDepth_ == 0) CommitTransaction();
+        if (batchDepth_ > 0 && --batchDepth_ == 0) Flush();
     }
 
 protected:
-    virtual void StartTransaction() {}
-    virtual void CommitTransaction() {}
+    bool InBatch() const { return batchDepth_ > 0; }
     // The stored value, or nothing when the key is missing or cannot be read.
     virtual std::optional<PreferenceValue> Read(const std::string& key) const = 0;
     virtual void Write(const std::string& key, const PreferenceValue& value) = 0;
@@ -84,6 +82,11 @@ private:
 
 // One SQLite file (or ":memory:"). Keys and values only ever travel as bound parameters of
 // statements prepared once at open.
+//
+// Every write outside a batch, and every batch, is one transaction committed before it returns, so
+// a crash never loses what was set before it. A write that cannot commit (another program holds
+// the file's lock, the disk is full) is kept in memory, read back from there, and written with
+// the next write, the next Save or at close, whole or not at all; one error line says so.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     // Opens or creates the file (and its folder). Null, with the reason in *error, when the file
@@ -94,22 +97,31 @@ public:
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
     const std::string& path() const { return path_; }
+    // How long a write waits for another connection's lock before it is kept for later.
+    void SetBusyTimeout(int milliseconds);
+    // Writes still waiting for the file.
+    std::size_t PendingCount() const { return pending_.size(); }
 
 protected:
     std::optional<PreferenceValue> Read(const std::string& key) const override;
     void Write(const std::string& key, const PreferenceValue& value) override;
     void Erase(const std::string& key) override;
     bool Contains(const std::string& key) const override;
-    void StartTransaction() override;
-    void CommitTransaction() override;
+    void Flush() override;
 
 private:
     struct Connection;
     SqlitePreferenceStore(std::string path, std::unique_ptr<Connection> connection);
     void LogFailure(const char* what, const std::string& key) const;
+    // Writes every pending entry in one transaction; false (and nothing written) when it fails.
+    bool WritePending(std::string* problem);
 
     std::string path_;
     std::unique_ptr<Connection> connection_;
+    // Entries not yet in the file, by key; no value stands for a deleted key.
+    std::map<std::string, std::optional<PreferenceValue>> pending_;
+    // Set from the first failed commit until one succeeds again, so a spell of failures logs once.
+    bool behind_ = false;
 };
 
 // Opens the SQLite store at path. When that fails it logs one error that names the file and says

@@ -43,3 +43,27 @@ std::optional<std::string> LoadText(const std::string& path) {
     return std::nullopt;
 }
 }  // namespace platform::Resources
+
+namespace platform::json_detail {
+std::string KindOf(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number with a fraction";
+        default:
+            return "binary data";
+    }
+}
+}  // namespace platform::json_detail

@@ -58,7 +58,8 @@ TEST_F(PopupTemplates, TheHudSetsEveryViewOfTheGameUI) {
     const templates::HudObjects hud = templates::BuildHud(*scene);
     GameUI* ui = hud.ui;
     ASSERT_NE(ui, nullptr);
-    EXPECT_TRUE(ui->moveCountText && ui->stageNumberText && ui->stageNumberText_Test && ui->scoreText);
+    EXPECT_TRUE(ui->moveCountText && ui->stageNumberText && ui->scoreText);
+    EXPECT_FALSE(ui->stageNumberText_Test) << "the bare stage number is not shown";
     EXPECT_TRUE(ui->scoreBar && ui->stageMoveCountAnim && ui->skipTextObject && ui->reward_PlayItemObj);
     EXPECT_EQ(ui->stars.size(), 3u);
     for (const auto& list : {ui->missionContainer, ui->missionChecks}) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/EditorAutoModeControll.h"
+#include "engine/logic/AutoPlay.h"
 #include "engine/logic/PopLogic.h"
 #include "engine/logic/TurnFixture.h"
 
@@ -107,6 +109,28 @@ TEST_F(HeadlessRunTest, ABoardRestingInTheWaitingStateIsNoStall) {
     EXPECT_FALSE(outcome.stalled);
     EXPECT_TRUE(outcome.settled);
     EXPECT_TRUE(outcome.report.empty());
+}
+
+// Automatic play has no player to wait for: resting without the try's result is a stall, and
+// once a result is recorded the rest is the try's end.
+TEST_F(HeadlessRunTest, AutomaticPlayRestingInTheWaitingStateWithoutAResultIsAStall) {
+    LoadNumberedStage(kStageOne, 7);
+    ASSERT_TRUE(Settle());
+    // Switched on after the waiting state was entered, so it never plays a move.
+    EditorAutoModeControll::_isAutoMode = true;
+
+    const HeadlessOutcome stalled = RunHeadless(runner, 600, false, {.idleSeconds = 2.0, .turnSeconds = 100.0});
+    const int firstRunFrames = stalled.frames;
+    AutoPlay::RecordFailure(kStageOne);
+    const HeadlessOutcome ended = RunHeadless(runner, 600, false, {.idleSeconds = 2.0, .turnSeconds = 100.0});
+    EditorAutoModeControll::_isAutoMode = false;
+    EditorAutoModeControll::_isChallengeInfo.clear();
+
+    EXPECT_TRUE(stalled.stalled);
+    EXPECT_NEAR(firstRunFrames, 121, 2);
+    EXPECT_TRUE(Mentions(stalled.report, "automatic play rests in WAITUSERINPUT without a result")) << stalled.report;
+    EXPECT_FALSE(ended.stalled) << ended.report;
+    EXPECT_EQ(ended.frames, 600);
 }
 
 TEST_F(HeadlessRunTest, ARunThatMustSettleAndDoesNotReportsWhereItStands) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,6 +272,25 @@ TEST_F(WaitUserInputLogicTest, AutomaticPlayOnABoardWithoutAPossibleMoveEndsTheT
     EXPECT_TRUE(Tiles()->ShuffleOn);
 }
 
+// The last move left no possible move: the shuffle deals a board with one, but no move is left to
+// play it, so the try is lost.
+TEST_F(WaitUserInputLogicTest, AutomaticPlayWhoseLastMoveLeftNoMoveEndsTheTryAsAFailureAfterTheShuffle) {
+    SettledBoard();
+    PaintQuietBoard();
+    ASSERT_FALSE(Blocks()->HintCheck().has_value());
+    StageManager::GetInstance()->PreMoveCount = 0;
+    AutoModeScope autoMode;
+    platform::Log::SetQuiet(true);
+
+    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    ASSERT_TRUE(runner.RunUntil([] { return !Tiles()->ShuffleOn; }, 600)) << "the shuffle never ended";
+    runner.RunFrames(2);
+
+    ASSERT_EQ(EditorAutoModeControll::_isChallengeInfo.size(), 1u);
+    EXPECT_EQ(EditorAutoModeControll::_isChallengeInfo[0]._isClearCount, 0);
+    EXPECT_EQ(State(), "WAITUSERINPUT");
+}
+
 TEST(AutoPlayTest, AStageWithSpecialsInItsSpawnTablePlaysToItsEndTheSameWayForTheSameSeed) {
     // A full screen fed with line, X, rhombus and colour bombs besides four plain colours; the
     // mission asks for a colour that never comes, so the try plays all 20 moves and fails.
@@ -296,6 +317,22 @@ TEST(AutoPlayTest, AStageWithSpecialsInItsSpawnTablePlaysToItsEndTheSameWayForTh
     EXPECT_EQ(second.score, first.score);
     EXPECT_EQ(second.movesLeft, first.movesLeft);
     EXPECT_EQ(second.blastFrames, first.blastFrames);
+}
+
+// Odd boards the level check lets through must come to rest and end their tries.
+TEST(AutoPlayTest, OddButPlayableBoardsPlayToAResult) {
+    for (const char* fixture : {"upward_gravity_start_row_below", "ladder_into_a_hole"}) {
+        const std::string path = std::string(FIZZLE_TEST_FIXTURES) + "/levels/" + fixture + ".json";
+        std::ifstream in(path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const StageMapData record = ParseStageMapData(text, path);
+        ASSERT_TRUE(ValidateStageMapData(record, path).empty()) << fixture;
+
+        const AutoPlayResult result = AutoPlayLaunch().PlayRecord(record, 3, 60 * 60 * 10);
+
+        ASSERT_TRUE(result.ended) << fixture << ": no result after " << result.frames << " frames";
+        EXPECT_EQ(result.movesSpent, 20) << fixture;
+    }
 }
 
 TEST(AutoPlayTest, StageOnePlaysItselfToARecordedResultAndTheSameSeedGivesTheSameResult) {

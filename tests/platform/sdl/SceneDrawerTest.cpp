@@ -203,19 +203,32 @@ TEST_F(SceneDrawerTest, EachNameAndSizeIsPaintedOnceAcrossFrames) {
     EXPECT_EQ(drawer.paintCount(), 4u);
 }
 
-TEST_F(SceneDrawerTest, ComposeLetterboxesTheScreenWithBlackBars) {
+TEST_F(SceneDrawerTest, TheLetterboxedWindowGetsBarsAndTheSceneAtItsOwnResolution) {
     camera->backgroundColor = {1, 1, 1, 1};
-    drawer.Draw(picture);
-    Framebuffer window;
-    window.Resize(300, 100);
-    window.pixels.assign(window.pixels.size(), kRed);
-    const PixelRect view = FitLetterbox(300, 100, 100, 100);
-    DesktopWindow::Compose(picture, view, window);
-    EXPECT_EQ(window.At(0, 50), kBlack);
-    EXPECT_EQ(window.At(99, 50), kBlack);
-    EXPECT_EQ(window.At(100, 0), kWhite);
-    EXPECT_EQ(window.At(199, 99), kWhite);
-    EXPECT_EQ(window.At(200, 50), kBlack);
+    AddSprite("red", {0.f, 0.f});  // one unit: 10 pixels on the 100-pixel screen
+    // A 300 x 200 window whose rows lie 320 words apart; the picture fills 200 x 200 in the middle.
+    constexpr int kPitch = 320;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kPitch) * 200, kBlue);
+    const PixelTarget window{pixels.data(), 300, 200, kPitch};
+    const PixelRect view = FitLetterbox(300, 200, 100, 100);
+    ASSERT_EQ(view, (PixelRect{50, 0, 200, 200}));
+    DesktopWindow::DrawLetterboxed(drawer, window, view);
+    auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * kPitch + static_cast<std::size_t>(x)]; };
+    for (int y : {0, 199}) {
+        EXPECT_EQ(at(0, y), kBlack);
+        EXPECT_EQ(at(49, y), kBlack);
+        EXPECT_EQ(at(50, y), kWhite);
+        EXPECT_EQ(at(249, y), kWhite);
+        EXPECT_EQ(at(250, y), kBlack);
+        EXPECT_EQ(at(299, y), kBlack);
+        EXPECT_EQ(at(300, y), kBlue) << "past the window's width the row is left alone";
+    }
+    // The sprite is drawn twice as large, not enlarged from a small picture: 20 pixels a unit.
+    EXPECT_EQ(at(140, 100), kRed);
+    EXPECT_EQ(at(159, 100), kRed);
+    EXPECT_EQ(at(139, 100), kWhite);
+    EXPECT_EQ(at(160, 100), kWhite);
+    EXPECT_EQ(drawer.paintCount(), 1u);
 }
 
 TEST(PngTest, PictureSurvivesWritingAndReadingBack) {

@@ -72,6 +72,52 @@ INSTANTIATE_TEST_SUITE_P(Table, JsonWrongType,
                                            WrongType{R"({"reward":{"coins":"many"}})", {"reward", "coins"}},
                                            WrongType{R"({"reward":[1]})", {"reward"}}));
 
+// Numbers are read as strictly as the level reader reads them; before, 1e10 into an int was
+// undefined, 4294967297 became 1, and true and 1.9 became 1.
+struct StrictNumber {
+    const char* name;
+    const char* json;
+    std::vector<std::string> named;  // keys and words the message must hold besides the source
+};
+
+class JsonStrictNumber : public ::testing::TestWithParam<StrictNumber> {};
+
+TEST_P(JsonStrictNumber, IsAJsonErrorNamingTheSourceAndTheKey) {
+    try {
+        const StageRecord r = ParseJsonRecord<StageRecord>(GetParam().json, "levels/Stage12.json");
+        FAIL() << "read " << GetParam().json << " as id " << r.id << ", speed " << r.speed;
+    } catch (const JsonError& ex) {
+        const std::string what = ex.what();
+        EXPECT_NE(what.find("levels/Stage12.json"), std::string::npos) << what;
+        for (const std::string& word : GetParam().named) EXPECT_NE(what.find(word), std::string::npos) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JsonStrictNumber,
+    ::testing::Values(StrictNumber{"ExponentBeyondAnInt", R"({"id":1e10})", {"'id'"}},
+                      StrictNumber{"UnsignedThatWouldWrapToOne", R"({"id":4294967297})", {"'id'", "4294967297"}},
+                      StrictNumber{"OneAboveTheLargestInt", R"({"id":2147483648})", {"'id'"}},
+                      StrictNumber{"OneBelowTheSmallestInt", R"({"id":-2147483649})", {"'id'"}},
+                      StrictNumber{"FractionForAnInt", R"({"id":1.9})", {"'id'", "fraction"}},
+                      StrictNumber{"BooleanForAnInt", R"({"id":true})", {"'id'", "boolean"}},
+                      StrictNumber{"FractionInAnArrayOfInts", R"({"counts":[1,2.5]})", {"'counts'", "entry 1"}},
+                      StrictNumber{"BooleanInAnArrayOfInts", R"({"counts":[false]})", {"'counts'", "entry 0"}},
+                      StrictNumber{"FractionInANestedRecord", R"({"reward":{"coins":0.5}})", {"'reward'", "'coins'"}},
+                      StrictNumber{"NumberForABoolean", R"({"locked":1})", {"'locked'"}},
+                      StrictNumber{"BooleanForAFloat", R"({"speed":true})", {"'speed'"}},
+                      StrictNumber{"NumberBeyondAFloat", R"({"speed":1e39})", {"'speed'"}}),
+    [](const ::testing::TestParamInfo<StrictNumber>& param) { return std::string(param.param.name); });
+
+TEST(JsonRecord, NumbersAtTheEdgesOfTheirFieldsAreRead) {
+    const StageRecord low = ParseJsonRecord<StageRecord>(R"({"id":-2147483648,"speed":-3,"counts":[0]})", "s.json");
+    EXPECT_EQ(low.id, -2147483647 - 1);
+    EXPECT_EQ(low.speed, -3.f) << "a whole number is a float too";
+    const StageRecord high = ParseJsonRecord<StageRecord>(R"({"id":2147483647,"speed":0.25})", "s.json");
+    EXPECT_EQ(high.id, 2147483647);
+    EXPECT_EQ(high.speed, 0.25f);
+}
+
 TEST(JsonRecord, TextThatIsNotAJsonObjectNamesTheSource) {
     for (const char* text : {"{\"id\":", "[1,2]", "", "12"}) {
         try {
