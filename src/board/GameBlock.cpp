@@ -62,7 +62,7 @@ void GameBlock::Setting(EColor colorValue, EID idValue, int hpValue, int etcValu
     color = idValue == EID::COLOR_BOMB ? EColor::NONE : colorValue;
     id = idValue;
     etc = etcValue;
-    if (auto* timer = FindOnChildren<IBombTimerLabel>(gameObject())) timer->SetTurn(etc);
+    ShowCountdown();
     if (auto* dummy = FindOnChildren<IBlockDummy>(gameObject())) dummy->Clear();
     hp = hpValue;
     IsMatchMark = false;
@@ -73,6 +73,10 @@ void GameBlock::Setting(EColor colorValue, EID idValue, int hpValue, int etcValu
 }
 
 void GameBlock::FixedUpdate() { DropMotionStep(platform::Time::fixedDeltaTime()); }
+
+void GameBlock::ShowCountdown() {
+    if (auto* timer = FindOnChildren<IBombTimerLabel>(gameObject())) timer->SetTurn(etc);
+}
 
 void GameBlock::SetProperty(const std::optional<BlockProperty>& value) {
     property = value ? *value : DefaultBlockProperty();

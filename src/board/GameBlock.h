@@ -182,6 +182,8 @@ public:
     void SetHP(int value) { hp = value; }
     int ETC() const { return etc; }
     void SetETC(int value) { etc = value; }
+    // A time bomb's label shows its extra value.
+    void ShowCountdown();
     EColor Color() const { return color; }
     GameTile* Tile() const;
     bool IsMoving() const { return isMoving; }

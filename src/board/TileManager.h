@@ -70,6 +70,13 @@ public:
     platform::Ref<TabletContainer> tabletContainer;
     bool ShuffleOn = false;
     bool IsRailEnd = true;
+    // The end of the obstacle phase moves the rails and turns the gears through these. Until the
+    // board objects move, the steps end at once: no rails reported, IsRailEnd set.
+    bool MovingRail() {
+        IsRailEnd = true;
+        return false;
+    }
+    void MovingGear() { IsRailEnd = true; }
     std::vector<CellRef> startTiles;    // START cells in grid order
     std::vector<CellRef> endTiles;      // END cells in grid order
     std::vector<ObjectRef> etcObjects;  // the special START cells' markers

@@ -1,4 +1,5 @@
 #include "engine/BlockManager.h"
+#include "engine/obstacles/BombTimer.h"
 
 #include <algorithm>
 #include <array>
@@ -43,6 +44,11 @@ void BlockManager::Init() {
     bigSizeDictionary[EID::GEAR] = CellSize{3, 3};
     isEndObstacleActive = true;
     FireworkCount = 0;
+}
+
+void BlockManager::ActiveObstacle() {
+    isEndObstacleActive = false;
+    StartRoutine(ObstaclePhase::Run(platform::Ref<BlockManager>(this)));
 }
 
 void BlockManager::InitBlockKind() {
@@ -246,7 +252,12 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
     block->Init();
     blockList.emplace_back(block);
     if (id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA)
-        if (platform::GameObject* label = pool->GetObjectForType("TimeBombText", false)) label->SetParent(object);
+        if (platform::GameObject* label = pool->GetObjectForType(BombTimer::kTemplate, false)) {
+            if (BombTimer* timer = label->GetComponent<BombTimer>())
+                timer->Init(*object);
+            else
+                label->SetParent(object);
+        }
     return block;
 }
 

@@ -3,7 +3,10 @@
 #include "board/GameBlock.h"
 #include "board/GameTile.h"
 #include "engine/NormalBlock.h"
+#include "engine/obstacles/ActingObstacles.h"
 #include "engine/obstacles/Actiniaria.h"
+#include "engine/obstacles/BombTimer.h"
+#include "engine/obstacles/CreatorObstacles.h"
 #include "engine/obstacles/DrawnObstacles.h"
 #include "engine/obstacles/Fizz.h"
 #include "engine/obstacles/ObstacleBlock.h"
@@ -13,6 +16,9 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Lines.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
+
+#include <array>
 
 namespace templates {
 
@@ -42,13 +48,22 @@ BlockClass* BuildBlock(GameObject& root) {
     return block;
 }
 
+// The animations an obstacle kind adds to the hit reactions every obstacle shares.
+enum class Reactions { Plain, Fizz, Chameleon, Faction };
+
 // The reactions every obstacle shows when it is hit: a wobble from the side or a blast ("Around",
-// "Dice" for an oak) and a flinch ("Damage"); the landing and movement triggers of all blocks are
-// declared so setting them is never a warning. The fizz adds its explosion, whose end calls
-// ActiveBomb: the turn waits on that event.
-std::shared_ptr<const AnimatorController> ObstacleController(bool fizz) {
+// "Dice" for an oak) and a flinch ("Damage"); the landing, movement and obstacle-phase triggers
+// and bools of all blocks are declared so setting them is never a warning. The fizz adds its
+// explosion, whose end calls ActiveBomb; the chameleon its colour change, whose end calls
+// ChameleonAnimEnd; the faction its "Destroy", whose end calls EndDestroyAnim: the turn waits on
+// those events.
+std::shared_ptr<const AnimatorController> ObstacleController(Reactions kind) {
     AnimatorController c;
-    for (const char* trigger : {"DropEnd", "Item", "Move", "Around", "Dice", "Damage"}) c.Trigger(trigger);
+    for (const char* trigger : {"DropEnd", "Item", "Move", "Around", "Dice", "Damage", "Scale", "TimeBomb", "Recovery",
+                                "Active", "Chameleon", "Destroy"})
+        c.Trigger(trigger);
+    for (const char* flag : {"UP", "LEFT", "RIGHT", "DOWN", "Turn"}) c.Bool(flag);
+    c.Int("ETCValue").Int("HPValue");
     c.State("Idle");
     c.State("Around", Clip("Obstacle_Around", 0.24f)
                           .Key(0.f, KeyScale(1.f))
@@ -65,8 +80,7 @@ std::shared_ptr<const AnimatorController> ObstacleController(bool fizz) {
         c.AnyStateTransition(state).If(state).ToSelf();
         c.Transition(state, "Idle").ExitTime(1.f);
     }
-    if (fizz) {
-        c.Trigger("Destroy");
+    if (kind == Reactions::Fizz) {
         c.State("Destroy", Clip("Fizz_Destroy", 0.4f)
                                .Key(0.f, KeyScale(1.f))
                                .Key(0.3f, KeyScale(1.35f))
@@ -74,16 +88,33 @@ std::shared_ptr<const AnimatorController> ObstacleController(bool fizz) {
                                .Event(0.4f, "ActiveBomb"));
         c.AnyStateTransition("Destroy").If("Destroy");
     }
+    if (kind == Reactions::Faction) {
+        c.State("Destroy", Clip("Faction_Destroy", 0.35f)
+                               .Key(0.f, KeyScale(1.f))
+                               .Key(0.35f, KeyScale(0.2f))
+                               .Event(0.35f, "EndDestroyAnim"));
+        c.AnyStateTransition("Destroy").If("Destroy");
+    }
+    if (kind == Reactions::Chameleon) {
+        c.State("Chameleon", Clip("Chameleon_Change", 0.3f)
+                                 .Key(0.f, KeyScale(1.f))
+                                 .Key(0.15f, KeyScale(1.1f))
+                                 .Key(0.3f, KeyScale(1.f))
+                                 .Event(0.3f, "ChameleonAnimEnd"));
+        c.AnyStateTransition("Chameleon").If("Chameleon");
+        c.Transition("Chameleon", "Idle").ExitTime(1.f);
+    }
     return std::move(c).Build();
 }
 
 // An obstacle's block with its hit reactions.
 template <class BlockClass>
-BlockClass* BuildObstacle(GameObject& root, bool fizz = false) {
+BlockClass* BuildObstacle(GameObject& root, Reactions kind = Reactions::Plain) {
     BlockClass* block = BuildBlock<BlockClass>(root);
-    static const auto plain = ObstacleController(false);
-    static const auto exploding = ObstacleController(true);
-    block->animator->SetController(fizz ? exploding : plain);
+    static const std::array<std::shared_ptr<const AnimatorController>, 4> controllers = {
+        ObstacleController(Reactions::Plain), ObstacleController(Reactions::Fizz),
+        ObstacleController(Reactions::Chameleon), ObstacleController(Reactions::Faction)};
+    block->animator->SetController(controllers[static_cast<std::size_t>(kind)]);
     return block;
 }
 
@@ -101,8 +132,45 @@ platform::SpriteRenderer* PictureChild(GameObject& root, const char* name, int o
 void BuildPlainObstacle(GameObject& root) { BuildObstacle<ObstacleBlock>(root); }
 
 void BuildFizz(GameObject& root) {
-    Fizz* fizz = BuildObstacle<Fizz>(root, true);
+    Fizz* fizz = BuildObstacle<Fizz>(root, Reactions::Fizz);
     fizz->fizzRender = root.GetComponent<platform::SpriteRenderer>();
+}
+
+void BuildChameleon(GameObject& root) {
+    ChameleonBlock* block = BuildObstacle<ChameleonBlock>(root, Reactions::Chameleon);
+    block->baseRenderer = root.GetComponent<platform::SpriteRenderer>();
+    block->chameleonBaseSprite = platform::Sprite("CHAMELEON_BODY");
+    block->ChangeColorSprite = PictureChild(root, "Colour", static_cast<int>(EDepth::NORMAL) + 1);
+    block->nextColorSprite = PictureChild(root, "NextColour", static_cast<int>(EDepth::NORMAL) + 1);
+}
+
+// A kind lifted into the tutorial spotlight by its Highlight component.
+template <class BlockClass>
+void BuildHighlighted(GameObject& root) {
+    BlockClass* block = BuildObstacle<BlockClass>(root);
+    root.AddComponent<Highlight>()->targetRenderers = {root.GetComponent<platform::SpriteRenderer>()};
+    if constexpr (requires { block->doubleRenderer; }) block->doubleRenderer = root.GetComponent<platform::SpriteRenderer>();
+    if constexpr (requires { block->mainRenderer; }) block->mainRenderer = root.GetComponent<platform::SpriteRenderer>();
+}
+
+void BuildFaction(GameObject& root) {
+    ObstacleFaction* faction = BuildObstacle<ObstacleFaction>(root, Reactions::Faction);
+    faction->mainRenderer = root.GetComponent<platform::SpriteRenderer>();
+}
+
+// The countdown number of a time bomb, drawn over its block.
+void BuildTimeBombText(GameObject& root) {
+    auto* text = root.AddComponent<platform::TextMesh>();
+    text->anchor = platform::TextAnchor::MiddleCenter;
+    text->alignment = platform::TextAlignment::Center;
+    text->fontSize = 28;
+    text->characterSize = 0.02f;
+    text->fontStyle = platform::FontStyle::Bold;
+    auto* renderer = root.AddComponent<platform::MeshRenderer>();
+    renderer->sortingOrder = BombTimer::kBoardOrder;
+    auto* timer = root.AddComponent<BombTimer>();
+    timer->TurnText = text;
+    timer->meshRenderer = renderer;
 }
 
 void BuildActiniaria(GameObject& root) {
@@ -135,8 +203,8 @@ void BuildGiftBox(GameObject& root) {
                                          platform::Sprite(kGiftTagSprite));
 }
 
-// Obstacle templates and their builders. Kinds whose own class arrives later (chameleons, turn
-// boxes, doubles, ropes, creators, factions, gear cores) stand on the obstacle base meanwhile.
+// Obstacle templates and their builders. Kinds whose own class arrives later (ropes, gear cores)
+// stand on the obstacle base meanwhile.
 struct ObstacleTemplate {
     const char* name;
     void (*build)(GameObject&);
@@ -145,12 +213,12 @@ const std::vector<ObstacleTemplate>& ObstacleTemplates() {
     static const std::vector<ObstacleTemplate> all = {
         {"ObstacleBlock", BuildPlainObstacle}, {"Dice", BuildPlainObstacle},
         {"Cloud", BuildCloud},                 {"GiftBox", BuildGiftBox},
-        {"ChameleonBlock", BuildPlainObstacle}, {"DuckPond", BuildDuckPond},
+        {"ChameleonBlock", BuildChameleon}, {"DuckPond", BuildDuckPond},
         {"GearCore", BuildPlainObstacle},      {"CameraBlock", BuildActiniaria},
-        {"Clam", BuildClam},                   {"TurnBox", BuildPlainObstacle},
-        {"Fizz", BuildFizz},                   {"DoubleBlock", BuildPlainObstacle},
-        {"ObConnection", BuildPlainObstacle},  {"ObLavaCreator", BuildPlainObstacle},
-        {"ObBombCreator", BuildPlainObstacle}, {"Faction", BuildPlainObstacle},
+        {"Clam", BuildClam},                   {"TurnBox", BuildHighlighted<TurnBox>},
+        {"Fizz", BuildFizz},                   {"DoubleBlock", BuildHighlighted<DoubleBlock>},
+        {"ObConnection", BuildPlainObstacle},  {"ObLavaCreator", BuildHighlighted<ObLavaCreator>},
+        {"ObBombCreator", BuildHighlighted<ObBombCreator>}, {"Faction", BuildFaction},
     };
     return all;
 }
@@ -211,6 +279,7 @@ void RegisterBlockTemplates(platform::Engine& engine) {
     engine.RegisterTemplate("NormalBlock", [](GameObject& root) { BuildBlock<NormalBlock>(root); });
     engine.RegisterTemplate(GameBlock::kSwapTrailTemplate, BuildSwapTrail);
     for (const ObstacleTemplate& t : ObstacleTemplates()) engine.RegisterTemplate(t.name, t.build);
+    engine.RegisterTemplate(BombTimer::kTemplate, BuildTimeBombText);
 }
 
 }  // namespace templates

@@ -40,13 +40,13 @@ protected:
     int Counted() const { return 5 - stage->GetMissions().at(0)->count; }
 
     // An obstacle from the block factory on the cell, set up as the board build places it.
-    GameBlock* Place(GameTile* cell, EID id, EColor color = EColor::NONE, int hp = 1) {
+    GameBlock* Place(GameTile* cell, EID id, EColor color = EColor::NONE, int hp = 1, int etc = 0) {
         GameBlock* block = manager->GetGameBlockOrNull(id);
         EXPECT_NE(block, nullptr) << ToString(id);
         if (!block) return nullptr;
+        block->Setting(color, id, hp, etc);
         block->SetProperty(data->GetObstacleDataOrNULL(id));
         block->SetTile(cell);
-        block->Setting(color, id, hp, 0);
         block->ApplySprite();
         block->SetPosition();
         return block;

@@ -119,9 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"metal_oak",        EID::METAL_OAK,           EColor::NONE,   1, false, {kUntouched, kUntouched, kUntouched, kBroken, kBroken}},
         // Its last hit point sets it off instead: see the fizz's own test.
         KindCase{"fizz",             EID::FIZZ,                EColor::NONE,   2, false, {{2}, {1}, {1}, {1}, {2}}},
-        KindCase{"turn_box",         EID::TURN_BOX,            EColor::NONE,   1, false, {kUntouched, kBroken, kBroken, kBroken, kUntouched}},
-        // No Break in its row: a side pop brings it to 0 and it stays; a blast takes it.
-        KindCase{"lava_creator",     EID::CREATOR_LAVA,        EColor::NONE,   1, false, {kUntouched, {0, false, 25, 0}, {0, false, 25, 0}, kBroken, {0, false, 25, 0}}}),
+        // Open (RED) it takes side pops and blasts; closed (NONE) nothing reaches it.
+        KindCase{"open_turn_box",    EID::TURN_BOX,            EColor::RED,    1, false, {kUntouched, kBroken, kBroken, kBroken, kUntouched}},
+        KindCase{"closed_turn_box",  EID::TURN_BOX,            EColor::NONE,   1, false, {kUntouched, kUntouched, kUntouched, kUntouched, kUntouched}},
+        // Takes no harm: the hits only stop the next obstacle phase's lava.
+        KindCase{"lava_creator",     EID::CREATOR_LAVA,        EColor::NONE,   1, false, {kUntouched, kUntouched, kUntouched, kUntouched, kUntouched}}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
