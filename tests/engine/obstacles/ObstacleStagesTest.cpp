@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
+#include "engine/BlockManager.h"
 #include "engine/logic/AutoPlayFixture.h"
 
 #ifndef FIZZLE_LONG_PLAY_SEEDS
@@ -62,6 +63,32 @@ TEST_F(ObstacleCascadeTest, ThreeSameColourMatchableObstaclesInALineLetTheTurnCo
     EXPECT_EQ(State(), "WAITUSERINPUT");
     EXPECT_TRUE(Blocks()->GetBlocksToUseID(EID::GIFTBOX).empty());
     EXPECT_EQ(StageManager::GetInstance()->PreMoveCount, record.moveCount);
+}
+
+// Time bombs set to go off in the second move's obstacle phase, on a stage whose mission cannot
+// be met in its six moves: the bombs go off into ice and lava, automatic play goes on over them,
+// and the stage ends through its failure with a recorded result.
+TEST(ObstacleTimeBombPlay, BombsGoOffMidStageAndTheLostStageEndsWithAResult) {
+    std::vector<std::string> picture(9, ". . . . . . . . .");
+    picture.front() = "S S S S S S S S S";
+    picture.back() = "E E E E E E E E E";
+    StageMapData record = boardtest::StageRecord(picture);
+    record.moveCount = 6;
+    record.missions = {9990000};  // 999 red blocks
+    for (int x : {1, 4, 7}) {
+        boardtest::AddObject(record, {x, 3}, EID::TIMEBOMB_ICE, 2, EColor::NONE, 1);
+        boardtest::AddObject(record, {x, 6}, EID::TIMEBOMB_LAVA, 2, EColor::NONE, 1);
+    }
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        AutoPlayLaunch launch;
+        const AutoPlayResult result = launch.PlayRecord(record, seed, kMaxFrames);
+        ASSERT_TRUE(result.ended) << "seed " << seed << ": no result after " << result.frames << " frames";
+        EXPECT_EQ(result.movesLeft, 0) << "seed " << seed;
+        EXPECT_EQ(result.book.at(0)._isClearCount, 0) << "seed " << seed;
+        const BlockManager* blocks = BlockManager::GetInstance();
+        EXPECT_TRUE(blocks->GetBlocksToUseID(EID::TIMEBOMB_ICE).empty()) << "seed " << seed;
+        EXPECT_TRUE(blocks->GetBlocksToUseID(EID::TIMEBOMB_LAVA).empty()) << "seed " << seed;
+    }
 }
 
 // Every obstacle stage can be cleared: the automatic play clears it on at least three of ten
