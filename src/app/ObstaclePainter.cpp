@@ -347,6 +347,87 @@ void TabletFloor(Canvas& k, int hp) {
     if (hp >= 2) k.Rect(-0.40f, -0.40f, 0.40f, 0.40f, 0.05f, Alpha(Dark(sand, 0.8f), 0.4f));
 }
 
+// The chameleon's colour: a round, scaled body of its colour with its shape mark; its green body
+// with eyes and a curled tail is drawn under it.
+void ChameleonColour(Canvas& k, EColor color) {
+    const Color body = BlockColor(color);
+    k.Disc(0.f, 0.02f, 0.26f, Dark(body, 0.6f));
+    k.Disc(0.f, 0.02f, 0.22f, body);
+    for (int i = 0; i < 3; ++i) k.Ring(-0.10f + 0.10f * static_cast<float>(i), 0.10f, 0.05f, 0.012f, Light(body, 0.5f));
+    ShapeMark(k, color, 0.f, -0.04f, 0.09f, kWhite);
+}
+
+void ChameleonBody(Canvas& k) {
+    const Color skin{0.36f, 0.66f, 0.30f, 1.f};
+    k.Ring(0.24f, 0.26f, 0.10f, 0.05f, Dark(skin, 0.7f));
+    k.Disc(0.f, 0.02f, 0.36f, Dark(skin, 0.6f));
+    k.Disc(0.f, 0.02f, 0.33f, skin);
+    k.Disc(-0.20f, -0.24f, 0.09f, kWhite);
+    k.Disc(0.20f, -0.24f, 0.09f, kWhite);
+    k.Disc(-0.18f, -0.24f, 0.045f, kInk);
+    k.Disc(0.22f, -0.24f, 0.045f, kInk);
+}
+
+// A turn box open (RED: hits reach it) shows its face with an open slot; closed, shutters over
+// it and a lock.
+void TurnBoxLook(Canvas& k, bool open, int hp) {
+    const Color frame{0.42f, 0.46f, 0.58f, 1.f};
+    k.Rect(-0.40f, -0.40f, 0.40f, 0.40f, 0.08f, Dark(frame, 0.6f));
+    k.Rect(-0.36f, -0.36f, 0.36f, 0.36f, 0.06f, frame);
+    if (open) {
+        k.Rect(-0.26f, -0.26f, 0.26f, 0.26f, 0.05f, {0.98f, 0.86f, 0.40f, 1.f});
+        k.Ring(0.f, 0.f, 0.14f, 0.04f, {0.85f, 0.45f, 0.10f, 1.f});
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            const float v = -0.27f + 0.145f * static_cast<float>(i);
+            k.Rect(-0.28f, v, 0.28f, v + 0.11f, 0.02f, Light(frame, 0.3f));
+        }
+        k.Rect(-0.08f, -0.02f, 0.08f, 0.14f, 0.02f, kInk);
+        k.Ring(0.f, -0.06f, 0.06f, 0.025f, kInk);
+    }
+    Cracks(k, 2 - std::min(hp, 2), Alpha(kInk, 0.8f));
+}
+
+// Two stacked plates; the top one is gone at one hit point, until it heals.
+void DoubleLook(Canvas& k, int hp) {
+    const Color plate{0.62f, 0.40f, 0.78f, 1.f};
+    k.Rect(-0.38f, -0.10f, 0.38f, 0.38f, 0.08f, Dark(plate, 0.55f));
+    k.Rect(-0.34f, -0.06f, 0.34f, 0.34f, 0.06f, plate);
+    if (hp >= 2) {
+        k.Rect(-0.38f, -0.38f, 0.38f, 0.10f, 0.08f, Dark(plate, 0.7f));
+        k.Rect(-0.34f, -0.34f, 0.34f, 0.06f, 0.06f, Light(plate, 0.3f));
+    } else {
+        Cracks(k, 1, Alpha(kWhite, 0.8f));
+    }
+}
+
+// A stone chimney that feeds lava, or a tower with a lightning coil that makes line bombs.
+void LavaCreator(Canvas& k) {
+    const Color stone{0.36f, 0.30f, 0.30f, 1.f};
+    k.Rect(-0.38f, -0.38f, 0.38f, 0.38f, 0.10f, Dark(stone, 0.6f));
+    k.Rect(-0.34f, -0.34f, 0.34f, 0.34f, 0.08f, stone);
+    k.Disc(0.f, 0.f, 0.20f, {0.95f, 0.30f, 0.08f, 1.f});
+    k.Disc(0.f, 0.f, 0.11f, {1.f, 0.75f, 0.2f, 1.f});
+}
+
+void BombCreator(Canvas& k, int hp) {
+    const Color metal{0.30f, 0.40f, 0.62f, 1.f};
+    k.Rect(-0.38f, -0.38f, 0.38f, 0.38f, 0.10f, Dark(metal, 0.6f));
+    k.Rect(-0.34f, -0.34f, 0.34f, 0.34f, 0.08f, metal);
+    k.Poly({{0.06f, -0.28f}, {-0.14f, 0.04f}, {0.0f, 0.04f}, {-0.06f, 0.28f}, {0.14f, -0.06f}, {0.0f, -0.06f}},
+           {1.f, 0.9f, 0.3f, 1.f});
+    Cracks(k, 4 - std::min(hp, 4), Alpha(kWhite, 0.7f));
+}
+
+// A banner shield; the wear shows the hit points left.
+void Faction(Canvas& k, int hp) {
+    const Color field{0.70f, 0.20f, 0.24f, 1.f};
+    k.Poly({{-0.32f, -0.36f}, {0.32f, -0.36f}, {0.32f, 0.08f}, {0.f, 0.38f}, {-0.32f, 0.08f}}, Dark(field, 0.55f));
+    k.Poly({{-0.27f, -0.31f}, {0.27f, -0.31f}, {0.27f, 0.06f}, {0.f, 0.32f}, {-0.27f, 0.06f}}, field);
+    k.Regular(0.f, -0.04f, 0.14f, 5, {1.f, 0.85f, 0.3f, 1.f}, 0.07f);
+    Cracks(k, 3 - std::min(hp, 3), Alpha(kWhite, 0.8f));
+}
+
 }  // namespace
 
 std::optional<Picture> PaintObstacleSprite(std::string_view kind, EColor color, int hp, int widthPx, int heightPx) {
@@ -399,6 +480,23 @@ std::optional<Picture> PaintObstacleSprite(std::string_view kind, EColor color, 
         Fizz(k, hp);
     else if (kind == "TABLET_FLOOR")
         TabletFloor(k, hp);
+    else if (kind == "CHAMELEON") {
+        ChameleonColour(k, color);
+        pips = false;
+    } else if (kind == "CHAMELEON_BODY") {
+        ChameleonBody(k);
+        pips = false;
+    } else if (kind == "TURN_BOX")
+        TurnBoxLook(k, color == EColor::RED, hp);
+    else if (kind == "DOUBLE")
+        DoubleLook(k, hp);
+    else if (kind == "CREATOR_LAVA") {
+        LavaCreator(k);
+        pips = false;  // never worn down
+    } else if (kind == "CREATOR_BOMB")
+        BombCreator(k, hp);
+    else if (kind == "FACTION")
+        Faction(k, hp);
     else
         return std::nullopt;
     if (pips) HitPips(k, hp);

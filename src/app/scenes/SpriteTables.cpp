@@ -62,12 +62,12 @@ constexpr KindRow kRows[] = {
     {EID::CLAM, false, 2},
     {EID::RAIL_COVER, false, 1},
     {EID::METAL_BOX, false, 3},
-    {EID::TURN_BOX, false, 2},
+    {EID::TURN_BOX, false, 2},  // closed (NONE); the open face (RED) is added below
     {EID::FIZZ, false, 3},
-    {EID::DOUBLE, true, 1},
+    {EID::DOUBLE, false, 2},
     {EID::CONNECTION, false, 2},
     {EID::CREATOR_LAVA, false, 1},
-    {EID::CREATOR_BOMB, false, 1},
+    {EID::CREATOR_BOMB, false, 4},
     {EID::METAL_OAK, false, 5},
     {EID::FACTION, false, 3},
 };
@@ -100,6 +100,7 @@ void FillSpriteContainer(SpriteContainer& container) {
             for (EColor c : kPlayingColors) info.colors.push_back(Row(name, c, kind.hpStages));
         else
             info.colors.push_back(Row(name, EColor::NONE, kind.hpStages));
+        if (kind.id == EID::TURN_BOX) info.colors.push_back(Row(name, EColor::RED, kind.hpStages));
         container.list.push_back(std::move(info));
     }
 

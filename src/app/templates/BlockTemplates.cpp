@@ -139,7 +139,7 @@ void BuildFizz(GameObject& root) {
 void BuildChameleon(GameObject& root) {
     ChameleonBlock* block = BuildObstacle<ChameleonBlock>(root, Reactions::Chameleon);
     block->baseRenderer = root.GetComponent<platform::SpriteRenderer>();
-    block->chameleonBaseSprite = platform::Sprite("CHAMELEON_BODY");
+    block->chameleonBaseSprite = platform::Sprite(ChameleonBlock::kBodySprite);
     block->ChangeColorSprite = PictureChild(root, "Colour", static_cast<int>(EDepth::NORMAL) + 1);
     block->nextColorSprite = PictureChild(root, "NextColour", static_cast<int>(EDepth::NORMAL) + 1);
 }
@@ -164,7 +164,7 @@ void BuildTimeBombText(GameObject& root) {
     text->anchor = platform::TextAnchor::MiddleCenter;
     text->alignment = platform::TextAlignment::Center;
     text->fontSize = 28;
-    text->characterSize = 0.02f;
+    text->characterSize = 0.015f;  // about half a cell high
     text->fontStyle = platform::FontStyle::Bold;
     auto* renderer = root.AddComponent<platform::MeshRenderer>();
     renderer->sortingOrder = BombTimer::kBoardOrder;

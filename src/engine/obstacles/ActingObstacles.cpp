@@ -152,6 +152,8 @@ void TurnBox::SetProperty(const std::optional<BlockProperty>& value) {
         property.popProperty.BombPop = open;
         property.popProperty.SidePop = open;
         SetAnimBool("Turn", open);
+        // Our block animations cannot swap pictures: the face of the new state is its sprite.
+        ApplySprite();
     }
     if (IHighlight* highlight = HighlightOf(gameObject())) highlight->Init();
 }

@@ -10,6 +10,8 @@ class ChameleonBlock : public ObstacleBlock, public platform::AnimationEventTarg
 public:
     ChameleonBlock();
 
+    static constexpr const char* kBodySprite = "CHAMELEON_BODY_NONE_1";
+
     // Scene values: the body, the colour it shows and the colour it changes to.
     platform::Sprite chameleonBaseSprite;
     platform::Ref<platform::SpriteRenderer> baseRenderer;
