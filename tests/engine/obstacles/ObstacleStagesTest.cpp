@@ -18,9 +18,11 @@ namespace {
 using turntest::AutoPlayLaunch;
 using turntest::AutoPlayResult;
 
-// The stages that bring in the obstacles, one kind or a pair each.
+// The stages that bring in the obstacles, one kind or a pair each: from 11 those hit by matches
+// and blasts, from 31 those that act after every move (lava, time bombs, chameleons, turn boxes,
+// double blocks, creators, factions).
 constexpr int kFirstObstacleStage = 11;
-constexpr int kLastObstacleStage = 30;
+constexpr int kLastObstacleStage = 40;
 constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyond any try
 
 std::vector<int> ObstacleStages() {
