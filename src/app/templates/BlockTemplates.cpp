@@ -9,6 +9,7 @@
 #include "engine/obstacles/CreatorObstacles.h"
 #include "engine/obstacles/DrawnObstacles.h"
 #include "engine/obstacles/Fizz.h"
+#include "engine/obstacles/ObstacleAnimationHooks.h"
 #include "engine/obstacles/ObstacleBlock.h"
 #include "engine/obstacles/ShellObstacles.h"
 #include "ingame/Highlight.h"
@@ -54,8 +55,8 @@ enum class Reactions { Plain, Fizz, Chameleon, Faction };
 // The reactions every obstacle shows when it is hit: a wobble from the side or a blast ("Around",
 // "Dice" for an oak) and a flinch ("Damage"); the landing, movement and obstacle-phase triggers
 // and bools of all blocks are declared so setting them is never a warning. The fizz adds its
-// explosion, whose end calls ActiveBomb; the chameleon its colour change, whose end calls
-// ChameleonAnimEnd; the faction its "Destroy", whose end calls EndDestroyAnim: the turn waits on
+// explosion, whose end calls ActiveBomb; the chameleon its colour change, whose state's exit
+// calls ChameleonAnimEnd; the faction its "Destroy", whose end calls EndDestroyAnim: the turn waits on
 // those events.
 std::shared_ptr<const AnimatorController> ObstacleController(Reactions kind) {
     AnimatorController c;
@@ -64,7 +65,7 @@ std::shared_ptr<const AnimatorController> ObstacleController(Reactions kind) {
         c.Trigger(trigger);
     for (const char* flag : {"UP", "LEFT", "RIGHT", "DOWN", "Turn"}) c.Bool(flag);
     c.Int("ETCValue").Int("HPValue");
-    c.State("Idle");
+    c.State("Idle").AddBehaviour<BlockAnimationControll>();
     c.State("Around", Clip("Obstacle_Around", 0.24f)
                           .Key(0.f, KeyScale(1.f))
                           .Key(0.08f, KeyScale(1.12f, 0.9f, 1.f))
@@ -99,8 +100,8 @@ std::shared_ptr<const AnimatorController> ObstacleController(Reactions kind) {
         c.State("Chameleon", Clip("Chameleon_Change", 0.3f)
                                  .Key(0.f, KeyScale(1.f))
                                  .Key(0.15f, KeyScale(1.1f))
-                                 .Key(0.3f, KeyScale(1.f))
-                                 .Event(0.3f, "ChameleonAnimEnd"));
+                                 .Key(0.3f, KeyScale(1.f)))
+            .AddBehaviour<ChameleonController>();
         c.AnyStateTransition("Chameleon").If("Chameleon");
         c.Transition("Chameleon", "Idle").ExitTime(1.f);
     }

@@ -27,11 +27,6 @@ constexpr int kChameleonColours = 5;
 
 // ---------------------------------------------------------------- chameleon
 
-ChameleonBlock::ChameleonBlock() {
-    RegisterAnimationEvent("ChameleonAnimEnd", [this] { ChameleonAnimEnd(); });
-    RegisterAnimationEvent("ChameleonAnimInit", [this] { ChameleonAnimInit(); });
-}
-
 platform::Sprite ChameleonBlock::ColourSprite(EColor c) const {
     const IBoardRules* rules = IBoardRules::Current();
     return rules ? rules->GetBlockSprite(EID::CHAMELEON, c, 1) : platform::Sprite{};

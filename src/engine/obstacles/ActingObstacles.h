@@ -3,13 +3,10 @@
 // colour, the turn box opens or closes, the double block heals back to two hit points after a
 // move in which it was not hit.
 #include "engine/obstacles/ObstacleBlock.h"
-#include "platform/animation/AnimationEvents.h"
 #include "platform/audio/AudioClip.h"
 
-class ChameleonBlock : public ObstacleBlock, public platform::AnimationEventTarget {
+class ChameleonBlock : public ObstacleBlock {
 public:
-    ChameleonBlock();
-
     static constexpr const char* kBodySprite = "CHAMELEON_BODY_NONE_1";
 
     // Scene values: the body, the colour it shows and the colour it changes to.
@@ -26,7 +23,7 @@ public:
     void ActiveAbility() override;
     void SetHighlight(bool on) override;
     void Clear() override;
-    // The end of the colour change: the new colour shows.
+    // The end of the colour change (its animator state's exit): the new colour shows.
     void ChameleonAnimEnd();
     // A block animator state starts: the colour sprites are reset.
     void ChameleonAnimInit();

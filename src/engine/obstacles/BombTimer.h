@@ -18,7 +18,7 @@ public:
     platform::Ref<platform::TextMesh> TurnText;
 
     void SetTurn(int turns) override;
-    void SetHighlight(bool on);
+    void SetHighlight(bool on) override;
     // Ends the outline of the number.
     void Clear() override;
     // Remembers the block and becomes its child.

@@ -199,6 +199,12 @@ void ObstacleBlock::Remove() {
             if (BlockManager* manager = BlockManager::GetInstance()) manager->AddOpenBox(cell, DrawGiftBlock());
 }
 
+void ObstacleBlock::SetHighlight(bool on) {
+    GameBlock::SetHighlight(on);
+    if (id == EID::TIMEBOMB_ICE)
+        if (auto* label = gameObject().GetComponentInChildren<IBombTimerLabel>(true)) label->SetHighlight(on);
+}
+
 void ObstacleBlock::Spotlight(platform::SpriteRenderer* renderer, bool on, int lifted, int board) {
     if (!renderer) return;
     renderer->sortingOrder = on ? lifted : board;

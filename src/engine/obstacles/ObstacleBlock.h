@@ -25,6 +25,8 @@ public:
     void BombPop() override;
     // A special block exploded on a neighbouring cell.
     void BombSidePop() override;
+    // An ice time bomb takes its countdown label into the spotlight with it.
+    void SetHighlight(bool on) override;
     // Counts for the missions; a gift box releases its special block.
     void Remove() override;
 
