@@ -309,4 +309,54 @@ TEST_F(ObstaclePhaseTest, ALavaBombAddsItsLavaToTheCount) {
     EXPECT_EQ(ObstacleLogic::LavaCount, 5);
 }
 
+// A bomb creator at 3 hit points takes two hits and fires on the third: lightning turns plain
+// blocks into line bombs, the turn waits for it, and the creator is back at 4 hit points.
+TEST_F(ObstaclePhaseTest, ABombCreatorFiresAtItsLastHitPointAndIsWholeAgain) {
+    platform::Random::InitState(5);
+    Lay({"r g r", "g . g", "r g r"});
+    GameBlock* creator = Place(At(1, 1), EID::CREATOR_BOMB, EColor::NONE, 3);
+    for (int hit = 0; hit < 2; ++hit) {
+        At(1, 0)->RegisterSidePop(EColor::BLUE);
+        for (GameTile* cell : cells) cell->IsDamagedThisTurn = false;
+    }
+    EXPECT_EQ(creator->HP(), 1);
+    EXPECT_EQ(AnimationManager::RainbowCount, 0);
+    At(1, 0)->RegisterSidePop(EColor::BLUE);
+    EXPECT_EQ(creator->HP(), 1) << "the firing hit costs no hit point";
+    EXPECT_EQ(AnimationManager::RainbowCount, 1) << "the turn waits for the lightning";
+    for (int frame = 0; frame < 300 && AnimationManager::RainbowCount > 0; ++frame) runner.RunFrame();
+    EXPECT_EQ(AnimationManager::RainbowCount, 0);
+    EXPECT_EQ(creator->HP(), ObBombCreator::kFullHp);
+    int lineBombs = 0;
+    for (GameTile* cell : cells)
+        if (const GameBlock* b = cell->NormalBlock(); b && (b->ID() == EID::HORIZONTAL || b->ID() == EID::VERTICAL))
+            ++lineBombs;
+    EXPECT_GE(lineBombs, 1);
+    EXPECT_LE(lineBombs, ObBombCreator::kLines);
+}
+
+// A lava creator hit in a move feeds no lava in that move's phase, and takes no harm; the next
+// move's phase feeds it again.
+TEST_F(ObstaclePhaseTest, AHitLavaCreatorFeedsNoLavaThatMove) {
+    Lay({". Q ."});
+    GameBlock* creator = At(1, 0)->NormalBlock();
+    At(0, 0)->RegisterSidePop(EColor::RED);
+    EXPECT_EQ(creator->HP(), 1);
+    RunPhase();
+    EXPECT_EQ(Picture(), std::vector<std::string>{". Q ."});
+    RunPhase();
+    const std::vector<std::string> after = Picture();
+    EXPECT_TRUE(after == std::vector<std::string>{"L1 Q ."} || after == std::vector<std::string>{". Q L1"}) << after[0];
+}
+
+// The group of a faction is its extra value capped at 2.
+TEST_F(ObstaclePhaseTest, AFactionPlacedWithAGroupAboveTwoJoinsGroupTwo) {
+    Lay({"F21 ."});
+    GameBlock* faction = Place(At(1, 0), EID::FACTION, EColor::NONE, 0, 5);
+    EXPECT_EQ(faction->ETC(), 2);
+    // Group 2 still has a member with hit points, so neither goes.
+    RunPhase();
+    EXPECT_EQ(Picture(), std::vector<std::string>{"F21 F20"});
+}
+
 }  // namespace
