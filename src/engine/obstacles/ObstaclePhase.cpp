@@ -288,18 +288,21 @@ void ObstaclePhase::ActNow(BlockManager& blocks) {
     if (lavaGrows) LavaGrowth(blocks, lava);
     if (bandagesGrow) BandageGrowth(blocks, bandages);
 
-    // The acting kinds, in the table's fixed order, each in registration order.
-    for (GameBlock* bomb : iceBombs) {
-        acted_.emplace_back(EID::TIMEBOMB_ICE, bomb);
-        TimeBomb(blocks, bomb);
-    }
-    for (GameBlock* bomb : lavaBombs) {
-        acted_.emplace_back(EID::TIMEBOMB_LAVA, bomb);
-        TimeBomb(blocks, bomb);
-    }
-    for (const auto* list : {&chameleons, &turnBoxes, &doubles})
+    // The acting kinds, in the table's fixed order, each in registration order. A block that an
+    // exploding lava bomb took off the board earlier in the walk is back in the pool: it does
+    // nothing more.
+    auto stillThere = [](const GameBlock* b, EID kind) { return b->ID() == kind && b->Tile(); };
+    for (const auto& [kind, list] : {std::pair{EID::TIMEBOMB_ICE, &iceBombs}, std::pair{EID::TIMEBOMB_LAVA, &lavaBombs}})
+        for (GameBlock* bomb : *list) {
+            if (!stillThere(bomb, kind)) continue;
+            acted_.emplace_back(kind, bomb);
+            TimeBomb(blocks, bomb);
+        }
+    for (const auto& [kind, list] : {std::pair{EID::CHAMELEON, &chameleons}, std::pair{EID::TURN_BOX, &turnBoxes},
+                                     std::pair{EID::DOUBLE, &doubles}})
         for (GameBlock* b : *list) {
-            acted_.emplace_back(b->ID(), b);
+            if (!stillThere(b, kind)) continue;
+            acted_.emplace_back(kind, b);
             b->ActiveAbility();
         }
     if (!factions.empty()) Factions(factions);

@@ -217,6 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
         PhaseCase{"a_jail_holds_the_countdown",             {"J/T3r"},               {"J/T3r"}},
         PhaseCase{"ice_bomb_goes_off_into_ice",
                   {"r . g", "J/y T1b B", "y B r"},      {"I/r I/. I/g", "J/y I/b B", "I/y B I/r"}},
+        // The chameleon, turn box and double block are not obstacle-kind blocks: the lava takes them.
+        PhaseCase{"lava_bomb_takes_the_acting_blocks_beside_it",
+                  {"r Cg r", "K+ V1b H1", "y . r"},       {"r L1 r", "L1 L2 L1", "y L1 r"}},
         PhaseCase{"lava_bomb_goes_off_into_lava",
                   {"r g r", "y V1b B", "y . r"},         {"r L1 r", "L1 L2 B", "y L1 r"}},
         PhaseCase{"turn_boxes_open_and_close",              {"K+ K-"},               {"K- K+"}},
