@@ -74,6 +74,46 @@ void BM_AutomaticPlayOfAStageWithSpecials(benchmark::State& state) {
     state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 
+// A stage of the data folder, played as the headless game plays it: stage 5 has plain blocks only,
+// stage 30 two dozen obstacles of twelve kinds. Both have five colours, so the figures compare
+// the cost of the obstacles' rules.
+void BM_AutomaticPlayOfADataStage(benchmark::State& state) {
+    platform::Log::SetQuiet(true);
+    auto previous = platform::SetPrefs(std::make_unique<platform::MemoryPreferenceStore>());
+    const int savedStage = StageManager::StageNumber;
+    long long frames = 0;
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        // Only the play is timed: loading the level tables at start-up has a benchmark of its own.
+        state.PauseTiming();
+        AutoModeScope autoMode;
+        platform::Engine engine;
+        platform::Runner runner(engine);
+        StageManager::StageNumber = static_cast<int>(state.range(0));
+        platform::Random::InitState(seed++);
+        scenes::RegisterScenes(engine);
+        engine.LoadSceneNow("GameScene");
+        state.ResumeTiming();
+        int ran = 0;
+        while (ran < kMaxFrames && EditorAutoModeControll::_isChallengeInfo.empty()) {
+            runner.RunFrame();
+            ++ran;
+        }
+        if (EditorAutoModeControll::_isChallengeInfo.empty()) {
+            state.SkipWithError("the automatic try reached no result");
+            break;
+        }
+        frames += ran;
+    }
+    StageManager::StageNumber = savedStage;
+    platform::SetPrefs(std::move(previous));
+    const double simulated = static_cast<double>(frames) * platform::Clock::kSimulatedStep;
+    state.counters["frames_per_try"] =
+        state.iterations() ? static_cast<double>(frames) / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
 BENCHMARK(BM_AutomaticPlayOfAStageWithSpecials)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutomaticPlayOfADataStage)->Arg(5)->Arg(30)->Unit(benchmark::kMillisecond);

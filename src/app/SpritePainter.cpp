@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/MapSprites.h"
+#include "app/ObstaclePainter.h"
 
 namespace art {
 
@@ -416,6 +417,7 @@ Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightP
     const std::string& name = sprite.name;
     const NameParts n = Split(name);
     if (n.hp > 0) {
+        if (auto look = PaintObstacleSprite(n.kind, n.color, n.hp, widthPx, heightPx)) return std::move(*look);
         if (n.kind == "TILE")
             PaintTile(f, n.hp);
         else if (n.kind == "GRAVITY")

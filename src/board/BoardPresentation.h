@@ -24,6 +24,8 @@ class IBombTimerLabel {
 public:
     virtual ~IBombTimerLabel() = default;
     virtual void SetTurn(int turns) = 0;
+    // Lifted with its bomb into the tutorial spotlight, or put back.
+    virtual void SetHighlight(bool on) = 0;
     virtual void Clear() = 0;
 };
 

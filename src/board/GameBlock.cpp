@@ -10,7 +10,9 @@
 #include "board/StageManager.h"
 #include "common/AnimationManager.h"
 #include "common/DynamicObjectPool.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Clock.h"
+#include "platform/render/SpriteTweens.h"
 #include "services/SoundManager.h"
 
 using platform::Vector2;
@@ -58,7 +60,7 @@ void GameBlock::Setting(EColor colorValue, EID idValue, int hpValue, int etcValu
     color = idValue == EID::COLOR_BOMB ? EColor::NONE : colorValue;
     id = idValue;
     etc = etcValue;
-    if (auto* timer = FindOnChildren<IBombTimerLabel>(gameObject())) timer->SetTurn(etc);
+    ShowCountdown();
     if (auto* dummy = FindOnChildren<IBlockDummy>(gameObject())) dummy->Clear();
     hp = hpValue;
     IsMatchMark = false;
@@ -69,6 +71,10 @@ void GameBlock::Setting(EColor colorValue, EID idValue, int hpValue, int etcValu
 }
 
 void GameBlock::FixedUpdate() { DropMotionStep(platform::Time::fixedDeltaTime()); }
+
+void GameBlock::ShowCountdown() {
+    if (auto* timer = FindOnChildren<IBombTimerLabel>(gameObject())) timer->SetTurn(etc);
+}
 
 void GameBlock::SetProperty(const std::optional<BlockProperty>& value) {
     property = value ? *value : DefaultBlockProperty();
@@ -390,6 +396,36 @@ void GameBlock::KillDropSequence() {
     dropSequence.reset();
 }
 
+bool GameBlock::FallOnto(GameTile* target) {
+    if (!target || target->NormalBlock() || isMoving || isTunnel) return false;
+    platform::Tweens::Pause(&gameObject());
+    KillDropSequence();
+    tile.Reset();
+    SetTile(target);
+    QueueWaypoint(target->GetPosition());
+    return true;
+}
+
+bool GameBlock::CarryOnto(GameTile* target) {
+    if (isMoving || !target) return false;
+    tile.Reset();
+    isMoving = true;
+    SetTile(target);
+
+    platform::Sequence move = platform::Tweens::NewSequence(&gameObject());
+    move.Append(platform::Tweens::LocalMove(transform(), target->GetPosition(), 0.09f).SetEase(platform::Ease::Linear));
+    if (platform::SpriteRenderer* r = blockRenderer.Get()) {
+        platform::Color faded = r->color;
+        faded.a = 0.5f;
+        r->color = faded;
+        platform::Color opaque = faded;
+        opaque.a = 1.f;
+        move.Join(platform::Tweens::SpriteColor(*r, opaque, 0.02f));
+    }
+    move.OnComplete([this] { isMoving = false; });
+    return true;
+}
+
 bool GameBlock::EnterTunnel(GameTile* target, EDirection startDirection, EDirection endDirection) {
     IsDropped = false;
     if (!target || target->NormalBlock()) return false;
@@ -440,6 +476,25 @@ platform::Routine GameBlock::TunnelPassage(platform::Ref<GameTile> target, EDire
 
     platform::Tweens::NewSequence(this).AppendCallback([this] { isMoving = false; });
     if (GameTile* old = oldCell.Get()) old->RemoveBlock(this);
+}
+
+void GameBlock::AttachBombDummy() {
+    if (id != EID::RHOMBUS && id != EID::COLOR_BOMB) return;
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    const char* name = id == EID::RHOMBUS ? "CircleBombDummy" : "RainbowDummy";
+    platform::GameObject* dummy = pool ? pool->GetObjectForType(name, false) : nullptr;
+    if (!dummy) {
+        platform::Log::Error(std::string("GameBlock: the pooled store has no \"") + name +
+                             "\" template; the bomb keeps its own picture");
+        return;
+    }
+    dummy->SetParent(&gameObject(), false);
+    dummy->transform().localPosition = Vector3::Zero();
+    platform::SpriteRenderer* own = blockRenderer.Get();
+    if (id == EID::RHOMBUS)
+        if (auto* shown = dummy->GetComponent<platform::SpriteRenderer>())
+            if (own) shown->sprite = own->sprite;
+    if (own) own->sprite = platform::Sprite{};
 }
 
 void GameBlock::SetAnimTrigger(const std::string& name) {

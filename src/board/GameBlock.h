@@ -172,6 +172,9 @@ public:
     };
     // A jump to a cell that is not the neighbour (tunnel, ladders, the open end of a rail).
     bool EnterTunnel(GameTile* target, EDirection startDirection, EDirection endDirection);
+    // A rhombus or colour bomb shows its picture on a pooled dummy child (the rhombus hands it
+    // its own sprite); other kinds keep their own picture.
+    void AttachBombDummy();
     void SetAnimTrigger(const std::string& name);
     void SetAnimBool(const std::string& name, bool value);
 
@@ -184,6 +187,8 @@ public:
     void SetHP(int value) { hp = value; }
     int ETC() const { return etc; }
     void SetETC(int value) { etc = value; }
+    // A time bomb's label shows its extra value.
+    void ShowCountdown();
     EColor Color() const { return color; }
     GameTile* Tile() const { return tile.Get(); }
     bool IsMoving() const { return isMoving; }
@@ -213,6 +218,12 @@ protected:
     platform::Routine LightningWithoutLine(platform::Ref<GameBlock> target, EID changeID, float moveTime);
     // Kills and forgets the landing bounce.
     void KillDropSequence();
+    // The fall of a block that stands in a cell's NORMAL layer, shared by the kinds: one cell
+    // along a drop chain, refused onto an occupied cell or while carried; a falling block keeps
+    // its speed and only gains a waypoint.
+    bool FallOnto(GameTile* target);
+    // Carried onto the target by a rail or a gear: a 0.09 s move, faded in over 0.02 s.
+    bool CarryOnto(GameTile* target);
     // Queues a waypoint and starts the fall when the block is not falling yet.
     void QueueWaypoint(platform::Vector3 waypoint);
     platform::Vector3 LocalPosition() const;

@@ -546,26 +546,7 @@ void TileManager::PlaceBlock(const PlacedObject& object, std::vector<MapCell>& n
     block->SetProperty(property);
     block->ApplySprite();
     block->SetPosition();
-    AttachBombDummy(*block);
-}
-
-void TileManager::AttachBombDummy(GameBlock& block) {
-    const EID kind = block.ID();
-    if (kind != EID::RHOMBUS && kind != EID::COLOR_BOMB) return;
-    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
-    const char* name = kind == EID::RHOMBUS ? "CircleBombDummy" : "RainbowDummy";
-    GameObject* dummy = pool ? pool->GetObjectForType(name, false) : nullptr;
-    if (!dummy) {
-        Error(std::string("the pooled store has no \"") + name + "\" template; the bomb keeps its own picture");
-        return;
-    }
-    dummy->SetParent(&block.gameObject(), false);
-    dummy->transform().localPosition = Vector3::Zero();
-    platform::SpriteRenderer* own = block.Renderer();
-    if (kind == EID::RHOMBUS)
-        if (auto* shown = dummy->GetComponent<platform::SpriteRenderer>())
-            if (own) shown->sprite = own->sprite;
-    if (own) own->sprite = platform::Sprite{};
+    block->AttachBombDummy();
 }
 
 EColor TileManager::RandomStageColour() {

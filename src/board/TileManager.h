@@ -70,6 +70,13 @@ public:
     platform::Ref<TabletContainer> tabletContainer;
     bool ShuffleOn = false;
     bool IsRailEnd = true;
+    // The end of the obstacle phase moves the rails and turns the gears through these. Until the
+    // board objects move, the steps end at once: no rails reported, IsRailEnd set.
+    bool MovingRail() {
+        IsRailEnd = true;
+        return false;
+    }
+    void MovingGear() { IsRailEnd = true; }
     std::vector<CellRef> startTiles;    // START cells in grid order
     std::vector<CellRef> endTiles;      // END cells in grid order
     std::vector<ObjectRef> etcObjects;  // the special START cells' markers
@@ -225,6 +232,9 @@ private:
     // Takes a marker from the pooled store (a new copy) and puts it under the cell.
     platform::GameObject* PlaceMarker(const char* templateName, GameTile& cell, platform::Vector3 local,
                                       float rotation);
+    // The next cell of a forward chain walk: the tunnel exit, else the drop neighbour with ladder
+    // cells passed over; null when the walk leaves the board.
+    GameTile* ForwardStep(GameTile& current) const;
     // A rhombus or colour bomb shows its picture on a pooled dummy child.
     void AttachBombDummy(GameBlock& block);
 

@@ -527,7 +527,7 @@ void TileManager::CreateSpecialStartBlock(GameTile& cell) {
     GameBlock* block = rules->GetGameBlockOrNull(chosen->ID);
     if (!block) return;
     PrepareNewBlock(*block, cell, chosen->color, chosen->ID, chosen->HP, chosen->ETC);
-    if (!relicSpawner) AttachBombDummy(*block);
+    if (!relicSpawner) block->AttachBombDummy();
 }
 
 // ---------------------------------------------------------------- gravity arrows

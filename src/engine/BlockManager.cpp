@@ -1,4 +1,5 @@
 #include "engine/BlockManager.h"
+#include "engine/obstacles/BombTimer.h"
 
 #include <algorithm>
 #include <array>
@@ -43,6 +44,11 @@ void BlockManager::Init() {
     bigSizeDictionary[EID::GEAR] = CellSize{3, 3};
     isEndObstacleActive = true;
     FireworkCount = 0;
+}
+
+void BlockManager::ActiveObstacle() {
+    isEndObstacleActive = false;
+    StartRoutine(ObstaclePhase::Run(platform::Ref<BlockManager>(this)));
 }
 
 void BlockManager::InitBlockKind() {
@@ -246,7 +252,12 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
     block->Init();
     blockList.emplace_back(block);
     if (id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA)
-        if (platform::GameObject* label = pool->GetObjectForType("TimeBombText", false)) label->SetParent(object);
+        if (platform::GameObject* label = pool->GetObjectForType(BombTimer::kTemplate, false)) {
+            if (BombTimer* timer = label->GetComponent<BombTimer>())
+                timer->Init(*object);
+            else
+                label->SetParent(object);
+        }
     return block;
 }
 
@@ -452,24 +463,37 @@ void BlockManager::CreateSpecialBlock() {
             break;
         }
 
-        const EID id = block->ID();
-        if (id != EID::RHOMBUS && id != EID::COLOR_BOMB) continue;
-        const char* name = id == EID::RHOMBUS ? "CircleBombDummy" : "RainbowDummy";
-        platform::GameObject* dummy = pool ? pool->GetObjectForType(name, false) : nullptr;
-        if (!dummy) {
-            platform::Log::Error(std::string("BlockManager: the pooled store has no \"") + name +
-                                 "\" template; the new bomb keeps its own picture");
-            continue;
-        }
-        dummy->SetParent(&object, false);
-        dummy->transform().localPosition = platform::Vector3::Zero();
-        platform::SpriteRenderer* own = block->Renderer();
-        if (id == EID::RHOMBUS)
-            if (auto* shown = dummy->GetComponent<platform::SpriteRenderer>())
-                if (own) shown->sprite = own->sprite;
-        if (own) own->sprite = platform::Sprite{};
+        block->AttachBombDummy();
     }
     itemList.clear();
+}
+
+void BlockManager::AddOpenBox(GameTile* cell, const BlockInfo& info) {
+    if (!cell) return;
+    for (const auto& [queued, _] : giftList)
+        if (queued.Get() == cell) return;  // the first released block of a cell stays
+    giftList.emplace_back(cell, info);
+}
+
+void BlockManager::CreateGiftBlock() {
+    if (giftList.empty()) return;
+    const DataContainer* data = DataContainer::GetInstance();
+    // Placing may release nothing new, but walk a copy: the list is emptied once all are placed.
+    const auto entries = std::move(giftList);
+    giftList.clear();
+    for (const auto& [ref, info] : entries) {
+        GameTile* cell = ref.Get();
+        if (!cell) continue;
+        GameBlock* block = GetGameBlockOrNull(info.ID);
+        if (!block) continue;
+        block->Init();
+        block->Setting(info.color, info.ID, 1, 0);
+        block->SetProperty(data ? data->GetObstacleDataOrNULL(info.ID) : std::nullopt);
+        block->ApplySprite();
+        block->SetTile(cell);
+        block->SetPosition(cell);
+        block->AttachBombDummy();
+    }
 }
 
 void BlockManager::SetNotMasterBlock() {

@@ -19,6 +19,7 @@
 #include "board/SpriteContainer.h"
 #include "common/Records.h"
 #include "common/Singleton.h"
+#include "engine/obstacles/ObstaclePhase.h"
 
 class BigObject;
 class IBoardGrid;
@@ -46,6 +47,9 @@ public:
     void SetIsSwapAble(bool value) { isSwapAble = value; }
     bool IsEndObstacleActive() const { return isEndObstacleActive; }
     void SetIsEndObstacleActive(bool value) { isEndObstacleActive = value; }
+    // Starts this move's obstacle phase; IsEndObstacleActive is false until it has ended.
+    void ActiveObstacle();
+    ObstaclePhase& Phase() { return obstaclePhase; }
 
     // Per-stage set-up, on the empty tables that construction or Clear leave.
     void Init();
@@ -96,6 +100,13 @@ public:
     // Turns every queued block into its special block, then empties the queue.
     void CreateSpecialBlock();
     void SetNotMasterBlock();
+
+    // --- gift boxes ---
+    // Queues the block an opened gift box releases on its cell (the first one of a cell stays).
+    void AddOpenBox(GameTile* cell, const BlockInfo& info);
+    // Places every queued released block on its cell, in the order queued, then empties the queue.
+    void CreateGiftBlock();
+    const std::vector<std::pair<platform::Ref<GameTile>, BlockInfo>>& GiftList() const { return giftList; }
     const std::vector<ItemInfo>& ItemList() const { return itemList; }
 
     // --- colour bombs and jam ---
@@ -230,6 +241,7 @@ private:
 
     bool isSwapAble = false;
     bool isEndObstacleActive = false;
+    ObstaclePhase obstaclePhase;
     std::map<int, ECombine> combines;
     std::vector<platform::Ref<GameBlock>> blockList;
     std::vector<std::vector<platform::Ref<GameBlock>>> popList;

@@ -4,7 +4,6 @@
 #include "board/GameTile.h"
 #include "board/StageManager.h"
 #include "engine/BlockManager.h"
-#include "platform/render/SpriteTweens.h"
 #include "services/SoundManager.h"
 
 void NormalBlock::SetTile(GameTile* cell) {
@@ -71,35 +70,12 @@ void NormalBlock::BombPop() {
 
 bool NormalBlock::Drop(GameTile* target) {
     GameBlock::Drop(target);
-    if (!target || target->NormalBlock() || isMoving || isTunnel) return false;
-    platform::Tweens::Pause(&gameObject());
-    KillDropSequence();
-    tile.Reset();
-    SetTile(target);
-    // An already falling block keeps its speed and only gains a waypoint.
-    QueueWaypoint(target->GetPosition());
-    return true;
+    return FallOnto(target);
 }
 
 bool NormalBlock::Move(GameTile* target) {
     GameBlock::Move(target);
-    if (isMoving || !target) return false;
-    tile.Reset();
-    isMoving = true;
-    SetTile(target);
-
-    platform::Sequence move = platform::Tweens::NewSequence(&gameObject());
-    move.Append(platform::Tweens::LocalMove(transform(), target->GetPosition(), 0.09f).SetEase(platform::Ease::Linear));
-    if (platform::SpriteRenderer* r = blockRenderer.Get()) {
-        platform::Color faded = r->color;
-        faded.a = 0.5f;
-        r->color = faded;
-        platform::Color opaque = faded;
-        opaque.a = 1.f;
-        move.Join(platform::Tweens::SpriteColor(*r, opaque, 0.02f));
-    }
-    move.OnComplete([this] { isMoving = false; });
-    return true;
+    return CarryOnto(target);
 }
 
 void NormalBlock::LeaveBoard(GameTile* cell) {

@@ -4,7 +4,7 @@
 
 #include "engine/BlockManager.h"
 #include "engine/EngineBoardFixture.h"
-#include "engine/ObstacleBlock.h"
+#include "engine/obstacles/ObstacleBlock.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "common/DynamicObjectPool.h"
 #include "engine/BlockManager.h"
 #include "engine/NormalBlock.h"
+#include "engine/obstacles/BombTimer.h"
 
 namespace enginetest {
 
@@ -18,6 +19,7 @@ protected:
         data = platform::GameObject::Create("DataContainer")->AddComponent<DataContainer>();
         pool = platform::GameObject::Create("DynamicObjectPool")->AddComponent<DynamicObjectPool>();
         pool->_objectTemplates = templates::BlockTemplateNames();
+        pool->_objectTemplates.emplace_back(BombTimer::kTemplate);
         pool->_objectParents.resize(pool->_objectTemplates.size());  // copies go to the scene root
         pool->_defaultBufferAmount = 0;
         pool->Init();

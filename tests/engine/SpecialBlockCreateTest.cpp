@@ -7,7 +7,7 @@
 
 #include "app/templates/BoardTemplates.h"
 #include "engine/EngineBoardFixture.h"
-#include "engine/ObstacleBlock.h"
+#include "engine/obstacles/ObstacleBlock.h"
 
 namespace {
 
@@ -73,8 +73,9 @@ protected:
         PlaceBlocks<NormalBlock>(blocks);
     }
 
+    // Two hit points: the colour pop meant for the block under it takes one, and the jail stays.
     GameBlock* Jail(GameTile* cell) {
-        return MakeBlock<ObstacleBlock>(cell, EID::JAIL, EColor::NONE, data->GetObstacleDataOrNULL(EID::JAIL));
+        return MakeBlock<ObstacleBlock>(cell, EID::JAIL, EColor::NONE, data->GetObstacleDataOrNULL(EID::JAIL), 2);
     }
 
     // Runs frames until no block is carried by a tween (the servants' flights), at most a second.

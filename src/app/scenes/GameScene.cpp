@@ -16,6 +16,7 @@
 #include "board/TileManager.h"
 #include "common/AnimationManager.h"
 #include "common/DynamicObjectPool.h"
+#include "engine/obstacles/BombTimer.h"
 #include "engine/BlockManager.h"
 #include "engine/logic/LogicManager.h"
 #include "engine/logic/PlayManager.h"
@@ -180,6 +181,7 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     pool->_objectTemplates.emplace_back(ScoreMovement::kTemplateName);
     pool->_objectTemplates.emplace_back(StageManager::kMissionItemTemplate);
     pool->_objectTemplates.emplace_back(GameBlock::kSwapTrailTemplate);
+    pool->_objectTemplates.emplace_back(BombTimer::kTemplate);
     pool->_objectParents.assign(pool->_objectTemplates.size(), board);
     pool->_amountToBuffer = {81, 81};  // one screen of cells and of plain blocks
 }

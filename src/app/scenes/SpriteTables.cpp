@@ -30,17 +30,17 @@ constexpr KindRow kRows[] = {
     {EID::GOLD, false, 2},
     {EID::JAM, false, 1},
     {EID::ICE, false, 3},
-    {EID::BOX_COLOR, true, 1},
-    {EID::GLASS_COLOR, true, 1},
+    {EID::BOX_COLOR, true, 3},
+    {EID::GLASS_COLOR, true, 2},
     {EID::SPECIAL_TILE, false, 1},
     {EID::BIG_SIDE, false, 1},
     {EID::BIG_SIDE_COLOR, false, 1},
     {EID::BIG_SIDE_DIRECTION, false, 1},
     {EID::LAVA, false, 3},
-    {EID::JAIL, false, 1},
+    {EID::JAIL, false, 2},
     {EID::TIMEBOMB_ICE, true, 1},
     {EID::TIMEBOMB_LAVA, true, 1},
-    {EID::BANDAGE, false, 1},
+    {EID::BANDAGE, false, 3},
     {EID::GIFTBOX, true, 1},
     {EID::DROP_RELIC1, false, 1},
     {EID::DROP_RELIC2, false, 1},
@@ -51,8 +51,8 @@ constexpr KindRow kRows[] = {
     {EID::TUNNEL_EXIT, false, 1},
     {EID::CHAMELEON, true, 1},
     {EID::RAIL, false, 1},
-    {EID::SHIELD, false, 1},
-    {EID::RELIC_IN_INVISIBLE_BOX, false, 1},
+    {EID::SHIELD, false, 3},
+    {EID::RELIC_IN_INVISIBLE_BOX, false, 2},
     {EID::INVISIBLE_BOX, false, 1},
     {EID::GEAR, false, 1},
     {EID::GEAR_CORE, false, 1},
@@ -62,12 +62,12 @@ constexpr KindRow kRows[] = {
     {EID::CLAM, false, 2},
     {EID::RAIL_COVER, false, 1},
     {EID::METAL_BOX, false, 3},
-    {EID::TURN_BOX, false, 2},
-    {EID::FIZZ, false, 1},
-    {EID::DOUBLE, true, 1},
+    {EID::TURN_BOX, false, 2},  // closed (NONE); the open face (RED) is added below
+    {EID::FIZZ, false, 3},
+    {EID::DOUBLE, false, 2},
     {EID::CONNECTION, false, 2},
     {EID::CREATOR_LAVA, false, 1},
-    {EID::CREATOR_BOMB, false, 1},
+    {EID::CREATOR_BOMB, false, 4},
     {EID::METAL_OAK, false, 5},
     {EID::FACTION, false, 3},
 };
@@ -100,6 +100,7 @@ void FillSpriteContainer(SpriteContainer& container) {
             for (EColor c : kPlayingColors) info.colors.push_back(Row(name, c, kind.hpStages));
         else
             info.colors.push_back(Row(name, EColor::NONE, kind.hpStages));
+        if (kind.id == EID::TURN_BOX) info.colors.push_back(Row(name, EColor::RED, kind.hpStages));
         container.list.push_back(std::move(info));
     }
 

@@ -10,6 +10,8 @@ namespace templates {
 
 // The template names, plain and special blocks first, then every obstacle kind's.
 const std::vector<std::string>& BlockTemplateNames();
+// The tag a gift box wears until it joins a special block's creation.
+inline constexpr const char* kGiftTagSprite = "GIFTBOX_TAG_NONE_1";
 // The cell template "GameTile".
 inline constexpr const char* kGameTileTemplate = "GameTile";
 

@@ -16,8 +16,11 @@ void CombineBombLogic::Enter() {
 
 void CombineBombLogic::Update() {
     if (SkipToWaitUserInput()) return;
-    // Gift boxes open here once the board has them.
-    if (BlockManager* blocks = BlockManager::GetInstance()) blocks->CreateSpecialBlock();
+    // Gifts released by the combination appear while its blasts still run.
+    if (BlockManager* blocks = BlockManager::GetInstance()) {
+        blocks->CreateGiftBlock();
+        blocks->CreateSpecialBlock();
+    }
     if (const TileManager* tiles = TileManager::GetInstance(); tiles && tiles->IsBombing()) return;
     if (AnimationManager::AnimCount != 0) return;
     ChangeTo<ItemCreateLogic>();

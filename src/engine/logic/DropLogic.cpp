@@ -13,7 +13,10 @@ void DropLogic::Enter() {
     if (SkipToWaitUserInput()) return;
     StateTime = 0.f;
     STATE_NAME = "DROP";
-    if (BlockManager* blocks = BlockManager::GetInstance()) blocks->CreateSpecialBlock();
+    if (BlockManager* blocks = BlockManager::GetInstance()) {
+        blocks->CreateGiftBlock();
+        blocks->CreateSpecialBlock();
+    }
     TileManager* tiles = TileManager::GetInstance();
     if (tiles && (tiles->DropCheck() || tiles->IsAbleToCreateBlock())) tiles->Drop();
 }

@@ -15,8 +15,7 @@ void ObstacleLogic::Enter() {
         ChangeTo<WaitUserInputLogic>();
     } else {
         ObstacleActive = true;
-        // The obstacle kinds act here once they have their phase; until then it has nothing to
-        // do and the registry reports it finished.
+        if (BlockManager* blocks = BlockManager::GetInstance()) blocks->ActiveObstacle();
     }
     StateTime = 0.f;
 }

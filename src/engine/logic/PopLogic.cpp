@@ -53,7 +53,10 @@ void PopLogic::Update() {
     TileManager* tiles = TileManager::GetInstance();
     // Gift boxes join here with their own blocks; queued special blocks appear as soon as their
     // cells allow.
-    if (blocks) blocks->CreateSpecialBlock();
+    if (blocks) {
+        blocks->CreateGiftBlock();
+        blocks->CreateSpecialBlock();
+    }
     if (tiles && tiles->IsBombing()) return;
 
     if (isGoDropLogic) {

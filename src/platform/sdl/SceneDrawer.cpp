@@ -28,6 +28,7 @@
 #include "platform/render/Lines.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteArt.h"
+#include "platform/render/TextMesh.h"
 #include "platform/sdl/ScriptFonts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -571,6 +572,8 @@ struct SceneDrawer::Impl {
                 kind = 0;
             else if (dynamic_cast<LineRenderer*>(r))
                 kind = 1;
+            else if (dynamic_cast<MeshRenderer*>(r) && r->gameObject().GetComponent<TextMesh>())
+                kind = 2;
             if (kind < 0) continue;
             renderers.emplace_back(r);
             rendererKinds.push_back(kind);
@@ -955,14 +958,35 @@ struct SceneDrawer::Impl {
                     DrawSprite(s, use);
                     break;
                 }
-                default:
+                case 1:
                     DrawLine(static_cast<const LineRenderer&>(*item.renderer));
+                    break;
+                default:
+                    DrawWorldText(*item.renderer);
                     break;
             }
         }
         for (const Ref<ParticleSystem>& ref : particles)
             if (const ParticleSystem* p = ref.Get(); p && p->isActiveAndEnabled() && p->particleCount() > 0)
                 DrawParticles(*p);
+    }
+
+    // A world text at its mesh renderer's place in the sorting: one font pixel measures
+    // characterSize world units (times the object's scale), anchored on the object's position.
+    void DrawWorldText(const Renderer& r) {
+        const TextMesh* text = r.gameObject().GetComponent<TextMesh>();
+        if (!text || text->text.empty() || text->color.a <= 0.f) return;
+        const float size = static_cast<float>(text->fontSize > 0 ? text->fontSize : 13) * text->characterSize *
+                           std::fabs(r.transform().lossyScale().y) * ppu;
+        const int align = static_cast<int>(text->alignment);
+        const Texture* tex = TextTexture(text->text, static_cast<int>(std::lround(size)), align);
+        if (!tex) return;
+        const int anchor = static_cast<int>(text->anchor);
+        const Vector2 at = ToFb(r.transform().position());
+        const float x = at.x - static_cast<float>(tex->w) * 0.5f * static_cast<float>(anchor % 3);
+        const float y = at.y - static_cast<float>(tex->h) * 0.5f * static_cast<float>(anchor / 3);
+        steps.push_back(BlitStep{tex, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), false, false,
+                                 Tint::Of(text->color), MaskUse::None});
     }
 
     // ---- the UI on top ----

@@ -4,7 +4,7 @@
 #include "board/GameBlock.h"
 #include "board/GameTile.h"
 #include "engine/NormalBlock.h"
-#include "engine/ObstacleBlock.h"
+#include "engine/obstacles/ObstacleBlock.h"
 #include "platform/EngineFixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "board/LevelDataFixture.h"
 #include "editor/EditorAutoModeControll.h"
+#include "engine/logic/AutoPlayFixture.h"
 #include "engine/logic/LogicStates.h"
 #include "engine/logic/TurnFixture.h"
 #include "platform/log/Log.h"
@@ -15,6 +16,8 @@ namespace {
 
 using turntest::Trace;
 
+using turntest::AutoPlayLaunch;
+using turntest::AutoPlayResult;
 using turntest::kBoard;
 
 // Four colours laid so that no line of three stands and no swap of two neighbours makes one.
@@ -287,69 +290,6 @@ TEST_F(WaitUserInputLogicTest, AutomaticPlayWhoseLastMoveLeftNoMoveEndsTheTryAsA
     EXPECT_EQ(State(), "WAITUSERINPUT");
 }
 
-struct AutoPlayResult {
-    bool ended = false;
-    int frames = 0;
-    int score = 0;
-    int movesLeft = 0;
-    int movesSpent = 0;
-    int blastFrames = 0;      // frames in which some cell ran a blast
-    int lightningFrames = 0;  // frames in which a colour bomb's lightning ran
-    std::vector<StageChallengeInfo> book;
-};
-
-// One automatic try of stage one in its own engine; the automatic-play switches are put back
-// when it ends.
-class AutoPlayLaunch : public turntest::TurnFixture {
-public:
-    void TestBody() override {}
-    ~AutoPlayLaunch() override {
-        EditorAutoModeControll::_isAutoMode = false;
-        EditorAutoModeControll::_isAutoFull = false;
-        EditorAutoModeControll::_isChallengeInfo.clear();
-        EditorAutoModeControll::_isStartStage = 0;
-    }
-
-    AutoPlayResult Play(std::uint32_t seed, int maxFrames) {
-        StartAutoMode();
-        LoadNumberedStage(1, seed);
-        return RunToResult(maxFrames);
-    }
-
-    // The record as the editor's test record, played the same way.
-    AutoPlayResult PlayRecord(const StageMapData& record, std::uint32_t seed, int maxFrames) {
-        StartAutoMode();
-        LoadRecord(record, seed);
-        return RunToResult(maxFrames);
-    }
-
-private:
-    static void StartAutoMode() {
-        platform::Log::SetQuiet(true);
-        EditorAutoModeControll::_isAutoMode = true;
-        EditorAutoModeControll::_isAutoFull = true;
-        EditorAutoModeControll::_isChallengeInfo.clear();
-    }
-
-    AutoPlayResult RunToResult(int maxFrames) {
-        AutoPlayResult result;
-        for (; result.frames < maxFrames && !result.ended; ++result.frames) {
-            runner.RunFrame();
-            const TileManager* tiles = TileManager::GetInstance();
-            if (tiles && tiles->IsBombing()) ++result.blastFrames;
-            if (AnimationManager::RainbowCount > 0) ++result.lightningFrames;
-            // Every try ends in a recorded clear or failure.
-            result.ended = !EditorAutoModeControll::_isChallengeInfo.empty();
-        }
-        const StageManager* stage = StageManager::GetInstance();
-        result.movesSpent = stage->stageInfo ? stage->stageInfo->moveCount - stage->PreMoveCount : -1;
-        result.score = stage->PreScore;
-        result.movesLeft = stage->PreMoveCount;
-        result.book = EditorAutoModeControll::_isChallengeInfo;
-        return result;
-    }
-};
-
 TEST(AutoPlayTest, AStageWithSpecialsInItsSpawnTablePlaysToItsEndTheSameWayForTheSameSeed) {
     // A full screen fed with line, X, rhombus and colour bombs besides four plain colours; the
     // mission asks for a colour that never comes, so the try plays all 20 moves and fails.
@@ -393,8 +333,8 @@ TEST(AutoPlayTest, OddButPlayableBoardsPlayToAResult) {
 
 TEST(AutoPlayTest, StageOnePlaysItselfToARecordedResultAndTheSameSeedGivesTheSameResult) {
     constexpr int kMaxFrames = 60 * 60 * 10;
-    const AutoPlayResult first = AutoPlayLaunch().Play(11, kMaxFrames);
-    const AutoPlayResult second = AutoPlayLaunch().Play(11, kMaxFrames);
+    const AutoPlayResult first = AutoPlayLaunch().Play(1, 11, kMaxFrames);
+    const AutoPlayResult second = AutoPlayLaunch().Play(1, 11, kMaxFrames);
 
     ASSERT_TRUE(first.ended) << "no result after " << first.frames << " frames";
     ASSERT_EQ(first.book.size(), 1u);
