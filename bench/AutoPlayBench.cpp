@@ -43,19 +43,23 @@ struct AutoModeScope {
     }
 };
 
-void BM_AutomaticPlayOfAStageWithSpecials(benchmark::State& state) {
+// Automatic tries, one per iteration with a new seed, each on a scene that load builds; with
+// timeLoading false only the play itself is timed.
+template <class Load>
+void PlayTries(benchmark::State& state, Load load, bool timeLoading) {
     platform::Log::SetQuiet(true);
     // Play, not the disk: the player record lives in memory here, as in the tests.
     auto previous = platform::SetPrefs(std::make_unique<platform::MemoryPreferenceStore>());
-    const StageMapData record = SpecialsRecord();
     long long frames = 0;
     std::uint32_t seed = 1;
     for (auto _ : state) {
+        if (!timeLoading) state.PauseTiming();
         AutoModeScope autoMode;
         platform::Engine engine;
         platform::Runner runner(engine);
         platform::Random::InitState(seed++);
-        bench::LoadScene(engine, record);
+        load(engine);
+        if (!timeLoading) state.ResumeTiming();
         int ran = 0;
         while (ran < kMaxFrames && EditorAutoModeControll::_isChallengeInfo.empty()) {
             runner.RunFrame();
@@ -74,43 +78,26 @@ void BM_AutomaticPlayOfAStageWithSpecials(benchmark::State& state) {
     state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 
+void BM_AutomaticPlayOfAStageWithSpecials(benchmark::State& state) {
+    const StageMapData record = SpecialsRecord();
+    PlayTries(state, [&record](platform::Engine& engine) { bench::LoadScene(engine, record); }, true);
+}
+
 // A stage of the data folder, played as the headless game plays it: stage 5 has plain blocks only,
 // stage 30 two dozen obstacles of twelve kinds. Both have five colours, so the figures compare
-// the cost of the obstacles' rules.
+// the cost of the obstacles' rules. Loading the level tables has a benchmark of its own.
 void BM_AutomaticPlayOfADataStage(benchmark::State& state) {
-    platform::Log::SetQuiet(true);
-    auto previous = platform::SetPrefs(std::make_unique<platform::MemoryPreferenceStore>());
     const int savedStage = StageManager::StageNumber;
-    long long frames = 0;
-    std::uint32_t seed = 1;
-    for (auto _ : state) {
-        // Only the play is timed: loading the level tables at start-up has a benchmark of its own.
-        state.PauseTiming();
-        AutoModeScope autoMode;
-        platform::Engine engine;
-        platform::Runner runner(engine);
-        StageManager::StageNumber = static_cast<int>(state.range(0));
-        platform::Random::InitState(seed++);
-        scenes::RegisterScenes(engine);
-        engine.LoadSceneNow("GameScene");
-        state.ResumeTiming();
-        int ran = 0;
-        while (ran < kMaxFrames && EditorAutoModeControll::_isChallengeInfo.empty()) {
-            runner.RunFrame();
-            ++ran;
-        }
-        if (EditorAutoModeControll::_isChallengeInfo.empty()) {
-            state.SkipWithError("the automatic try reached no result");
-            break;
-        }
-        frames += ran;
-    }
+    const int stage = static_cast<int>(state.range(0));
+    PlayTries(
+        state,
+        [stage](platform::Engine& engine) {
+            StageManager::StageNumber = stage;
+            scenes::RegisterScenes(engine);
+            engine.LoadSceneNow("GameScene");
+        },
+        false);
     StageManager::StageNumber = savedStage;
-    platform::SetPrefs(std::move(previous));
-    const double simulated = static_cast<double>(frames) * platform::Clock::kSimulatedStep;
-    state.counters["frames_per_try"] =
-        state.iterations() ? static_cast<double>(frames) / static_cast<double>(state.iterations()) : 0.0;
-    state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 
 }  // namespace

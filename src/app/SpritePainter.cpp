@@ -21,7 +21,6 @@ namespace {
 constexpr std::array<const char*, 7> kColorNames = {"RED", "YELLOW", "GREEN", "BLUE", "PURPLE", "ORANGE", "NONE"};
 
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Lighten(Color c, float k) { return {c.r + (1.f - c.r) * k, c.g + (1.f - c.g) * k, c.b + (1.f - c.b) * k, c.a}; }
 Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 constexpr Color kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr Color kInk{0.12f, 0.10f, 0.16f, 1.f};
@@ -170,24 +169,6 @@ bool PaintColoured(Frame& f, const NameParts& n) {
         FillShape(f.image, shape, f.At(-0.10f, 0.08f), s * 0.26f, Shade(color, 0.6f));
         FillShape(f.image, shape, f.At(0.08f, -0.06f), s * 0.30f, Shade(color, 0.55f));
         FillShape(f.image, shape, f.At(0.08f, -0.06f), s * 0.27f, color);
-    } else if (n.kind == "GIFTBOX") {
-        Paint::FillRoundedRect(f.image, f.At(-0.38f, -0.34f), f.At(0.38f, 0.40f), s * 0.06f, Shade(color, 0.55f));
-        Paint::FillRoundedRect(f.image, f.At(-0.34f, -0.30f), f.At(0.34f, 0.36f), s * 0.05f, color);
-        Paint::StrokeLine(f.image, f.At(0.f, -0.30f), f.At(0.f, 0.36f), s * 0.09f, mark);
-        Paint::StrokeLine(f.image, f.At(-0.34f, -0.05f), f.At(0.34f, -0.05f), s * 0.09f, mark);
-        Paint::StrokeCircle(f.image, f.At(-0.08f, -0.36f), s * 0.07f, s * 0.04f, mark);
-        Paint::StrokeCircle(f.image, f.At(0.08f, -0.36f), s * 0.07f, s * 0.04f, mark);
-    } else if (n.kind == "BOX_COLOR") {
-        Paint::FillRoundedRect(f.image, f.At(-0.42f, -0.42f), f.At(0.42f, 0.42f), s * 0.06f, Shade(color, 0.45f));
-        Paint::FillRoundedRect(f.image, f.At(-0.36f, -0.36f), f.At(0.36f, 0.36f), s * 0.04f, Shade(color, 0.85f));
-        Paint::StrokeLine(f.image, f.At(-0.30f, -0.30f), f.At(0.30f, 0.30f), s * 0.08f, Shade(color, 0.5f));
-        FillShape(f.image, shape, f.c, s * 0.14f, kWhite);
-    } else if (n.kind == "GLASS_COLOR") {
-        Paint::FillRoundedRect(f.image, f.At(-0.44f, -0.44f), f.At(0.44f, 0.44f), s * 0.08f,
-                               WithAlpha(Lighten(color, 0.3f), 0.55f));
-        Paint::StrokeLine(f.image, f.At(-0.28f, 0.05f), f.At(0.05f, -0.28f), s * 0.05f, WithAlpha(kWhite, 0.8f));
-        Paint::StrokeLine(f.image, f.At(-0.10f, 0.25f), f.At(0.25f, -0.10f), s * 0.04f, WithAlpha(kWhite, 0.7f));
-        FillShape(f.image, shape, f.At(0.24f, 0.24f), s * 0.09f, Shade(color, 0.6f));
     } else if (n.kind == "CHAMELEON") {
         for (int i = 0; i < 6; ++i) {
             const float a = static_cast<float>(i) * 60.f * platform::Mathf::Deg2Rad;
@@ -195,36 +176,26 @@ bool PaintColoured(Frame& f, const NameParts& n) {
                               BlockColor(static_cast<EColor>(i)));
         }
         PaintBody(f, shape, color, 0.30f);
-    } else if (n.kind == "TIMEBOMB_ICE" || n.kind == "TIMEBOMB_LAVA") {
-        const Color ring = n.kind == "TIMEBOMB_ICE" ? Color{0.6f, 0.85f, 1.f, 1.f} : Color{1.f, 0.35f, 0.1f, 1.f};
-        Paint::FillCircle(f.image, f.c, s * 0.44f, ring);
-        PaintBody(f, shape, color, 0.34f);
-        Paint::StrokeLine(f.image, f.At(0.18f, -0.30f), f.At(0.30f, -0.44f), s * 0.05f, kInk);
     } else {
         return false;
     }
     return true;
 }
 
-// Obstacles and board objects without a colour: a body in the kind's material, then its pips.
+// Board objects and the kinds whose own rules come later: a body in the kind's material, then its
+// pips. The obstacles have their own looks (ObstaclePainter).
 void PaintObstacle(Frame& f, const NameParts& n) {
     const float s = f.s;
     struct Material {
         const char* kind;
         Color body;
-        int style;  // 0 crate, 1 round, 2 bars, 3 pane, 4 rings
+        int style;  // 0 crate, 2 bars, 3 pane, 4 rings
     };
     static const Material kMaterials[] = {
-        {"BOX", {0.72f, 0.50f, 0.28f, 1.f}, 0},          {"OAK", {0.50f, 0.33f, 0.18f, 1.f}, 4},
-        {"METAL_OAK", {0.45f, 0.45f, 0.50f, 1.f}, 4},    {"GOLD", {0.95f, 0.76f, 0.20f, 1.f}, 1},
-        {"ICE", {0.70f, 0.90f, 1.00f, 0.75f}, 3},        {"LAVA", {0.85f, 0.25f, 0.10f, 1.f}, 1},
-        {"JAIL", {0.55f, 0.55f, 0.60f, 1.f}, 2},         {"BANDAGE", {0.93f, 0.85f, 0.70f, 1.f}, 0},
-        {"METAL_BOX", {0.58f, 0.60f, 0.66f, 1.f}, 0},    {"TURN_BOX", {0.40f, 0.62f, 0.70f, 1.f}, 0},
-        {"CLAM", {0.90f, 0.70f, 0.75f, 1.f}, 1},         {"CONNECTION", {0.55f, 0.40f, 0.70f, 1.f}, 2},
+        {"TURN_BOX", {0.40f, 0.62f, 0.70f, 1.f}, 0},     {"CONNECTION", {0.55f, 0.40f, 0.70f, 1.f}, 2},
         {"FACTION", {0.35f, 0.60f, 0.35f, 1.f}, 4},      {"TABLET_FLOOR", {0.55f, 0.75f, 0.65f, 0.8f}, 3},
-        {"SHIELD", {0.45f, 0.55f, 0.85f, 1.f}, 1},       {"FIZZ", {0.75f, 0.95f, 0.85f, 1.f}, 1},
-        {"ACTINIARIA", {0.95f, 0.50f, 0.65f, 1.f}, 1},   {"CREATOR_LAVA", {0.70f, 0.20f, 0.15f, 1.f}, 0},
-        {"CREATOR_BOMB", {0.30f, 0.30f, 0.35f, 1.f}, 0}, {"BARRICADE", {0.60f, 0.45f, 0.30f, 1.f}, 2},
+        {"CREATOR_LAVA", {0.70f, 0.20f, 0.15f, 1.f}, 0}, {"CREATOR_BOMB", {0.30f, 0.30f, 0.35f, 1.f}, 0},
+        {"BARRICADE", {0.60f, 0.45f, 0.30f, 1.f}, 2},
     };
     Color body{0.6f, 0.6f, 0.65f, 1.f};
     int style = 0;
@@ -234,10 +205,6 @@ void PaintObstacle(Frame& f, const NameParts& n) {
             style = m.style;
         }
     switch (style) {
-        case 1:
-            Paint::FillCircle(f.image, f.c, s * 0.42f, Shade(body, 0.6f));
-            Paint::FillCircle(f.image, f.c, s * 0.38f, body);
-            break;
         case 2:
             Paint::FillRoundedRect(f.image, f.At(-0.44f, -0.44f), f.At(0.44f, 0.44f), s * 0.05f,
                                    WithAlpha(Shade(body, 0.5f), 0.5f));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ObstaclePainter.h"
+#include "app/PictureDifference.h"
 #include "app/SpritePainter.h"
 #include "app/scenes/SpriteTables.h"
 
@@ -33,18 +34,7 @@ Picture Paint(EID id, EColor color, int hp, int size = kSize) {
     return art::PaintGameSprite(platform::Sprite(scenes::BlockSpriteName(id, color, hp)), size, size);
 }
 
-// Share of pixels whose premultiplied colour differs noticeably.
-float Difference(const Picture& a, const Picture& b) {
-    int differ = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const platform::Color p = a.At(x, y), q = b.At(x, y);
-            const float d = std::abs(p.r * p.a - q.r * q.a) + std::abs(p.g * p.a - q.g * q.a) +
-                            std::abs(p.b * p.a - q.b * q.a) + std::abs(p.a - q.a);
-            differ += d > 0.2f ? 1 : 0;
-        }
-    return static_cast<float>(differ) / static_cast<float>(a.width * a.height);
-}
+using painttest::Difference;
 
 TEST(ObstaclePainterTest, EveryObstacleKindHasALookOfItsOwn) {
     std::vector<Picture> pictures;

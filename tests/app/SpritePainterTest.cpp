@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PictureDifference.h"
 #include "app/SpritePainter.h"
 #include "app/scenes/SpriteTables.h"
 #include "platform/loop/Engine.h"
@@ -25,18 +26,7 @@ std::vector<bool> Silhouette(const Picture& p) {
     return out;
 }
 
-// Share of pixels whose colour differs noticeably.
-float Difference(const Picture& a, const Picture& b) {
-    int differ = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const platform::Color p = a.At(x, y), q = b.At(x, y);
-            const float d = std::abs(p.r * p.a - q.r * q.a) + std::abs(p.g * p.a - q.g * q.a) +
-                            std::abs(p.b * p.a - q.b * q.a) + std::abs(p.a - q.a);
-            differ += d > 0.2f ? 1 : 0;
-        }
-    return static_cast<float>(differ) / static_cast<float>(a.width * a.height);
-}
+using painttest::Difference;
 
 TEST(SpritePainterTest, EveryBlockColourHasItsOwnShape) {
     std::vector<std::vector<bool>> shapes;

@@ -2,6 +2,16 @@
 
 #include "services/SoundManager.h"
 
+void AnsweringObstacle::SidePop(EColor colorValue, EDirection direction) {
+    ObstacleBlock::SidePop(colorValue, direction);
+    AfterHit();
+}
+
+void AnsweringObstacle::BombPop() {
+    ObstacleBlock::BombPop();
+    AfterHit();
+}
+
 void Clam::Init() {
     ObstacleBlock::Init();
     if (leafRender) blockRenderer = leafRender;
@@ -11,16 +21,6 @@ void Clam::Init() {
 void Clam::AfterHit() {
     if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->clamOpen);
     if (hp == 1) SetAnimTrigger("Damage");
-}
-
-void Clam::SidePop(EColor colorValue, EDirection direction) {
-    ObstacleBlock::SidePop(colorValue, direction);
-    AfterHit();
-}
-
-void Clam::BombPop() {
-    ObstacleBlock::BombPop();
-    AfterHit();
 }
 
 void Clam::SetHighlight(bool on) {
@@ -36,16 +36,6 @@ void Teacup::Init() {
 
 void Teacup::AfterHit() {
     if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(hp == 2 ? liquidSound : porcelainSound);
-}
-
-void Teacup::SidePop(EColor colorValue, EDirection direction) {
-    ObstacleBlock::SidePop(colorValue, direction);
-    AfterHit();
-}
-
-void Teacup::BombPop() {
-    ObstacleBlock::BombPop();
-    AfterHit();
 }
 
 void Teacup::SetHighlight(bool on) {

@@ -4,7 +4,17 @@
 #include "engine/obstacles/ObstacleBlock.h"
 #include "platform/audio/AudioClip.h"
 
-class Clam : public ObstacleBlock {
+// Takes side pops and blasts as the base does, then answers each of them, whether it counted or not.
+class AnsweringObstacle : public ObstacleBlock {
+public:
+    void SidePop(EColor colorValue, EDirection direction) override;
+    void BombPop() override;
+
+protected:
+    virtual void AfterHit() = 0;
+};
+
+class Clam : public AnsweringObstacle {
 public:
     // Scene values: the shell over the leaf; the leaf shows the hit points.
     platform::Ref<platform::SpriteRenderer> clamRender;
@@ -14,27 +24,24 @@ public:
     static constexpr int kLeafOrder = 400;
 
     void Init() override;
-    void SidePop(EColor colorValue, EDirection direction) override;
-    void BombPop() override;
     void SetHighlight(bool on) override;
 
-private:
-    // The open sound whether the hit counted or not, and the opened state at one hit point.
-    void AfterHit();
+protected:
+    // The open sound, and the opened state at one hit point.
+    void AfterHit() override;
 };
 
 // No kind of the block table uses the teacup; a scene template that carries it makes one.
-class Teacup : public ObstacleBlock {
+class Teacup : public AnsweringObstacle {
 public:
     platform::Ref<platform::SpriteRenderer> teaRender;
     const platform::AudioClip* liquidSound = nullptr;
     const platform::AudioClip* porcelainSound = nullptr;
 
     void Init() override;
-    void SidePop(EColor colorValue, EDirection direction) override;
-    void BombPop() override;
     void SetHighlight(bool on) override;
 
-private:
-    void AfterHit();
+protected:
+    // The liquid at two hit points left, the china otherwise.
+    void AfterHit() override;
 };
