@@ -20,6 +20,10 @@ void SdkTimeline::Schedule(double delay, std::function<void()> fire) {
 void SdkTimeline::Advance(double seconds) {
     if (seconds > 0.0) now_ += seconds;  // also keeps a NaN out
     const std::uint64_t limit = nextSeq_;
+    // Most frames have nothing due: leave without the partition's scratch, so a frame allocates nothing.
+    if (std::none_of(pending_.begin(), pending_.end(),
+                     [&](const Pending& p) { return p.seq < limit && p.due <= now_ + kDueSlack; }))
+        return;
     auto keep = std::stable_partition(pending_.begin(), pending_.end(),
                                       [&](const Pending& p) { return !(p.seq < limit && p.due <= now_ + kDueSlack); });
     std::vector<Pending> due(std::make_move_iterator(keep), std::make_move_iterator(pending_.end()));
