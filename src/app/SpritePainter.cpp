@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/MapSprites.h"
+#include "app/BigObjectPainter.h"
 #include "app/ObstaclePainter.h"
 
 namespace art {
@@ -382,6 +383,7 @@ Shape BlockShape(EColor color) {
 Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightPx) {
     Frame f(widthPx, heightPx);
     const std::string& name = sprite.name;
+    if (auto look = PaintBigObjectSprite(name, widthPx, heightPx)) return std::move(*look);
     const NameParts n = Split(name);
     if (n.hp > 0) {
         if (auto look = PaintObstacleSprite(n.kind, n.color, n.hp, widthPx, heightPx)) return std::move(*look);
@@ -408,8 +410,6 @@ Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightP
         Paint::FillCircle(f.image, f.c, std::max(1.5f, f.s * 0.03f), {0.85f, 0.78f, 1.f, 0.9f});
     } else if (name == "RELIC_ARROW") {
         PaintArrow(f, 180.f, {1.f, 0.85f, 0.3f, 0.9f});
-    } else if (name.rfind("TABLET_", 0) == 0) {
-        PaintObstacle(f, {"TABLET_FLOOR", EColor::NONE, 0});
     } else if (name.rfind("MISSION_", 0) == 0) {
         Paint::FillCircle(f.image, f.c, f.s * 0.42f, {0.95f, 0.80f, 0.35f, 1.f});
         Paint::FillPolygon(f.image, Paint::RegularShape(f.c, f.s * 0.25f, 4), {0.55f, 0.30f, 0.75f, 1.f});

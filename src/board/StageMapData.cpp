@@ -231,8 +231,7 @@ void CheckBlockEntry(Checker& check, const char* field, std::size_t index, int e
         check.Add(at, std::to_string(entry) + ": colour " + std::to_string(colour) + " is no EColor (0 to 6)");
 }
 
-void CheckPlacedObjects(Checker& check, const StageMapData& r, std::optional<MapSize> size,
-                        std::span<const CellSize> tabletSizes) {
+void CheckPlacedObjects(Checker& check, const StageMapData& r, std::optional<MapSize> size) {
     const std::size_t n = r.object_XY.size();
     for (std::size_t k = 0; k < n; ++k) {
         const bool hasEtc = k < r.object_EtcID.size();
@@ -290,20 +289,13 @@ void CheckPlacedObjects(Checker& check, const StageMapData& r, std::optional<Map
                                                               kind + " on " + CellText(o.cell) + " is cell " +
                                                               CellText(partner) + ", off the " + BoardText(*size));
         }
-        std::optional<CellSize> area;
+        std::optional<CellSize> area = PlacedObjectFootprint(o.id);
         if (o.id == EID::TABLET) {
-            if (!tabletSizes.empty()) {
-                if (o.HP >= static_cast<int>(tabletSizes.size())) {
-                    check.Add(Checker::At("object_ColorHp", k), std::to_string(r.object_ColorHp[k]) +
-                                                                    ": tablet shape " + std::to_string(o.HP) +
-                                                                    " is not in the tablet table");
-                } else {
-                    CellSize shape = tabletSizes[o.HP];
-                    area = DecodeTablet(o).sizeSwapped ? CellSize{shape.height, shape.width} : shape;
-                }
-            }
-        } else {
-            area = PlacedObjectFootprint(o.id);
+            area = TabletFootprint(o, TabletShapes());
+            if (!area)
+                check.Add(Checker::At("object_ColorHp", k),
+                          std::to_string(r.object_ColorHp[k]) + ": tablet kind " + std::to_string(o.HP) +
+                              " is not in the tablet table (0 to " + std::to_string(TabletShapes().size() - 1) + ")");
         }
         if (area) {
             MapCell last{o.cell.x + area->width - 1, o.cell.y + area->height - 1};
@@ -414,6 +406,17 @@ TabletCode DecodeTablet(const PlacedObject& object) {
     return code;
 }
 
+std::span<const CellSize> TabletShapes() {
+    static constexpr CellSize kShapes[] = {{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}};
+    return kShapes;
+}
+
+std::optional<CellSize> TabletFootprint(const PlacedObject& object, std::span<const CellSize> shapes) {
+    if (object.HP < 0 || static_cast<std::size_t>(object.HP) >= shapes.size()) return std::nullopt;
+    const CellSize shape = shapes[static_cast<std::size_t>(object.HP)];
+    return DecodeTablet(object).sizeSwapped ? CellSize{shape.height, shape.width} : shape;
+}
+
 bool IsGearClockwise(const PlacedObject& object) { return object.ETC != 1; }
 
 CellSize PlacedObjectFootprint(EID id) {
@@ -442,8 +445,7 @@ std::string StageResourcePath(int stage) { return std::string(kMapFolder) + "/" 
 
 std::string StageFileName(int stageNum) { return FormatStageNumber(stageNum) + ".json"; }
 
-std::vector<std::string> ValidateStageMapData(const StageMapData& r, const std::string& source,
-                                              std::span<const CellSize> tabletSizes) {
+std::vector<std::string> ValidateStageMapData(const StageMapData& r, const std::string& source) {
     std::vector<std::string> problems;
     Checker check(source, problems);
 
@@ -538,6 +540,6 @@ std::vector<std::string> ValidateStageMapData(const StageMapData& r, const std::
         check.Add("moveCount",
                   std::to_string(r.moveCount) + " is not a move count from 1 to " + std::to_string(kMaxMoveCount));
 
-    CheckPlacedObjects(check, r, size, tabletSizes);
+    CheckPlacedObjects(check, r, size);
     return problems;
 }

@@ -152,6 +152,13 @@ struct TabletCode {
 };
 TabletCode DecodeTablet(const PlacedObject& object);
 
+// The game's one tablet table: the unrotated size (columns, rows) of each tablet kind, 0 to 4 =
+// 1x1, 1x2, 2x2, 2x3, 3x3. The game scene's tablet container and the level check both read it.
+std::span<const CellSize> TabletShapes();
+// The cells a tablet entry covers (its kind's size, swapped by a quarter turn); none when the kind
+// is not in the table.
+std::optional<CellSize> TabletFootprint(const PlacedObject& object, std::span<const CellSize> shapes);
+
 // GEAR: ETC 1 turns counter-clockwise, anything else clockwise.
 bool IsGearClockwise(const PlacedObject& object);
 
@@ -173,7 +180,6 @@ std::string StageFileName(int stageNum);
 // Everything in the record that would make the board read out of range, never finish filling or
 // never be playable: move count, board size, tile count and codes, play order (no screen of only
 // VOID cells), spawn table (at least two plain colours), missions and placed objects with the
-// cells they reach. Each problem reads "<source>: <field>[index]: <what is wrong>"; empty when the
-// record is sound. Without a tablet table only a tablet's top-left cell can be checked.
-std::vector<std::string> ValidateStageMapData(const StageMapData& record, const std::string& source,
-                                              std::span<const CellSize> tabletSizes = {});
+// cells they reach (a tablet's with the game's tablet table). Each problem reads
+// "<source>: <field>[index]: <what is wrong>"; empty when the record is sound.
+std::vector<std::string> ValidateStageMapData(const StageMapData& record, const std::string& source);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "board/BoardBigObject.h"
 #include "board/BoardRules.h"
 #include "board/DataContainer.h"
 #include "board/DropChains.h"
@@ -417,13 +418,13 @@ void TileManager::PlaceBigObject(const PlacedObject& object) {
     const TabletContainer* shapes = tabletContainer.Get();
     if (object.id == EID::TABLET) {
         tablet = DecodeTablet(object);
-        if (!shapes || !shapes->HasKind(tablet->shape)) {
+        std::optional<CellSize> footprint = shapes ? TabletFootprint(object, shapes->size) : std::nullopt;
+        if (!footprint || !shapes->HasKind(tablet->shape)) {
             Error(Field("object_ColorHp", object.index) + ": tablet kind " + std::to_string(tablet->shape) +
                   " is not in the tablet table; entry skipped");
             return;
         }
-        size = shapes->GetSize(tablet->shape);
-        if (tablet->sizeSwapped) std::swap(size.width, size.height);
+        size = *footprint;
     } else {
         size = rules->GetBigObjSize(object.id);
     }
@@ -445,7 +446,7 @@ void TileManager::PlaceBigObject(const PlacedObject& object) {
     }
     big->SetParent(&topLeft->gameObject(), false);
     big->transform().localPosition = Vector3{0.4f, -0.4f, 0.f};
-    // BigObject.Setting(colour, top-left cell, size) arrives with the big-object classes.
+    if (IBoardBigObject* setUp = big->GetComponent<IBoardBigObject>()) setUp->Setting(object.color, object.cell, size);
 
     std::vector<Ref<GameBlock>> parts;
     const std::optional<BlockProperty> property = PropertyOf(object.id);

@@ -24,6 +24,7 @@
 
 class GameBlock;
 class GameTile;
+class IBoardBigObject;
 class IBoardRules;
 class TabletContainer;
 
@@ -195,6 +196,25 @@ public:
     void SetShuffleTile();
     static constexpr float kShuffleStartSeconds = 0.6f;  // before the deal
     static constexpr float kShuffleFlightDelay = 0.3f;   // between the deal and the flights
+
+    // ---- big objects and tablets ----
+    // A hit on a big object's cell block goes to the object that owns the block, with the block's
+    // cell; nothing when none owns it.
+    void BigSidePop(GameBlock* block, EColor color, EDirection direction);
+    void BigBombPop(GameBlock* block);
+    // Takes the object's cell blocks off their cells (no mission count), forgets the object and
+    // destroys it; nothing when it is not on the board.
+    void BigClear(IBoardBigObject* bigObj);
+    // The block on the object's left-top cell; null when the object is not on the board.
+    GameBlock* GetLeftTopBlockInBigObjOrNull(const IBoardBigObject* bigObj) const;
+    // True when no big object waits for a damage animation (also when there is none).
+    bool CheckEndBigAnim() const;
+    // Some big object of the kind has its left-top cell in the screen in play.
+    bool IsBigObjInPreViewTile(EID bigID) const;
+    // Forgets a collected tablet; nothing when it is not listed.
+    void TabletClear(const IBoardBigObject* tablet);
+    // Some tablet has its left-top cell in the screen in play, covered or not.
+    bool IsTabletInPreViewTile() const;
 
     // ---- seams: their bodies arrive with rails and ropes ----
     // Groups the rails into tracks and the rope pieces into ropes.

@@ -1,4 +1,5 @@
 #include "engine/BlockManager.h"
+
 #include "engine/obstacles/BombTimer.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "board/DataContainer.h"
 #include "board/StageManager.h"
 #include "common/DynamicObjectPool.h"
+#include "engine/objects/BigObject.h"
 #include "platform/log/Log.h"
 #include "platform/tweens/Tween.h"
 
@@ -182,6 +184,13 @@ platform::GameObject* BlockManager::GetBigObject(EID id) {
     }
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
     return pool ? pool->GetObjectForType(name, false) : nullptr;
+}
+
+void BlockManager::AddRainbowBox(BigObject* box) {
+    if (!box) return;
+    for (const auto& listed : rainbowBoxList)
+        if (listed.Get() == box) return;
+    rainbowBoxList.emplace_back(box);
 }
 
 platform::Sprite BlockManager::GetBigSideColorSprite(EColor color) const {

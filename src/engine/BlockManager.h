@@ -109,6 +109,12 @@ public:
     const std::vector<std::pair<platform::Ref<GameTile>, BlockInfo>>& GiftList() const { return giftList; }
     const std::vector<ItemInfo>& ItemList() const { return itemList; }
 
+    // --- rainbow boxes ---
+    // Lists a broken rainbow box (a big object with no part left), oldest first; one already
+    // listed is not listed twice, so it fires once.
+    void AddRainbowBox(BigObject* box);
+    const std::vector<platform::Ref<BigObject>>& RainbowBoxList() const { return rainbowBoxList; }
+
     // --- colour bombs and jam ---
     // A colour bomb's lightning toward the blocks of a colour; NONE takes the most common colour
     // of the screen with plain targets.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "board/LevelDataFixture.h"
 #include "board/StageMapData.h"
 
@@ -337,20 +338,51 @@ TEST(StageMapData, ValidatorNamesTheFieldOfEveryBrokenPart) {
     }
 }
 
-// A 3x2 shape turned a quarter covers two columns and three rows.
-TEST(StageMapData, TabletAreaIsCheckedWhenTheTabletTableIsGiven) {
-    const CellSize shapes[] = {{1, 1}, {3, 2}};
-    StageMapData r = OneScreenRecord();
-    r.object_XY = {706, -1};  // (7, 6): 2 columns and 3 rows fit exactly
-    r.object_EtcID = {1043, -1};
-    r.object_ColorHp = {301, -1};
-    EXPECT_TRUE(ValidateStageMapData(r, "MapData/0003", shapes).empty());
-    r.object_EtcID = {3043, -1};  // unturned: 3 columns reach column 9
-    auto problems = ValidateStageMapData(r, "MapData/0003", shapes);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("covers cell (9, 7)"), std::string::npos) << problems[0];
-    r.object_ColorHp = {305, -1};  // shape 5 is not in the table
-    problems = ValidateStageMapData(r, "MapData/0003", shapes);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("tablet shape 5"), std::string::npos) << problems[0];
+// The game's one tablet table: kinds 0 to 4 are 1x1, 1x2, 2x2, 2x3 and 3x3 (columns x rows).
+TEST(StageMapData, TheTabletTableHasTheFiveEditorShapes) {
+    const std::vector<CellSize> shapes(TabletShapes().begin(), TabletShapes().end());
+    EXPECT_EQ(shapes, (std::vector<CellSize>{{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}}));
 }
+
+// The level check lays each tablet's whole footprint (its kind's size, swapped by a quarter
+// turn) on the 9x9 board and names the file, the field and the first cell off the board.
+struct TabletFit {
+    const char* what;
+    int xy, etcId, colorHp;
+    const char* refusal;  // empty: accepted
+};
+FB_PRINT_CASES_BY(TabletFit, what)
+
+class TabletFootprintCheck : public ::testing::TestWithParam<TabletFit> {};
+
+TEST_P(TabletFootprintCheck, TheWholeFootprintMustLieOnTheBoard) {
+    const TabletFit& c = GetParam();
+    StageMapData r = OneScreenRecord();
+    r.object_XY = {c.xy, -1};
+    r.object_EtcID = {c.etcId, -1};
+    r.object_ColorHp = {c.colorHp, -1};
+    const std::vector<std::string> problems = ValidateStageMapData(r, "MapData/0042");
+    if (!*c.refusal) {
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        return;
+    }
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems[0].rfind(std::string("MapData/0042: ") + c.refusal, 0), 0u) << problems[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TabletFootprintCheck,
+    ::testing::Values(
+        // 2x3 at (6, 7) turned a quarter: 3 columns, 2 rows, up to (8, 8).
+        TabletFit{"2x3 turned fits the corner", 607, 1043, 603, ""},
+        TabletFit{"2x3 unturned reaches below the board", 607, 3043, 603,
+                  "object_XY[0]: 607: TABLET at (6, 7) covers cell (7, 9), off the 9x9 board"},
+        TabletFit{"2x3 turned reaches past the right edge", 707, 2043, 603,
+                  "object_XY[0]: 707: TABLET at (7, 7) covers cell (9, 8), off the 9x9 board"},
+        TabletFit{"3x3 in the last three columns fits", 606, 43, 604, ""},
+        TabletFit{"3x3 one column further does not", 706, 43, 604,
+                  "object_XY[0]: 706: TABLET at (7, 6) covers cell (9, 8), off the 9x9 board"},
+        TabletFit{"1x1 in the last cell fits", 808, 3043, 600, ""},
+        TabletFit{"kind 5 is not in the table", 0, 3043, 605,
+                  "object_ColorHp[0]: 605: tablet kind 5 is not in the tablet table (0 to 4)"}),
+    casenames::ByPrint{});

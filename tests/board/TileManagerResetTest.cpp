@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardBigObject.h"
+#include "engine/objects/BigObject.h"
 #include "board/BoardFixture.h"
 #include "board/TileManager.h"
 #include "common/DynamicObjectPool.h"
@@ -17,13 +17,6 @@ namespace {
 using boardtest::AddObject;
 using boardtest::LoadStageScene;
 using boardtest::StageRecord;
-
-// Stands in for a big object's rules on its object: counts the end-of-phase calls.
-class CountingBigObject : public platform::Component, public IBoardBigObject {
-public:
-    void EndBomb() override { ++endBombs; }
-    int endBombs = 0;
-};
 
 class TileManagerResetTest : public boardtest::BoardFixture {
 protected:
@@ -156,7 +149,10 @@ TEST_F(TileManagerResetTest, TheEndOfAPopPhaseClearsTheDamageMarksOfCellsAndBigO
     StageMapData record = StageRecord({"S S S", ". . .", ". . .", "E E E"});
     AddObject(record, {0, 1}, EID::BIG_SIDE, 0, EColor::NONE, 2);
     Build(record);
-    auto* big = Tiles().bigObjectDictionary[0].first->AddComponent<CountingBigObject>();
+    auto* big = Tiles().bigObjectDictionary[0].first->GetComponent<SideBigObject>();
+    ASSERT_NE(big, nullptr);
+    big->BombPop({0, 1});
+    ASSERT_TRUE(big->IsDamagedOnce());
     Cell(0, 1)->IsDamagedThisTurn = true;
     Cell(2, 3)->IsDamagedThisTurn = true;
     Cell(2, 3)->IsBombActive = true;
@@ -164,7 +160,7 @@ TEST_F(TileManagerResetTest, TheEndOfAPopPhaseClearsTheDamageMarksOfCellsAndBigO
 
     Tiles().TileBombEnd();
     for (const auto& ref : Tiles().TileDictionary()) EXPECT_FALSE(ref->IsDamagedThisTurn);
-    EXPECT_EQ(big->endBombs, 1);
+    EXPECT_FALSE(big->IsDamagedOnce()) << "the big object's once-a-phase mark";
     EXPECT_TRUE(Cell(2, 3)->IsBombActive) << "a mark of its own";
     EXPECT_TRUE(Cell(1, 0)->IsSwap);
 

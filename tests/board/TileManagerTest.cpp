@@ -366,18 +366,18 @@ TEST_F(TileManagerTest, RhombusShowsItsPictureOnItsDummy) {
 
 TEST_F(TileManagerTest, TabletTurnedAQuarterSwapsItsShapeAndTurnsNinetyDegrees) {
     StageMapData record = StageRecord({"S S S S", ". . . .", ". . . .", ". . . .", "E E E E"});
-    AddObject(record, {1, 1}, EID::TABLET, 1, EColor::NONE, 1);  // kind 1 is 3x2 in the game scene
+    AddObject(record, {1, 1}, EID::TABLET, 1, EColor::NONE, 3);  // kind 3 is 2x3 (columns x rows)
     Build(record);
     ASSERT_EQ(Tiles().tablets.size(), 1u);
     const platform::GameObject* tablet = Tiles().tablets[0].Get();
     EXPECT_FLOAT_EQ(tablet->transform().localRotationZ, 90.f);
-    EXPECT_NEAR(tablet->transform().localPosition.x, -0.4f + 0.8f, 1e-5f);
-    EXPECT_NEAR(tablet->transform().localPosition.y, 0.4f - 1.2f, 1e-5f);
+    EXPECT_NEAR(tablet->transform().localPosition.x, -0.4f + 1.2f, 1e-5f);
+    EXPECT_NEAR(tablet->transform().localPosition.y, 0.4f - 0.8f, 1e-5f);
     ASSERT_EQ(Tiles().bigObjectDictionary.size(), 1u);
     std::set<std::pair<int, int>> covered;
     for (const auto& part : Tiles().bigObjectDictionary[0].second)
         covered.insert({part->Tile()->Matrix().x, part->Tile()->Matrix().y});
-    EXPECT_EQ(covered, (std::set<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(covered, (std::set<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}}));
 }
 
 TEST_F(TileManagerTest, TabletKindOutsideTheTableIsSkippedWithAnError) {

@@ -3,6 +3,7 @@
 
 #include "app/scenes/Scenes.h"
 #include "app/scenes/SpriteTables.h"
+#include "app/templates/BigObjectTemplates.h"
 #include "app/templates/BlockTemplates.h"
 #include "app/templates/BoardTemplates.h"
 #include "app/templates/EffectTemplates.h"
@@ -88,9 +89,10 @@ platform::GameObject* BuildBoard() {
     TileManager* tiles = board->AddComponent<TileManager>();
     for (int kind = 1; kind <= 5; ++kind) tiles->tileSprites.emplace_back("TILE_NONE_" + std::to_string(kind));
     TabletContainer* tablets = board->AddComponent<TabletContainer>();
-    tablets->size = {{2, 2}, {3, 2}, {3, 3}};
+    tablets->size.assign(TabletShapes().begin(), TabletShapes().end());
     for (std::size_t kind = 0; kind < tablets->size.size(); ++kind)
-        tablets->sprites.emplace_back("TABLET_" + std::to_string(kind));
+        tablets->sprites.push_back(
+            templates::TabletSprite(static_cast<int>(kind), tablets->size[kind].width, tablets->size[kind].height));
     tiles->tabletContainer = tablets;
     platform::GameObject* mask = platform::GameObject::Create("BoardMask", board);
     mask->AddComponent<platform::SpriteMask>()->sprite = platform::Sprite(PlayWindowMask::kSprite);
@@ -158,6 +160,7 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     FillSpriteContainer(*platform::GameObject::Create(SpriteContainer::kObjectName)->AddComponent<SpriteContainer>());
     auto* stage = platform::GameObject::Create("StageManager")->AddComponent<StageManager>();
     auto* blocks = platform::GameObject::Create("BlockManager")->AddComponent<BlockManager>();
+    blocks->bigSideColorPartSprite = templates::BigSideColorPartSprites();
     auto* animation = platform::GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
     // Rockets fly on the still layer, which the board shake does not move.
     animation->notShakingObj = platform::GameObject::Create("NotShakingObj");

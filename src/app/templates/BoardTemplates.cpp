@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/templates/BigObjectTemplates.h"
 #include "common/Enums.h"
 #include "ingame/Highlight.h"
 #include "platform/render/Renderer.h"
@@ -17,7 +18,7 @@ struct MarkerTemplate {
 };
 
 // Big objects and gears are drawn by their own object above the cells; their part blocks carry
-// no picture. Their behaviour arrives with the board-object classes.
+// no picture. The side objects and the tablet have templates of their own (BigObjectTemplates).
 constexpr MarkerTemplate kTemplates[] = {
     {"SpecialTile", "SPECIAL_TILE_NONE_1", EDepth::SPECIAL},
     {"Arrow", "RELIC_ARROW", EDepth::RELIC},
@@ -27,11 +28,7 @@ constexpr MarkerTemplate kTemplates[] = {
     {"Rail", "RAIL_NONE_1", EDepth::OVER_RAIL},
     {"CircleBombDummy", "", EDepth::NORMAL},
     {"RainbowDummy", "COLOR_BOMB_NONE_1", EDepth::NORMAL},
-    {"BigSideObj", "BIG_SIDE_NONE_1", EDepth::NORMAL},
-    {"BigSideColorObj", "BIG_SIDE_COLOR_NONE_1", EDepth::NORMAL},
-    {"BigSideDirectionObj", "BIG_SIDE_DIRECTION_NONE_1", EDepth::NORMAL},
     {"Gear", "GEAR_NONE_1", EDepth::FLOOR},
-    {"Tablet22", "", EDepth::TABLET},
 };
 
 }  // namespace
@@ -40,12 +37,14 @@ const std::vector<std::string>& BoardTemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
         for (const MarkerTemplate& t : kTemplates) all.emplace_back(t.name);
+        for (const std::string& name : BigObjectTemplateNames()) all.push_back(name);
         return all;
     }();
     return names;
 }
 
 void RegisterBoardTemplates(platform::Engine& engine) {
+    RegisterBigObjectTemplates(engine);
     for (const MarkerTemplate& t : kTemplates) {
         engine.RegisterTemplate(t.name, [t](platform::GameObject& root) {
             auto* renderer = root.AddComponent<platform::SpriteRenderer>();

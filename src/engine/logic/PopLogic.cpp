@@ -74,8 +74,8 @@ void PopLogic::Update() {
         ChangeTo<ItemCreateLogic>();
         return;
     }
-    // Big objects' damage animations hold the settle here too once big objects play them.
-    if (tiles && (tiles->DropCheck() || tiles->IsAbleToCreateBlock())) {
+    // A big object's damage animation holds the settle too.
+    if (tiles && (tiles->DropCheck() || tiles->IsAbleToCreateBlock() || !tiles->CheckEndBigAnim())) {
         ChangeTo<DropLogic>();
         return;
     }

@@ -4,6 +4,7 @@
 #include "board/BoardGrid.h"
 #include "board/GameTile.h"
 #include "board/StageManager.h"
+#include "board/TileManager.h"
 #include "engine/BlockManager.h"
 #include "platform/random/Random.h"
 #include "services/SoundManager.h"
@@ -149,13 +150,16 @@ void ObstacleBlock::Pop(bool /*isShowParticle*/) {
     LeaveBoard();
 }
 
-void ObstacleBlock::SidePop(EColor colorValue, EDirection /*direction*/) {
+void ObstacleBlock::SidePop(EColor colorValue, EDirection direction) {
     // The wobble plays even when the hit does nothing.
     HitTrigger(false);
     GameTile* cell = Tile();
     if (cell && (cell->IsDamagedThisTurn || !InScreenWindow(*cell))) return;
-    // Big objects take their side hits as one object once they are on the board.
-    if (IsBigObjectPart(id)) return;
+    // A big object takes the side hits of its cells as one object.
+    if (IsBigObjectPart(id)) {
+        if (TileManager* tiles = TileManager::GetInstance()) tiles->BigSidePop(this, colorValue, direction);
+        return;
+    }
     const BlockPopProperty& pop = property.popProperty;
     if (!pop.SidePop && !(pop.SideColorPop && colorValue == color)) return;
     if (TakeHit()) return;
@@ -165,7 +169,10 @@ void ObstacleBlock::SidePop(EColor colorValue, EDirection /*direction*/) {
 
 void ObstacleBlock::BombPop() {
     if (IsShieldedThisPhase() || RainbowLightningCount != 0) return;
-    if (IsBigObjectPart(id)) return;
+    if (IsBigObjectPart(id)) {
+        if (TileManager* tiles = TileManager::GetInstance()) tiles->BigBombPop(this);
+        return;
+    }
     if (isMasterBlock || !property.popProperty.BombPop) return;
     GameBlock::BombPop();
     GameTile* cell = Tile();
