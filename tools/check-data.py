@@ -43,6 +43,8 @@ CHAPTER_KEYS = ["condition", "explanation", "isDarkBackground", "isShowCharacter
 NO_ROW_IDS = {"NORMAL", "HORIZONTAL", "VERTICAL", "RHOMBUS", "X", "COLOR_BOMB", "FISH"}
 # The level editor reads the layer of these from the table.
 NEEDS_ROW_IDS = {"BIG_SIDE", "BIG_SIDE_COLOR", "BIG_SIDE_DIRECTION", "GEAR", "TABLET"}
+# The game's tablet table (TabletShapes in src/board/StageMapData.cpp): kind -> (columns, rows).
+TABLET_SHAPES = [(1, 1), (1, 2), (2, 2), (2, 3), (3, 3)]
 BIG_SIZE = {"BIG_SIDE": (2, 2), "BIG_SIDE_COLOR": (2, 2), "BIG_SIDE_DIRECTION": (2, 2),
             "GEAR": (3, 3)}
 # Ids the board places as markers or board objects rather than as cell layers.
@@ -269,7 +271,15 @@ def check_level(rep, where, rec, depths, stage):
                 rep.error(w, "tunnel partner (%d, %d) is not on the board" % (etc // 100, etc % 100))
             continue
         if name in BIG_SIZE or name == "TABLET":
-            bw, bh = BIG_SIZE.get(name, (1, 1))
+            if name == "TABLET":
+                if hp >= len(TABLET_SHAPES):
+                    rep.error(w, "tablet kind %d is not in the tablet table (0 to %d)" % (hp, len(TABLET_SHAPES) - 1))
+                    continue
+                bw, bh = TABLET_SHAPES[hp]
+                if etc in (1, 2):  # a quarter turn
+                    bw, bh = bh, bw
+            else:
+                bw, bh = BIG_SIZE[name]
             for i in range(bw):
                 for j in range(bh):
                     if (x + i, y + j) not in grid:

@@ -97,9 +97,15 @@ void PaintRainbowBody(Area& a) {
     }
 }
 
-// A carved stone of the tablet's kind: sandstone with a glyph per kind, so kinds differ.
+// A carved stone of the tablet's kind: each kind its own warm stone and glyph, all warmer than
+// the pale floor over them.
 void PaintTablet(Area& a, int kind) {
-    const Color stone{0.86f, 0.74f, 0.50f, 1.f};
+    static constexpr Color kStones[] = {{0.93f, 0.60f, 0.28f, 1.f},
+                                        {0.85f, 0.42f, 0.30f, 1.f},
+                                        {0.95f, 0.78f, 0.30f, 1.f},
+                                        {0.70f, 0.48f, 0.72f, 1.f},
+                                        {0.60f, 0.72f, 0.90f, 1.f}};
+    const Color stone = kStones[static_cast<std::size_t>(kind) % std::size(kStones)];
     Paint::FillRoundedRect(a.image, a.P(0.11f, 0.11f), a.P(0.89f, 0.89f), a.S(0.08f), Dark(stone, 0.55f));
     Paint::FillRoundedRect(a.image, a.P(0.14f, 0.14f), a.P(0.86f, 0.86f), a.S(0.06f), stone);
     const Color carve = Dark(stone, 0.55f);
@@ -119,6 +125,11 @@ std::optional<Picture> PaintBigObjectSprite(std::string_view name, int widthPx, 
     Area a(widthPx, heightPx);
     if (name == "BIG_SIDE_NONE_1") {
         PaintBody(a, {0.42f, 0.30f, 0.20f, 1.f});
+    } else if (name == "MISSION_BIG_SIDE") {
+        // The mission icon: one plate of the side object.
+        PaintPlate(a);
+    } else if (name == "MISSION_TABLET") {
+        PaintTablet(a, 0);
     } else if (name == "BIG_SIDE_PART") {
         PaintPlate(a);
     } else if (name == "BIG_SIDE_COLOR_NONE_1") {

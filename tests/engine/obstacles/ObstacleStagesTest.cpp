@@ -28,6 +28,7 @@ constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyon
 std::vector<int> ObstacleStages() {
     std::vector<int> stages(kLastObstacleStage - kFirstObstacleStage + 1);
     std::iota(stages.begin(), stages.end(), kFirstObstacleStage);
+    stages.insert(stages.end(), {41, 42, 46, 50});  // big objects and tablets
     return stages;
 }
 
