@@ -1,6 +1,5 @@
 #include "ingame/CameraWork.h"
 
-#include <memory>
 
 #include "engine/logic/LogicManager.h"
 #include "engine/logic/PopLogic.h"
@@ -40,7 +39,7 @@ void CameraWork::Move(float x, float y, float duration) {
         .AppendCallback([] {
             IsMoving = false;
             if (LogicManager* logic = LogicManager::GetInstance())
-                logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
+                logic->ChangeLogicState<LogicStates::PopLogic>();
         });
 }
 
