@@ -216,20 +216,25 @@ bool GameTile::IsDropAble(EDirection direction) const {
     return DropAbleNow(direction);
 }
 
-bool GameTile::DropAbleNow(EDirection direction) const {
-    // One pass: a NORMAL block must be there, and every block must let it go.
-    bool hasNormal = false;
+GameTile::DropHold GameTile::ReadDropHold() const {
+    DropHold hold;
     for (const auto& ref : blocks) {
-        const GameBlock* b = ref.Get();
+        GameBlock* b = ref.Get();
         if (!b) continue;
         const BlockProperty& property = b->Property();
-        if (!property.moveProperty.AnotherDrop) return false;
+        if (!property.moveProperty.AnotherDrop) hold.everyLetsGo = false;
         if (property.depth == EDepth::NORMAL) {
-            if (!property.moveProperty.Drop) return false;
-            hasNormal = true;
+            if (!property.moveProperty.Drop) hold.normalsFall = false;
+            if (!b->IsDropped) hold.normalsLeave = false;
+            if (!hold.normal) hold.normal = b;
         }
+        if (property.depth == EDepth::TOP) hold.cover = b;
     }
-    if (!hasNormal) return false;
+    return hold;
+}
+
+bool GameTile::DropAbleNow(EDirection direction) const {
+    if (!ReadDropHold().Releases()) return false;
     if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
     if (direction == EDirection::NONE) return true;
     if (IsBarred(*this, direction)) return false;
@@ -242,15 +247,9 @@ bool GameTile::IsDroppedAble() const {
 }
 
 bool GameTile::DroppedAbleNow() const {
-    const ETileKind kind = TileKind();
-    if (kind == ETileKind::VOID || kind == ETileKind::START || kind == ETileKind::LADDER) return false;
-    for (const auto& ref : blocks) {
-        const GameBlock* b = ref.Get();
-        if (!b) continue;
-        if (!b->Property().moveProperty.AnotherDrop) return false;
-        if (b->Property().depth == EDepth::NORMAL && !b->IsDropped) return false;
-    }
-    return true;
+    if (!KindTakesFallingBlocks(TileKind())) return false;
+    const DropHold hold = ReadDropHold();
+    return hold.everyLetsGo && hold.normalsLeave;
 }
 
 void GameTile::Drop() {
