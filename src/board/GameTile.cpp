@@ -1,11 +1,14 @@
 #include "board/GameTile.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "board/BoardGrid.h"
 #include "board/BoardPresentation.h"
 #include "board/BoardRules.h"
 #include "board/DataContainer.h"
+#include "board/DropHold.h"
 #include "board/GameBlock.h"
 #include "board/StageManager.h"
 #include "services/SoundManager.h"
@@ -216,25 +219,8 @@ bool GameTile::IsDropAble(EDirection direction) const {
     return DropAbleNow(direction);
 }
 
-GameTile::DropHold GameTile::ReadDropHold() const {
-    DropHold hold;
-    for (const auto& ref : blocks) {
-        GameBlock* b = ref.Get();
-        if (!b) continue;
-        const BlockProperty& property = b->Property();
-        if (!property.moveProperty.AnotherDrop) hold.everyLetsGo = false;
-        if (property.depth == EDepth::NORMAL) {
-            if (!property.moveProperty.Drop) hold.normalsFall = false;
-            if (!b->IsDropped) hold.normalsLeave = false;
-            if (!hold.normal) hold.normal = b;
-        }
-        if (property.depth == EDepth::TOP) hold.cover = b;
-    }
-    return hold;
-}
-
 bool GameTile::DropAbleNow(EDirection direction) const {
-    if (!ReadDropHold().Releases()) return false;
+    if (!ReadDropHold(*this).Releases()) return false;
     if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
     if (direction == EDirection::NONE) return true;
     if (IsBarred(*this, direction)) return false;
@@ -248,7 +234,7 @@ bool GameTile::IsDroppedAble() const {
 
 bool GameTile::DroppedAbleNow() const {
     if (!KindTakesFallingBlocks(TileKind())) return false;
-    const DropHold hold = ReadDropHold();
+    const DropHold hold = ReadDropHold(*this);
     return hold.everyLetsGo && hold.normalsLeave;
 }
 
@@ -264,8 +250,20 @@ void GameTile::Drop() {
         if (!IsDropAble(direction)) return;
     }
 
-    // The moves below change this cell's list, so walk a copy.
-    const std::vector<GameBlock*> candidates = LiveBlocks();
+    // The moves below change this cell's list, so walk a copy; on the stack, since a cell holds
+    // only a few blocks and the drop wave asks every cell.
+    std::array<GameBlock*, 8> held{};
+    std::vector<GameBlock*> spilled;
+    std::span<GameBlock* const> candidates;
+    if (blocks.size() <= held.size()) {
+        std::size_t count = 0;
+        for (const auto& ref : blocks)
+            if (GameBlock* b = ref.Get()) held[count++] = b;
+        candidates = {held.data(), count};
+    } else {
+        spilled = LiveBlocks();
+        candidates = spilled;
+    }
     if (GameTile* exit = ExitTile()) {
         for (GameBlock* b : candidates) {
             if (b->Property().depth != EDepth::NORMAL || !b->IsDropAble()) continue;

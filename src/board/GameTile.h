@@ -122,22 +122,6 @@ public:
     bool IsDropAble(EDirection direction) const;
     // Whether a falling block may enter.
     bool IsDroppedAble() const;
-    // What the blocks here say about drops, read in one pass; the drop answers of the cell and
-    // the board's flat drop passes both build on it.
-    struct DropHold {
-        GameBlock* normal = nullptr;  // the first NORMAL block
-        GameBlock* cover = nullptr;   // the last TOP block
-        bool everyLetsGo = true;      // no block holds the others (AnotherDrop)
-        bool normalsFall = true;      // no NORMAL block is fixed (Drop)
-        bool normalsLeave = true;     // every NORMAL block is marked to leave (IsDropped)
-        // The block part of IsDropAble: a NORMAL block is there and free to leave.
-        bool Releases() const { return normal && everyLetsGo && normalsFall; }
-    };
-    DropHold ReadDropHold() const;
-    // The block-free part of IsDroppedAble: a cell of the kind may take a falling block.
-    static bool KindTakesFallingBlocks(ETileKind kind) {
-        return kind != ETileKind::VOID && kind != ETileKind::START && kind != ETileKind::LADDER;
-    }
     // One drop step of the NORMAL block (straight, sideways, through a tunnel or over ladders).
     void Drop();
     // Whether the refill may create a block here.

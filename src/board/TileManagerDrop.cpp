@@ -8,6 +8,7 @@
 
 #include "board/BoardRules.h"
 #include "board/DataContainer.h"
+#include "board/DropHold.h"
 #include "board/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/SpecialTileItemList.h"
@@ -130,11 +131,11 @@ void TileManager::ReadDropFacts() const {
         f.cell = cell;
         f.kind = cell->TileKind();
         f.gravity = cell->DropDirection();
-        const GameTile::DropHold hold = cell->ReadDropHold();
+        const DropHold hold = ReadDropHold(*cell);
         f.normal = hold.normal;
         f.cover = hold.cover;
         f.releases = hold.Releases();
-        f.takesBlocks = hold.everyLetsGo && GameTile::KindTakesFallingBlocks(f.kind);
+        f.takesBlocks = hold.everyLetsGo && KindTakesFallingBlocks(f.kind);
         f.normalFalls = f.normal && f.normal->IsDropAble();
     }
     // Barricade bits as CheckBarricade reads them: a horizontal piece lies on its cell's top edge,
