@@ -43,7 +43,8 @@ int RunHeadlessGame(const CommandLine& cl, std::uint32_t seed) {
 int RunDesktopModule(const DesktopRun& run) {
     std::error_code ignored;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    const std::string path = program.empty() ? std::string(kDesktopModuleFile) : (program.parent_path() / kDesktopModuleFile).string();
+    const std::string path =
+        program.empty() ? std::string(kDesktopModuleFile) : (program.parent_path() / kDesktopModuleFile).string();
     // Kept loaded until the process ends: the window's code may still be on the way out.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     const auto entry =

@@ -174,13 +174,12 @@ TEST_P(SkipTest, AfterTheCeremonyWasSkippedTheStateGoesStraightToWaitingWithoutT
 }
 
 FB_PRINT_CASES_BY(SkipCase, name)
-INSTANTIATE_TEST_SUITE_P(
-    States, SkipTest,
-    ::testing::Values(SkipCase{"Pop", &EnterState<LogicStates::PopLogic>, 0},
-                      SkipCase{"Drop", &EnterState<LogicStates::DropLogic>, 0},
-                      SkipCase{"ItemCreate", &EnterState<LogicStates::ItemCreateLogic>, 1},
-                      SkipCase{"ObstacleUpdate", &EnterState<LogicStates::ObstacleLogic>, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, SkipTest,
+                         ::testing::Values(SkipCase{"Pop", &EnterState<LogicStates::PopLogic>, 0},
+                                           SkipCase{"Drop", &EnterState<LogicStates::DropLogic>, 0},
+                                           SkipCase{"ItemCreate", &EnterState<LogicStates::ItemCreateLogic>, 1},
+                                           SkipCase{"ObstacleUpdate", &EnterState<LogicStates::ObstacleLogic>, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RefillCase {
     const char* name;

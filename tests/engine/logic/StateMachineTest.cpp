@@ -102,8 +102,8 @@ TEST_F(StateMachineTest, ChainOfChangesFromInsideEnterEndsInTheLastState) {
 
     machine.Init(&a);
 
-    EXPECT_EQ(journal, (Journal{"A.Enter", "A.Exit", "B.Enter", "B.Exit", "C.Enter", "B.Enter returns",
-                                "A.Enter returns"}));
+    EXPECT_EQ(journal,
+              (Journal{"A.Enter", "A.Exit", "B.Enter", "B.Exit", "C.Enter", "B.Enter returns", "A.Enter returns"}));
     EXPECT_EQ(machine.GetStateName(), "C");
 }
 
