@@ -3,7 +3,6 @@
 // waiting state again. Reported as simulated seconds of play per second of wall time.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -72,7 +71,7 @@ void BM_CascadeAfterARowPopsOnAFullScreen(benchmark::State& state) {
             if (GameTile* cell = tiles->GetTileOrNull({column, row}))
                 if (GameBlock* block = cell->NormalBlock()) block->Pop(true);
         // As a booster's blast hands the turn back: drop and refill, then the cascade.
-        logic->ChangeLogicState(std::make_unique<LogicStates::DropLogic>());
+        logic->ChangeLogicState<LogicStates::DropLogic>();
         const int ran = RunToRest(runner);
         if (ran < 0) {
             state.SkipWithError(("a cascade did not settle:\n" + TurnSnapshot::Take().Describe()).c_str());

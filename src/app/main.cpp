@@ -1,10 +1,14 @@
 // fizzlebramble: runs the game in a window, headless, or for one screenshot.
+#include <dlfcn.h>
+
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DesktopGame.h"
+#include "app/DesktopModule.h"
 #include "app/LocalServices.h"
 #include "app/scenes/Scenes.h"
 #include "board/StageManager.h"
@@ -35,6 +39,25 @@ int RunHeadlessGame(const CommandLine& cl, std::uint32_t seed) {
     return 0;
 }
 
+// Loads the window module from the program's own folder and runs it; exit 2 when it cannot load.
+int RunDesktopModule(const DesktopRun& run) {
+    std::error_code ignored;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    const std::string path =
+        program.empty() ? std::string(kDesktopModuleFile) : (program.parent_path() / kDesktopModuleFile).string();
+    // Kept loaded until the process ends: the window's code may still be on the way out.
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto entry =
+        module ? reinterpret_cast<DesktopModuleEntry>(dlsym(module, kDesktopModuleEntry)) : DesktopModuleEntry{};
+    if (!entry) {
+        const char* why = dlerror();
+        std::cerr << "fizzlebramble: the window module " << path << " could not be loaded: " << (why ? why : "no entry")
+                  << "\n(--headless runs without it)\n";
+        return 2;
+    }
+    return entry(run, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,5 +85,5 @@ int main(int argc, char** argv) {
     run.screenshotPath = cl.screenshot;
     run.windowWidth = cl.windowWidth;
     run.windowHeight = cl.windowHeight;
-    return RunDesktopGame(run, std::cerr);
+    return RunDesktopModule(run);
 }

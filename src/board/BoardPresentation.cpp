@@ -11,3 +11,8 @@ bool IsLevelEditorPresent() {
     static InterfaceLookup<ILevelEditorPresence> lookup;
     return lookup.Get() != nullptr;
 }
+
+IBoardCamera* FindBoardCamera() {
+    static InterfaceLookup<IBoardCamera> lookup;
+    return lookup.Get();
+}

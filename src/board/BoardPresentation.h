@@ -71,6 +71,8 @@ public:
     // True while a move runs; the turn engine holds until it is false.
     virtual bool IsCameraMoving() const = 0;
 };
+// The loaded board camera, looked up once while it lives (the waiting state asks every frame).
+IBoardCamera* FindBoardCamera();
 
 // Lifts a board object's renderers above the tutorial's dark layer.
 class IHighlight {

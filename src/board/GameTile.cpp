@@ -1,11 +1,14 @@
 #include "board/GameTile.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "board/BoardGrid.h"
 #include "board/BoardPresentation.h"
 #include "board/BoardRules.h"
 #include "board/DataContainer.h"
+#include "board/DropHold.h"
 #include "board/GameBlock.h"
 #include "board/StageManager.h"
 #include "services/SoundManager.h"
@@ -217,19 +220,7 @@ bool GameTile::IsDropAble(EDirection direction) const {
 }
 
 bool GameTile::DropAbleNow(EDirection direction) const {
-    // One pass: a NORMAL block must be there, and every block must let it go.
-    bool hasNormal = false;
-    for (const auto& ref : blocks) {
-        const GameBlock* b = ref.Get();
-        if (!b) continue;
-        const BlockProperty& property = b->Property();
-        if (!property.moveProperty.AnotherDrop) return false;
-        if (property.depth == EDepth::NORMAL) {
-            if (!property.moveProperty.Drop) return false;
-            hasNormal = true;
-        }
-    }
-    if (!hasNormal) return false;
+    if (!ReadDropHold(*this).Releases()) return false;
     if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
     if (direction == EDirection::NONE) return true;
     if (IsBarred(*this, direction)) return false;
@@ -242,15 +233,9 @@ bool GameTile::IsDroppedAble() const {
 }
 
 bool GameTile::DroppedAbleNow() const {
-    const ETileKind kind = TileKind();
-    if (kind == ETileKind::VOID || kind == ETileKind::START || kind == ETileKind::LADDER) return false;
-    for (const auto& ref : blocks) {
-        const GameBlock* b = ref.Get();
-        if (!b) continue;
-        if (!b->Property().moveProperty.AnotherDrop) return false;
-        if (b->Property().depth == EDepth::NORMAL && !b->IsDropped) return false;
-    }
-    return true;
+    if (!KindTakesFallingBlocks(TileKind())) return false;
+    const DropHold hold = ReadDropHold(*this);
+    return hold.everyLetsGo && hold.normalsLeave;
 }
 
 void GameTile::Drop() {
@@ -265,8 +250,20 @@ void GameTile::Drop() {
         if (!IsDropAble(direction)) return;
     }
 
-    // The moves below change this cell's list, so walk a copy.
-    const std::vector<GameBlock*> candidates = LiveBlocks();
+    // The moves below change this cell's list, so walk a copy; on the stack, since a cell holds
+    // only a few blocks and the drop wave asks every cell.
+    std::array<GameBlock*, 8> held{};
+    std::vector<GameBlock*> spilled;
+    std::span<GameBlock* const> candidates;
+    if (blocks.size() <= held.size()) {
+        std::size_t count = 0;
+        for (const auto& ref : blocks)
+            if (GameBlock* b = ref.Get()) held[count++] = b;
+        candidates = {held.data(), count};
+    } else {
+        spilled = LiveBlocks();
+        candidates = spilled;
+    }
     if (GameTile* exit = ExitTile()) {
         for (GameBlock* b : candidates) {
             if (b->Property().depth != EDepth::NORMAL || !b->IsDropAble()) continue;

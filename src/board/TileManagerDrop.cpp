@@ -8,6 +8,7 @@
 
 #include "board/BoardRules.h"
 #include "board/DataContainer.h"
+#include "board/DropHold.h"
 #include "board/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/SpecialTileItemList.h"
@@ -130,21 +131,11 @@ void TileManager::ReadDropFacts() const {
         f.cell = cell;
         f.kind = cell->TileKind();
         f.gravity = cell->DropDirection();
-        bool everyLetsGo = true, normalDrops = true;
-        for (const auto& blockRef : cell->Blocks()) {
-            GameBlock* b = blockRef.Get();
-            if (!b) continue;
-            const BlockProperty& property = b->Property();
-            if (!property.moveProperty.AnotherDrop) everyLetsGo = false;
-            if (property.depth == EDepth::NORMAL) {
-                if (!property.moveProperty.Drop) normalDrops = false;
-                if (!f.normal) f.normal = b;
-            }
-            if (property.depth == EDepth::TOP) f.cover = b;
-        }
-        f.releases = everyLetsGo && normalDrops && f.normal;
-        f.takesBlocks = everyLetsGo && f.kind != ETileKind::VOID && f.kind != ETileKind::START &&
-                        f.kind != ETileKind::LADDER;
+        const DropHold hold = ReadDropHold(*cell);
+        f.normal = hold.normal;
+        f.cover = hold.cover;
+        f.releases = hold.Releases();
+        f.takesBlocks = hold.everyLetsGo && KindTakesFallingBlocks(f.kind);
         f.normalFalls = f.normal && f.normal->IsDropAble();
     }
     // Barricade bits as CheckBarricade reads them: a horizontal piece lies on its cell's top edge,

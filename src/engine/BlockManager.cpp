@@ -435,10 +435,10 @@ void BlockManager::Pop() {
 
 void BlockManager::ClearPopCondition() {
     popList.clear();
-    for (GameBlock* b : Blocks()) {
+    ForEachBlock([](GameBlock* b) {
         b->IsMatchMark = false;
         b->SetPopConditionClear(false);
-    }
+    });
 }
 
 // ---------------------------------------------------------------- queued special blocks

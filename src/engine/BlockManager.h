@@ -251,7 +251,7 @@ private:
     std::map<int, ECombine> combines;
     std::vector<platform::Ref<GameBlock>> blockList;
     std::vector<std::vector<platform::Ref<GameBlock>>> popList;
-    std::vector<GameBlock*> matchGroupScratch_;
+    std::vector<GameBlock*> matchGroupScratch_;  // the match search's group, kept to allocate nothing
     // Every live block in registry order, for walks that neither add nor remove blocks: no copy
     // of the list.
     template <class Visit>
@@ -259,7 +259,7 @@ private:
         const std::size_t n = blockList.size();
         for (std::size_t i = 0; i < n && i < blockList.size(); ++i)
             if (GameBlock* b = blockList[i].Get()) visit(b);
-    }  // the match search's group, kept to allocate nothing
+    }
     std::vector<ItemInfo> itemList;
     std::vector<EID> bigObjList;
     std::map<EID, CellSize> bigSizeDictionary;

@@ -383,7 +383,9 @@ HintInfo BlockManager::HintResult(const HintCandidate& candidate) {
 }
 
 std::optional<HintInfo> BlockManager::HintCheck() {
-    hintGrid_ = IBoardGrid::Current();
+    // The search only reads the board: the cells keep their drop and pop answers for the call.
+    const GameBlock::SteadyBoardScope steady;
+    hintGrid_ = GameBlock::SteadyBoardScope::Grid();
     hintCells_.clear();
     if (++g_hintStamp == 0) ++g_hintStamp;
     hintStamp_ = g_hintStamp;

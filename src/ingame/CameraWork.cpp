@@ -1,7 +1,5 @@
 #include "ingame/CameraWork.h"
 
-#include <memory>
-
 #include "engine/logic/LogicManager.h"
 #include "engine/logic/PopLogic.h"
 #include "platform/device/Screen.h"
@@ -39,8 +37,7 @@ void CameraWork::Move(float x, float y, float duration) {
         .Append(platform::Tweens::Move(transform(), Vector3(x, y, -10.f), duration))
         .AppendCallback([] {
             IsMoving = false;
-            if (LogicManager* logic = LogicManager::GetInstance())
-                logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
+            if (LogicManager* logic = LogicManager::GetInstance()) logic->ChangeLogicState<LogicStates::PopLogic>();
         });
 }
 

@@ -340,7 +340,7 @@ TEST_F(ShuffleWaitTest, WithNoPossibleMoveTheWaitingStateShufflesAndThenPlaysOn)
         }
     trace.clear();
 
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    Logic()->ChangeLogicState<LogicStates::WaitUserInputLogic>();
     ASSERT_NE(Waiting(), nullptr);
     EXPECT_FALSE(Waiting()->hintInfo.has_value());
     EXPECT_TRUE(Waiting()->isShuffle);

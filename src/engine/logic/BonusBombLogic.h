@@ -4,7 +4,7 @@
 
 namespace LogicStates {
 
-class BonusBombLogic : public LogicState {
+class BonusBombLogic : public FreshLogicState<BonusBombLogic> {
 public:
     void Enter() override;
     void Update() override;

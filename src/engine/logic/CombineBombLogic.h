@@ -4,7 +4,7 @@
 
 namespace LogicStates {
 
-class CombineBombLogic : public LogicState {
+class CombineBombLogic : public FreshLogicState<CombineBombLogic> {
 public:
     void Enter() override;
     void Update() override;

@@ -4,7 +4,7 @@
 
 namespace LogicStates {
 
-class DropLogic : public LogicState {
+class DropLogic : public FreshLogicState<DropLogic> {
 public:
     // Frame time summed over drop updates since new blocks were last made; process-wide.
     static inline float createTime = 0.f;

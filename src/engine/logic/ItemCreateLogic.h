@@ -4,7 +4,7 @@
 
 namespace LogicStates {
 
-class ItemCreateLogic : public LogicState {
+class ItemCreateLogic : public FreshLogicState<ItemCreateLogic> {
 public:
     void Enter() override;
     void Update() override;

@@ -1,9 +1,6 @@
 #include "engine/logic/LogicManager.h"
 
 #include "common/AnimationManager.h"
-#include "engine/logic/DropLogic.h"
-#include "engine/logic/MapSettingLogic.h"
-#include "engine/logic/ObstacleLogic.h"
 
 void LogicManager::Init() {
     // No move of the new stage awaits its obstacle phase.
@@ -15,7 +12,7 @@ void LogicManager::Init() {
     // next one in map setting for ever. The loading overlay raises AnimCount for the mission guide
     // only after its fade-out in the new scene, which is later than this first Start of the scene.
     AnimationManager::Clear();
-    _stateMachine.Init(std::make_unique<LogicStates::MapSettingLogic>());
+    ChangeLogicState<LogicStates::MapSettingLogic>();
 }
 
 void LogicManager::Update() {
@@ -25,7 +22,7 @@ void LogicManager::Update() {
 
 std::optional<std::string> LogicManager::GetStateName() const { return _stateMachine.GetStateName(); }
 
-void LogicManager::ChangeLogicState(std::unique_ptr<LogicState> state) { _stateMachine.ChangeState(std::move(state)); }
+void LogicManager::ChangeLogicState(LogicState* state) { _stateMachine.ChangeState(state); }
 
 void LogicManager::Clear() {
     LogicStates::ObstacleLogic::ObstacleActive = true;

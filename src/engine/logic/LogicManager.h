@@ -1,11 +1,13 @@
 #pragma once
-// Owner of the stage's turn state machine; advances it once per frame. ChangeLogicState is the
-// one way for code outside the states to move the turn.
-#include <memory>
+// Owner of the stage's turn state machine and of one state of each kind, which every change
+// enters again; advances the machine once per frame. ChangeLogicState is the one way for code
+// outside the states to move the turn.
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "common/Singleton.h"
+#include "engine/logic/LogicStates.h"
 #include "engine/logic/StateMachine.h"
 
 // A plain text holder for the turn's debug label, until the UI toolkit has a text component.
@@ -26,8 +28,13 @@ public:
     // The current state's name; no value before the first state (which differs from
     // "WAITUSERINPUT").
     std::optional<std::string> GetStateName() const;
-    // A null state is ignored.
-    void ChangeLogicState(std::unique_ptr<LogicState> state);
+    // Changes to this turn loop's state of the kind.
+    template <class State>
+    void ChangeLogicState() {
+        _stateMachine.ChangeState(&std::get<State>(_states));
+    }
+    // Any other state (a test's); a null state is ignored. It must outlive its time as current.
+    void ChangeLogicState(LogicState* state);
     // Stops the turn loop: the current state exits and none is left.
     void Clear();
 
@@ -35,5 +42,10 @@ public:
     const StateMachine& GetStateMachine() const { return _stateMachine; }
 
 private:
+    // Declared before the machine, which points into it.
+    std::tuple<LogicStates::MapSettingLogic, LogicStates::PopLogic, LogicStates::ItemCreateLogic,
+               LogicStates::DropLogic, LogicStates::ObstacleLogic, LogicStates::WaitUserInputLogic,
+               LogicStates::CombineBombLogic, LogicStates::VictoryLogic, LogicStates::BonusBombLogic>
+        _states;
     StateMachine _stateMachine;
 };

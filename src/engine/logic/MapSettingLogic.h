@@ -5,7 +5,7 @@
 
 namespace LogicStates {
 
-class MapSettingLogic : public LogicState {
+class MapSettingLogic : public FreshLogicState<MapSettingLogic> {
 public:
     void Enter() override;
     void Update() override;

@@ -10,6 +10,7 @@ namespace LogicStates {
 
 void ObstacleLogic::Enter() {
     STATE_NAME = "OBSTACLE";
+    StateTime = 0.f;
     if (ObstacleActive) {
         // This move's phase has run already, or no move was made.
         ChangeTo<WaitUserInputLogic>();
@@ -17,7 +18,6 @@ void ObstacleLogic::Enter() {
         ObstacleActive = true;
         if (BlockManager* blocks = BlockManager::GetInstance()) blocks->ActiveObstacle();
     }
-    StateTime = 0.f;
 }
 
 void ObstacleLogic::Update() {

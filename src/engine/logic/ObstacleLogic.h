@@ -5,7 +5,7 @@
 
 namespace LogicStates {
 
-class ObstacleLogic : public LogicState {
+class ObstacleLogic : public FreshLogicState<ObstacleLogic> {
 public:
     // False from the moment a move is spent until that move's obstacle phase starts.
     static inline bool ObstacleActive = true;

@@ -4,7 +4,7 @@
 
 namespace LogicStates {
 
-class PopLogic : public LogicState {
+class PopLogic : public FreshLogicState<PopLogic> {
 public:
     // Set by Enter when nothing popped: something can still fall, be created or is falling.
     bool isGoDropLogic = false;

@@ -1,15 +1,11 @@
 #include "engine/logic/StateMachine.h"
 
-// Counts nested calls into the machine; the outermost one releases the states left meanwhile.
+// Counts nested calls into the machine; the outermost one reports the states entered meanwhile.
 class StateMachine::CallScope {
 public:
     explicit CallScope(StateMachine& machine) : machine_(machine) { ++machine_._depth; }
     ~CallScope() {
-        if (--machine_._depth > 0) return;
-        // Held here until the listener has seen every state entered, however it behaves.
-        auto released = std::move(machine_._exited);
-        machine_._exited.clear();
-        machine_.ReportEntered();
+        if (--machine_._depth == 0) machine_.ReportEntered();
     }
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
@@ -18,18 +14,16 @@ private:
     StateMachine& machine_;
 };
 
-void StateMachine::Init(std::unique_ptr<LogicState> state) { ChangeState(std::move(state)); }
+void StateMachine::Init(LogicState* state) { ChangeState(state); }
 
-void StateMachine::ChangeState(std::unique_ptr<LogicState> state) {
+void StateMachine::ChangeState(LogicState* state) {
     if (!state) return;
     CallScope scope(*this);
     if (_current_state) _current_state->Exit();
-    // Whatever is current now (the old state, or one that its Exit switched to) is left.
-    Retire(std::move(_current_state));
-    LogicState* entering = state.get();
-    _current_state = std::move(state);
-    if (_enterListener) _entered.push_back(entering);
-    entering->Enter();
+    _current_state = state;
+    state->Restart();
+    if (_enterListener) _entered.push_back(state);
+    state->Enter();
 }
 
 void StateMachine::Update() {
@@ -42,7 +36,7 @@ void StateMachine::Clear() {
     if (!_current_state) return;
     CallScope scope(*this);
     _current_state->Exit();
-    Retire(std::move(_current_state));
+    _current_state = nullptr;
 }
 
 std::optional<std::string> StateMachine::GetStateName() const {
@@ -50,20 +44,12 @@ std::optional<std::string> StateMachine::GetStateName() const {
     return _current_state->STATE_NAME;
 }
 
-void StateMachine::Set_CurrentState(std::unique_ptr<LogicState> state) {
-    CallScope scope(*this);
-    Retire(std::move(_current_state));
-    _current_state = std::move(state);
-}
-
-void StateMachine::Retire(std::unique_ptr<LogicState> state) {
-    if (state) _exited.push_back(std::move(state));
-}
+void StateMachine::Set_CurrentState(LogicState* state) { _current_state = state; }
 
 void StateMachine::ReportEntered() {
     if (_entered.empty()) return;
-    std::vector<const LogicState*> entered = std::move(_entered);
-    _entered.clear();
-    if (!_enterListener) return;
-    for (const LogicState* state : entered) _enterListener(*state);
+    _reporting.swap(_entered);
+    if (_enterListener)
+        for (const LogicState* state : _reporting) _enterListener(*state);
+    _reporting.clear();
 }

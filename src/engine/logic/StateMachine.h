@@ -1,9 +1,8 @@
 #pragma once
-// Holds the one current turn state. A state may change the state from inside its own Enter or
-// Update; the nested change completes at once, and every state left during a call stays alive
-// until the outermost call into the machine returns, since its own code may still be running.
+// Holds the one current turn state; the states themselves live with the machine's owner
+// (LogicManager keeps one of each kind), so a change allocates nothing. A state may change the
+// state from inside its own Enter or Update; the nested change completes at once.
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +16,10 @@ public:
     StateMachine& operator=(const StateMachine&) = delete;
 
     // Init and ChangeState behave alike: a null state is ignored; otherwise the current state's
-    // Exit runs, the new state becomes current and its Enter runs.
-    void Init(std::unique_ptr<LogicState> state);
-    void ChangeState(std::unique_ptr<LogicState> state);
+    // Exit runs, the new state restarts, becomes current and its Enter runs. The state must
+    // outlive its time in the machine.
+    void Init(LogicState* state);
+    void ChangeState(LogicState* state);
     void Update();
     // Exits the current state and leaves none.
     void Clear();
@@ -33,20 +33,18 @@ public:
     using EnterListener = std::function<void(const LogicState&)>;
     void SetEnterListener(EnterListener listener) { _enterListener = std::move(listener); }
 
-    // Plain accessors: setting runs neither Exit nor Enter.
-    void Set_CurrentState(std::unique_ptr<LogicState> state);
-    LogicState* GetCurrentState() const { return _current_state.get(); }
+    // Plain accessors: setting runs neither Exit, Restart nor Enter.
+    void Set_CurrentState(LogicState* state);
+    LogicState* GetCurrentState() const { return _current_state; }
 
 private:
     class CallScope;
-    void Retire(std::unique_ptr<LogicState> state);
     void ReportEntered();
 
-    std::unique_ptr<LogicState> _current_state;
-    // States left during the running call; released when the outermost call returns.
-    std::vector<std::unique_ptr<LogicState>> _exited;
+    LogicState* _current_state = nullptr;
     int _depth = 0;
     EnterListener _enterListener;
-    // States entered during the running call, for the listener; all alive until it returns.
+    // States entered during the running call, for the listener; both buffers are kept.
     std::vector<const LogicState*> _entered;
+    std::vector<const LogicState*> _reporting;
 };

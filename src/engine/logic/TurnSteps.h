@@ -1,17 +1,15 @@
 #pragma once
-// Small steps the turn states share: changing to a new state through the stage's turn loop, and
+// Small steps the turn states share: changing the state through the stage's turn loop, and
 // the skip test of the victory ceremony.
-#include <memory>
-
 #include "engine/logic/LogicManager.h"
 
 namespace LogicStates {
 
-// Makes a new state of the kind and changes to it through the stage's turn loop; nothing happens
-// in a scene without one.
+// Changes to the state of the kind through the stage's turn loop; nothing happens in a scene
+// without one.
 template <class State>
 void ChangeTo() {
-    if (LogicManager* logic = LogicManager::GetInstance()) logic->ChangeLogicState(std::make_unique<State>());
+    if (LogicManager* logic = LogicManager::GetInstance()) logic->ChangeLogicState<State>();
 }
 
 // When the victory ceremony was skipped, changes to the waiting state and returns true: the

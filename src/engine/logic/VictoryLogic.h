@@ -4,7 +4,7 @@
 
 namespace LogicStates {
 
-class VictoryLogic : public LogicState {
+class VictoryLogic : public FreshLogicState<VictoryLogic> {
 public:
     void Enter() override;
     void Update() override;

@@ -25,7 +25,7 @@ namespace {
 constexpr EDirection kOutlineSides[] = {EDirection::UP, EDirection::LEFT, EDirection::RIGHT, EDirection::DOWN};
 
 bool CameraMoving() {
-    const IBoardCamera* camera = platform::FindObjectOfType<IBoardCamera>();
+    const IBoardCamera* camera = FindBoardCamera();
     return camera && camera->IsCameraMoving();
 }
 
@@ -167,11 +167,13 @@ void WaitUserInputLogic::Update() {
     if (tiles && tiles->IsBombing()) return;
     if (!stage || !blocks) return;
 
+    // Once a branch has changed the state it returns: this state may already have been entered
+    // again and restarted.
     if (isVictoryWait) {
         if (StageManager::CollectAnimCount == 0) {
-            isVictoryWait = false;
             ChangeTo<VictoryLogic>();
             AutoPlay::RecordClear(StageManager::StageNumber, stage->PreMoveCount);
+            return;
         }
     } else if (isFailWait) {
         if (StageManager::CollectAnimCount == 0) {
@@ -193,7 +195,7 @@ void WaitUserInputLogic::Update() {
             if (blocks->PopCheck(false)) {
                 blocks->ClearPopCondition();
                 ChangeTo<PopLogic>();
-                hintInfo.reset();
+                return;
             } else {
                 blocks->ClearPopCondition();
                 blocks->SetIsSwapAble(true);
@@ -206,43 +208,43 @@ void WaitUserInputLogic::Update() {
                     AutoPlay::RecordFailure(StageManager::StageNumber);
                 }
             }
-        } else if (blocks->IsSwapEnd()) {
-            ResolveSwap();
+        } else if (blocks->IsSwapEnd() && ResolveSwap()) {
+            return;
         }
     }
 
     if (StateTime > kHintInterval && hintInfo) {
-        // A state left earlier in this update has already put the hint away.
-        if (!IsTutorialActive(*stage) && !exited_) ShowHint();
+        if (!IsTutorialActive(*stage)) ShowHint();
         StateTime = 0.f;
     }
     StateTime += platform::Time::deltaTime();
 }
 
-void WaitUserInputLogic::ResolveSwap() {
+bool WaitUserInputLogic::ResolveSwap() {
     BlockManager* blocks = BlockManager::GetInstance();
     StageManager* stage = StageManager::GetInstance();
     if (blocks->IsCombineBlocks()) {
         ObstacleLogic::ObstacleActive = false;
         stage->Move();
         ChangeTo<CombineBombLogic>();
-        return;
+        return true;
     }
     if (blocks->PopCheck(false)) {
         ObstacleLogic::ObstacleActive = false;
         stage->Move();
         blocks->ClearPopCondition();
         ChangeTo<PopLogic>();
-        return;
+        return true;
     }
     blocks->ClearPopCondition();
     blocks->ReverseSwap();
-    if (!AutoPlay::IsAutoMode()) return;
+    if (!AutoPlay::IsAutoMode()) return false;
     // The hint promised a match the board does not make; the same hint would be swapped back
     // for ever, so the try ends here.
     platform::Log::Warning("automatic play: the hinted move was swapped back; the try ends as a failure");
     blocks->SetIsSwapAble(false);
     AutoPlay::RecordFailure(StageManager::StageNumber);
+    return false;
 }
 
 void WaitUserInputLogic::ShowHint() {
@@ -286,7 +288,6 @@ void WaitUserInputLogic::ShowHint() {
 }
 
 void WaitUserInputLogic::Exit() {
-    exited_ = true;
     StateTime = 0.f;
     if (hintInfo) {
         for (const auto& ref : hintInfo->blocks)

@@ -13,7 +13,7 @@ class GameObject;
 
 namespace LogicStates {
 
-class WaitUserInputLogic : public LogicState {
+class WaitUserInputLogic : public FreshLogicState<WaitUserInputLogic> {
 public:
     // Idle time before the hint shows, and between its later showings.
     static constexpr float kHintInterval = 3.0f;
@@ -36,14 +36,14 @@ public:
 private:
     // The board has no possible move: starts the shuffle, or ends the stage when none can run.
     void NoPossibleMove();
-    // Resolves the end of the player's swap into a spent move or a swap back.
-    void ResolveSwap();
+    // Resolves the end of the player's swap into a spent move (true: the state changed) or a
+    // swap back.
+    bool ResolveSwap();
     void ShowHint();
     // In automatic play, swaps the hint's move block the way a drag would.
     void PlayHintedMove();
 
     std::vector<platform::Ref<platform::GameObject>> _hintParticles;  // kept across frames: handles
-    bool exited_ = false;
 };
 
 }  // namespace LogicStates

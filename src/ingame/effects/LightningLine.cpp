@@ -25,14 +25,7 @@ void LightningLine::RendererSetting(platform::Transform& start, platform::Transf
 }
 
 void LightningLine::Update() {
-    if (platform::LineRenderer* line = mLineRenderer.Get()) {
-        std::vector<platform::GradientColorKey> colorKeys = line->colorGradient.colorKeys();
-        for (platform::GradientColorKey& key : colorKeys) {
-            key.time -= kGradientScroll;
-            if (key.time < 0.f) key.time += 1.f;
-        }
-        line->colorGradient.SetKeys(std::move(colorKeys), line->colorGradient.alphaKeys());
-    }
+    if (platform::LineRenderer* line = mLineRenderer.Get()) line->colorGradient.ScrollColorKeys(kGradientScroll);
     ReadPositions();
 }
 

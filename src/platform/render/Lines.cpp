@@ -16,6 +16,17 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
     std::stable_sort(alphaKeys_.begin(), alphaKeys_.end(), [](auto& a, auto& b) { return a.time < b.time; });
 }
 
+void Gradient::ScrollColorKeys(float amount) {
+    for (GradientColorKey& key : colorKeys_) {
+        key.time -= amount;
+        if (key.time < 0.f) key.time += 1.f;
+    }
+    // Insertion sort: stable like SetKeys' sort, with no buffer.
+    for (std::size_t i = 1; i < colorKeys_.size(); ++i)
+        for (std::size_t j = i; j > 0 && colorKeys_[j].time < colorKeys_[j - 1].time; --j)
+            std::swap(colorKeys_[j], colorKeys_[j - 1]);
+}
+
 namespace {
 // Piecewise-linear blend over keys in time order; get(key) gives the value, mix blends two.
 template <class Key, class Get, class Mix>

@@ -25,6 +25,9 @@ public:
 
     // Keys are kept in time order.
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
+    // Moves every colour key back by the amount, wrapped into [0, 1), and puts them in time order
+    // again as SetKeys would; in place, since a scrolling line does it every frame.
+    void ScrollColorKeys(float amount);
     const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
     const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
     Color Evaluate(float time) const;

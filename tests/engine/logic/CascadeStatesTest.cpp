@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <set>
 #include <utility>
 
@@ -96,7 +94,7 @@ TEST_F(CascadeStatesTest, AReadyMatchPopsDropsAndRefillsUntilTheBoardSettlesAfte
     // As after a spent move: this move's obstacle phase is still due.
     LogicStates::ObstacleLogic::ObstacleActive = false;
 
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
+    Logic()->ChangeLogicState<LogicStates::PopLogic>();
     ASSERT_TRUE(Settle());
 
     ASSERT_GE(trace.size(), 8u);
@@ -127,7 +125,7 @@ TEST_P(RaisedCounterTest, KeepsTheSettledBoardCyclingShortOfTheObstacleState) {
     SettledBoard();
     counter.Raise();
 
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
+    Logic()->ChangeLogicState<LogicStates::PopLogic>();
     runner.RunFrames(30);
 
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "OBSTACLE"), 0);
@@ -143,9 +141,14 @@ INSTANTIATE_TEST_SUITE_P(Counters, RaisedCounterTest,
                          ::testing::Values(&AnimationManager::AnimCount, &AnimationManager::RainbowCount),
                          [](const auto& info) { return std::string(info.param->Name()); });
 
+template <class State>
+void EnterState(LogicManager& logic) {
+    logic.ChangeLogicState<State>();
+}
+
 struct SkipCase {
     const char* name;
-    std::function<std::unique_ptr<LogicState>()> make;
+    void (*enter)(LogicManager&);
     int frames;  // frames until the skip test has run (0: in Enter)
 };
 
@@ -163,7 +166,7 @@ TEST_P(SkipTest, AfterTheCeremonyWasSkippedTheStateGoesStraightToWaitingWithoutT
     LogicStates::ObstacleLogic::ObstacleActive = false;
     StageManager::GetInstance()->IsSkipOn = true;
 
-    Logic()->ChangeLogicState(GetParam().make());
+    GetParam().enter(*Logic());
     runner.RunFrames(GetParam().frames);
 
     EXPECT_EQ(State(), "WAITUSERINPUT");
@@ -171,13 +174,12 @@ TEST_P(SkipTest, AfterTheCeremonyWasSkippedTheStateGoesStraightToWaitingWithoutT
 }
 
 FB_PRINT_CASES_BY(SkipCase, name)
-INSTANTIATE_TEST_SUITE_P(
-    States, SkipTest,
-    ::testing::Values(SkipCase{"Pop", [] { return std::make_unique<LogicStates::PopLogic>(); }, 0},
-                      SkipCase{"Drop", [] { return std::make_unique<LogicStates::DropLogic>(); }, 0},
-                      SkipCase{"ItemCreate", [] { return std::make_unique<LogicStates::ItemCreateLogic>(); }, 1},
-                      SkipCase{"ObstacleUpdate", [] { return std::make_unique<LogicStates::ObstacleLogic>(); }, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, SkipTest,
+                         ::testing::Values(SkipCase{"Pop", &EnterState<LogicStates::PopLogic>, 0},
+                                           SkipCase{"Drop", &EnterState<LogicStates::DropLogic>, 0},
+                                           SkipCase{"ItemCreate", &EnterState<LogicStates::ItemCreateLogic>, 1},
+                                           SkipCase{"ObstacleUpdate", &EnterState<LogicStates::ObstacleLogic>, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RefillCase {
     const char* name;
@@ -197,7 +199,7 @@ TEST_P(RefillTest, TheDropStateRefillsOnlyOnceItsUpdatesAddUpToMoreThanTheCreati
     top->Clear();
     LogicStates::DropLogic::createTime = c.createTimeBefore;
 
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::DropLogic>());
+    Logic()->ChangeLogicState<LogicStates::DropLogic>();
     runner.RunFrame();  // the drop state's one update, then the pop state
 
     EXPECT_EQ(State(), "POP");
@@ -221,7 +223,7 @@ TEST_F(CascadeStatesTest, EnteringTheWaitingStateSnapsEveryBlockOntoItsCellAndCl
     block->transform().SetPosition(cell->GetPosition() + platform::Vector3{0.3f, 0.2f, 0.f});
     cell->IsDamagedThisTurn = true;
 
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    Logic()->ChangeLogicState<LogicStates::WaitUserInputLogic>();
 
     EXPECT_EQ(block->transform().position(), cell->GetPosition());
     EXPECT_FALSE(cell->IsDamagedThisTurn);
@@ -232,7 +234,7 @@ TEST_F(CascadeStatesTest, LeavingItemCreationForgetsTheSwappedPair) {
     Blocks()->InputSwapBlock(Tiles()->GetTileOrNull({1, 2})->NormalBlock(),
                              Tiles()->GetTileOrNull({2, 2})->NormalBlock());
 
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::ItemCreateLogic>());
+    Logic()->ChangeLogicState<LogicStates::ItemCreateLogic>();
     runner.RunFrame();  // no block moves: on to the drop state
 
     EXPECT_EQ(State(), "DROP");
@@ -243,7 +245,7 @@ TEST_F(CascadeStatesTest, LeavingItemCreationForgetsTheSwappedPair) {
 TEST_F(CascadeStatesTest, LeavingThePopStateClearsThePhaseMarks) {
     SettledBoard();
     GameTile* cell = Tiles()->GetTileOrNull({3, 2});
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
+    Logic()->ChangeLogicState<LogicStates::PopLogic>();
     cell->IsDamagedThisTurn = true;
     cell->IsBombActive = true;
     cell->NormalBlock()->IsBombed = true;

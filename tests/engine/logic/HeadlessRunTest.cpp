@@ -90,7 +90,7 @@ TEST_F(HeadlessRunTest, TheWatchdogStopsACascadeThatNeverComesToRestAndNamesTheC
     LoadNumberedStage(kStageOne, 7);
     ASSERT_TRUE(Settle());
     AnimationManager::RainbowCount.Raise();  // a lightning whose end never comes
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
+    Logic()->ChangeLogicState<LogicStates::PopLogic>();
 
     const HeadlessOutcome outcome = RunHeadless(runner, 6000, true, {.idleSeconds = 2.0, .turnSeconds = 5.0});
 
@@ -136,7 +136,7 @@ TEST_F(HeadlessRunTest, AutomaticPlayRestingInTheWaitingStateWithoutAResultIsASt
 TEST_F(HeadlessRunTest, ARunThatMustSettleAndDoesNotReportsWhereItStands) {
     LoadNumberedStage(kStageOne, 7);
     runner.RunFrame();
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
+    Logic()->ChangeLogicState<LogicStates::PopLogic>();
     AnimationManager::AnimCount.Raise();
 
     const HeadlessOutcome outcome = RunHeadless(runner, 30, true);

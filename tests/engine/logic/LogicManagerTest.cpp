@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-
 #include "common/AnimationManager.h"
 #include "engine/logic/LogicManager.h"
 #include "engine/logic/LogicStates.h"
@@ -16,6 +13,7 @@ namespace {
 class CountingState : public LogicState {
 public:
     explicit CountingState(int& updates) : updates_(updates) {}
+    void Restart() override { STATE_NAME.reset(); }
     void Enter() override { STATE_NAME = "COUNTING"; }
     void Update() override { ++updates_; }
     void Exit() override {}
@@ -57,7 +55,8 @@ TEST_F(LogicManagerTest, InitPutsTheTurnsProcessWideValuesAtRestAndEntersMapSett
 
 TEST_F(LogicManagerTest, NullStateLeavesTheCurrentStateRunning) {
     int updates = 0;
-    logic->ChangeLogicState(std::make_unique<CountingState>(updates));
+    CountingState counting(updates);
+    logic->ChangeLogicState(&counting);
 
     logic->ChangeLogicState(nullptr);
     runner.RunFrame();
@@ -68,7 +67,8 @@ TEST_F(LogicManagerTest, NullStateLeavesTheCurrentStateRunning) {
 
 TEST_F(LogicManagerTest, WithoutADebugLabelEachFrameOnlyAdvancesTheStateOnce) {
     int updates = 0;
-    logic->ChangeLogicState(std::make_unique<CountingState>(updates));
+    CountingState counting(updates);
+    logic->ChangeLogicState(&counting);
 
     runner.RunFrames(3);
 
@@ -82,7 +82,8 @@ TEST_F(LogicManagerTest, DebugLabelShowsTheCurrentStateNameEveryFrame) {
     EXPECT_EQ(label->text, "");
 
     int updates = 0;
-    logic->ChangeLogicState(std::make_unique<CountingState>(updates));
+    CountingState counting(updates);
+    logic->ChangeLogicState(&counting);
     runner.RunFrame();
 
     EXPECT_EQ(label->text, "COUNTING");
@@ -98,30 +99,30 @@ TEST_F(LogicManagerTest, ClearExitsTheStateLeavesNoneAndResetsTheObstacleFlag) {
     EXPECT_TRUE(LogicStates::ObstacleLogic::ObstacleActive);
 }
 
-struct NamedState {
-    std::function<std::unique_ptr<LogicState>()> make;
-    const char* name;
-};
+// Entered again, a state starts its visit afresh.
+template <class State>
+void ExpectNamesItself(const char* name) {
+    State state;
+    EXPECT_FALSE(state.GetStateName().has_value()) << name;
+    StateMachine machine;
+    machine.ChangeState(&state);
+    EXPECT_EQ(machine.GetStateName(), name);
+    state.StateTime = 5.f;
+    machine.ChangeState(&state);
+    EXPECT_EQ(machine.GetStateName(), name);
+    EXPECT_EQ(state.StateTime, 0.f) << name;
+}
 
 TEST(LogicStatesTest, EveryTurnStateNamesItselfWhenEntered) {
-    const NamedState states[] = {
-        {[] { return std::make_unique<LogicStates::MapSettingLogic>(); }, "MAPSETTING"},
-        {[] { return std::make_unique<LogicStates::PopLogic>(); }, "POP"},
-        {[] { return std::make_unique<LogicStates::ItemCreateLogic>(); }, "ITEM_CREATE"},
-        {[] { return std::make_unique<LogicStates::DropLogic>(); }, "DROP"},
-        {[] { return std::make_unique<LogicStates::ObstacleLogic>(); }, "OBSTACLE"},
-        {[] { return std::make_unique<LogicStates::WaitUserInputLogic>(); }, "WAITUSERINPUT"},
-        {[] { return std::make_unique<LogicStates::CombineBombLogic>(); }, "COMBINE"},
-        {[] { return std::make_unique<LogicStates::VictoryLogic>(); }, "VICTORY_BOMB"},
-        {[] { return std::make_unique<LogicStates::BonusBombLogic>(); }, "BONUS_BOMB"},
-    };
-    for (const NamedState& entry : states) {
-        std::unique_ptr<LogicState> state = entry.make();
-        EXPECT_FALSE(state->GetStateName().has_value()) << entry.name;
-        StateMachine machine;
-        machine.ChangeState(std::move(state));
-        EXPECT_EQ(machine.GetStateName(), entry.name);
-    }
+    ExpectNamesItself<LogicStates::MapSettingLogic>("MAPSETTING");
+    ExpectNamesItself<LogicStates::PopLogic>("POP");
+    ExpectNamesItself<LogicStates::ItemCreateLogic>("ITEM_CREATE");
+    ExpectNamesItself<LogicStates::DropLogic>("DROP");
+    ExpectNamesItself<LogicStates::ObstacleLogic>("OBSTACLE");
+    ExpectNamesItself<LogicStates::WaitUserInputLogic>("WAITUSERINPUT");
+    ExpectNamesItself<LogicStates::CombineBombLogic>("COMBINE");
+    ExpectNamesItself<LogicStates::VictoryLogic>("VICTORY_BOMB");
+    ExpectNamesItself<LogicStates::BonusBombLogic>("BONUS_BOMB");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,11 @@ namespace {
 class ProbeState : public LogicState {
 public:
     ProbeState(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
-    ~ProbeState() override { journal_.push_back(name_ + ".~"); }
 
+    void Restart() override {
+        STATE_NAME.reset();
+        StateTime = 0.f;
+    }
     void Enter() override {
         STATE_NAME = name_;
         journal_.push_back(name_ + ".Enter");
@@ -39,9 +41,8 @@ private:
 
 class StateMachineTest : public ::testing::Test {
 protected:
-    std::unique_ptr<ProbeState> Make(const std::string& name) { return std::make_unique<ProbeState>(name, journal); }
-
     std::vector<std::string> journal;
+    ProbeState a{"A", journal}, b{"B", journal}, c{"C", journal};
     StateMachine machine;
 };
 
@@ -55,10 +56,10 @@ TEST_F(StateMachineTest, NameIsEmptyBeforeTheFirstStateAndDiffersFromWaitUserInp
 }
 
 TEST_F(StateMachineTest, ChangeExitsTheOldStateThenEntersTheNewOne) {
-    machine.Init(Make("A"));
-    machine.ChangeState(Make("B"));
+    machine.Init(&a);
+    machine.ChangeState(&b);
 
-    EXPECT_EQ(journal, (Journal{"A.Enter", "A.Exit", "B.Enter", "A.~"}));
+    EXPECT_EQ(journal, (Journal{"A.Enter", "A.Exit", "B.Enter"}));
     EXPECT_EQ(machine.GetStateName(), "B");
 }
 
@@ -66,72 +67,91 @@ TEST_F(StateMachineTest, NullStateIsIgnoredByInitAndChange) {
     machine.Init(nullptr);
     EXPECT_EQ(machine.GetCurrentState(), nullptr);
 
-    machine.Init(Make("A"));
+    machine.Init(&a);
     machine.ChangeState(nullptr);
 
     EXPECT_EQ(journal, (Journal{"A.Enter"}));
     EXPECT_EQ(machine.GetStateName(), "A");
 }
 
-TEST_F(StateMachineTest, StateChangedInsideItsOwnEnterEndsNotCurrentAndStaysAliveUntilTheOuterCallReturns) {
-    auto a = Make("A");
-    a->onEnter = [&](ProbeState& self) {
-        machine.ChangeState(Make("B"));
+TEST_F(StateMachineTest, StateChangedInsideItsOwnEnterEndsNotCurrent) {
+    a.onEnter = [&](ProbeState& self) {
+        machine.ChangeState(&b);
         EXPECT_NE(machine.GetCurrentState(), &self);
-        self.StateTime = 1.f;  // the rest of Enter may still touch its own object
     };
 
-    machine.Init(std::move(a));
+    machine.Init(&a);
 
-    EXPECT_EQ(journal, (Journal{"A.Enter", "A.Exit", "B.Enter", "A.Enter returns", "A.~"}));
+    EXPECT_EQ(journal, (Journal{"A.Enter", "A.Exit", "B.Enter", "A.Enter returns"}));
     EXPECT_EQ(machine.GetStateName(), "B");
 }
 
-TEST_F(StateMachineTest, StateChangedInsideUpdateStaysAliveUntilUpdateReturns) {
-    auto a = Make("A");
-    a->onUpdate = [&](ProbeState&) { machine.ChangeState(Make("B")); };
-    machine.Init(std::move(a));
+TEST_F(StateMachineTest, StateChangedInsideUpdateEndsNotCurrent) {
+    a.onUpdate = [&](ProbeState&) { machine.ChangeState(&b); };
+    machine.Init(&a);
 
     machine.Update();
 
-    EXPECT_EQ(journal, (Journal{"A.Enter", "A.Update", "A.Exit", "B.Enter", "A.Update returns", "A.~"}));
+    EXPECT_EQ(journal, (Journal{"A.Enter", "A.Update", "A.Exit", "B.Enter", "A.Update returns"}));
     EXPECT_EQ(machine.GetStateName(), "B");
 }
 
-TEST_F(StateMachineTest, ChainOfChangesFromInsideEnterEndsInTheLastStateAndFreesTheOthersAtTheEnd) {
-    auto a = Make("A");
-    a->onEnter = [&](ProbeState&) {
-        auto b = Make("B");
-        b->onEnter = [&](ProbeState&) { machine.ChangeState(Make("C")); };
-        machine.ChangeState(std::move(b));
-    };
+TEST_F(StateMachineTest, ChainOfChangesFromInsideEnterEndsInTheLastState) {
+    a.onEnter = [&](ProbeState&) { machine.ChangeState(&b); };
+    b.onEnter = [&](ProbeState&) { machine.ChangeState(&c); };
 
-    machine.Init(std::move(a));
+    machine.Init(&a);
 
-    EXPECT_EQ(journal, (Journal{"A.Enter", "A.Exit", "B.Enter", "B.Exit", "C.Enter", "B.Enter returns",
-                                "A.Enter returns", "A.~", "B.~"}));
+    EXPECT_EQ(journal,
+              (Journal{"A.Enter", "A.Exit", "B.Enter", "B.Exit", "C.Enter", "B.Enter returns", "A.Enter returns"}));
     EXPECT_EQ(machine.GetStateName(), "C");
 }
 
+// A state that goes to its own kind is the same object: it exits, restarts and enters again.
+TEST_F(StateMachineTest, ChangingToTheCurrentStateExitsRestartsAndEntersItAgain) {
+    machine.Init(&a);
+    a.StateTime = 2.f;
+
+    machine.ChangeState(&a);
+
+    EXPECT_EQ(journal, (Journal{"A.Enter", "A.Exit", "A.Enter"}));
+    EXPECT_EQ(a.StateTime, 0.f);
+    EXPECT_EQ(machine.GetCurrentState(), &a);
+}
+
+TEST_F(StateMachineTest, ListenerSeesEveryStateEnteredInOrderOnceTheOuterCallReturns) {
+    std::vector<std::string> seen;
+    machine.SetEnterListener([&](const LogicState& state) { seen.push_back(state.GetStateName().value_or("")); });
+    a.onEnter = [&](ProbeState&) {
+        machine.ChangeState(&b);
+        EXPECT_TRUE(seen.empty());
+    };
+
+    machine.Init(&a);
+    machine.ChangeState(&c);
+
+    EXPECT_EQ(seen, (Journal{"A", "B", "C"}));
+}
+
 TEST_F(StateMachineTest, ClearExitsTheCurrentStateAndLeavesNone) {
-    machine.Init(Make("A"));
+    machine.Init(&a);
 
     machine.Clear();
 
-    EXPECT_EQ(journal, (Journal{"A.Enter", "A.Exit", "A.~"}));
+    EXPECT_EQ(journal, (Journal{"A.Enter", "A.Exit"}));
     EXPECT_EQ(machine.GetCurrentState(), nullptr);
     EXPECT_FALSE(machine.GetStateName().has_value());
     machine.Clear();  // nothing left to exit
-    EXPECT_EQ(journal.size(), 3u);
+    EXPECT_EQ(journal.size(), 2u);
 }
 
 TEST_F(StateMachineTest, SettingTheCurrentStateDirectlyRunsNeitherExitNorEnter) {
-    machine.Init(Make("A"));
+    machine.Init(&a);
 
-    machine.Set_CurrentState(Make("B"));
+    machine.Set_CurrentState(&b);
 
-    EXPECT_EQ(journal, (Journal{"A.Enter", "A.~"}));
-    ASSERT_NE(machine.GetCurrentState(), nullptr);
+    EXPECT_EQ(journal, (Journal{"A.Enter"}));
+    EXPECT_EQ(machine.GetCurrentState(), &b);
     EXPECT_FALSE(machine.GetStateName().has_value());  // B never entered, so never named itself
 }
 

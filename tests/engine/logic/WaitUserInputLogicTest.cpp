@@ -98,7 +98,7 @@ TEST_F(WaitUserInputLogicTest, ASwapThatMakesAMatchSpendsOneMoveAndGoesToThePopS
 // The hint restarts the idle clock each time it shows: first past 3 s, then every 3 s.
 TEST_F(WaitUserInputLogicTest, TheHintShowsOnceMoreThanThreeSecondsPassAndThenEveryThreeSeconds) {
     SettledBoard();
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    Logic()->ChangeLogicState<LogicStates::WaitUserInputLogic>();
     ASSERT_NE(Waiting(), nullptr);
     ASSERT_TRUE(Waiting()->hintInfo.has_value()) << "the dealt board has no possible move";
     trace.clear();
@@ -123,7 +123,7 @@ TEST_F(WaitUserInputLogicTest, TheHintShowsOnceMoreThanThreeSecondsPassAndThenEv
 
 TEST_F(WaitUserInputLogicTest, TheHintOutlineIsDrawnOnlyAtTheFirstShowingAndRemovedOnExit) {
     SettledBoard();
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    Logic()->ChangeLogicState<LogicStates::WaitUserInputLogic>();
     ASSERT_TRUE(Waiting()->hintInfo.has_value());
 
     runner.RunFrames(200);
@@ -134,7 +134,7 @@ TEST_F(WaitUserInputLogicTest, TheHintOutlineIsDrawnOnlyAtTheFirstShowingAndRemo
 
     // The state is gone once it is left; its pieces must have gone back with it.
     const std::vector<platform::Ref<platform::GameObject>> drawn = Waiting()->HintParticles();
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
+    Logic()->ChangeLogicState<LogicStates::PopLogic>();
     EXPECT_FALSE(Blocks()->IsSwapAble());
     for (const auto& piece : drawn) EXPECT_TRUE(!piece || piece->IsMarkedForDestroy());
     runner.RunFrames(1);
@@ -147,7 +147,7 @@ TEST_F(WaitUserInputLogicTest, WithNoMoveLeftAndAPossibleMoveTheComboStaysOpenAn
     StageManager::GetInstance()->ComboCount = 4;
     Blocks()->SetIsSwapAble(false);
 
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    Logic()->ChangeLogicState<LogicStates::WaitUserInputLogic>();
 
     ASSERT_TRUE(Waiting()->hintInfo.has_value());
     EXPECT_TRUE(Waiting()->isFailWait);
@@ -178,7 +178,7 @@ TEST_F(WaitUserInputLogicTest, SwappingTwoLineBombsSpendsAMoveAndCombinesBeforeI
 TEST_F(WaitUserInputLogicTest, TheCombinationWaitsForTheAnimationCounterBeforeItemCreation) {
     SettledBoard();
     AnimationManager::AnimCount.Raise();
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::CombineBombLogic>());
+    Logic()->ChangeLogicState<LogicStates::CombineBombLogic>();
     runner.RunFrames(30);
     EXPECT_EQ(State(), "COMBINE");
 
@@ -196,12 +196,12 @@ TEST_F(WaitUserInputLogicTest, AClearedStageGoesThroughVictoryAndBonusToAResting
     for (const auto& mission : stage->preMissions) mission->count = 0;
     StageManager::CollectAnimCount = 0;
 
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    Logic()->ChangeLogicState<LogicStates::WaitUserInputLogic>();
     ASSERT_EQ(State(), "VICTORY_BOMB");
     EXPECT_TRUE(stage->VictoryLogicShow);
     EXPECT_FALSE(Blocks()->IsSwapAble());
 
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    Logic()->ChangeLogicState<LogicStates::WaitUserInputLogic>();
     EXPECT_EQ(State(), "BONUS_BOMB");
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(stage->VictoryPopupShow);
@@ -212,7 +212,7 @@ TEST_F(WaitUserInputLogicTest, AClearedStageGoesThroughVictoryAndBonusToAResting
 
     const std::size_t entries = trace.size();
     runner.RunFrames(30);
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    Logic()->ChangeLogicState<LogicStates::WaitUserInputLogic>();
     EXPECT_EQ(trace.size(), entries + 1);
     EXPECT_EQ(State(), "WAITUSERINPUT");
 }
@@ -223,7 +223,7 @@ TEST_F(WaitUserInputLogicTest, AfterASkippedCeremonyTheWaitingStateMarksTheClear
     stage->IsSkipOn = true;
     Blocks()->SetIsSwapAble(false);
 
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    Logic()->ChangeLogicState<LogicStates::WaitUserInputLogic>();
     runner.RunFrames(60 * 8);
 
     EXPECT_TRUE(stage->GameClear);
@@ -258,7 +258,7 @@ TEST_F(WaitUserInputLogicTest, AutomaticPlayOnABoardWithoutAPossibleMoveEndsTheT
     AutoModeScope autoMode;
     platform::Log::SetQuiet(true);
 
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    Logic()->ChangeLogicState<LogicStates::WaitUserInputLogic>();
     runner.RunFrames(60);
 
     EXPECT_FALSE(Waiting()->hintInfo.has_value());
@@ -281,7 +281,7 @@ TEST_F(WaitUserInputLogicTest, AutomaticPlayWhoseLastMoveLeftNoMoveEndsTheTryAsA
     AutoModeScope autoMode;
     platform::Log::SetQuiet(true);
 
-    Logic()->ChangeLogicState(std::make_unique<LogicStates::WaitUserInputLogic>());
+    Logic()->ChangeLogicState<LogicStates::WaitUserInputLogic>();
     ASSERT_TRUE(runner.RunUntil([] { return !Tiles()->ShuffleOn; }, 600)) << "the shuffle never ended";
     runner.RunFrames(2);
 

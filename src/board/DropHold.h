@@ -1,0 +1,39 @@
+#pragma once
+// What a cell's blocks say about drops, read in one pass: the cell's own drop answers
+// (GameTile::IsDropAble, IsDroppedAble) and the board's flat drop passes both build on it. Inline,
+// since the drop checks ask it for every cell many times a frame.
+#include "board/GameBlock.h"
+#include "board/GameTile.h"
+
+struct DropHold {
+    GameBlock* normal = nullptr;  // the first NORMAL block
+    GameBlock* cover = nullptr;   // the last TOP block
+    bool everyLetsGo = true;      // no block holds the others (AnotherDrop)
+    bool normalsFall = true;      // no NORMAL block is fixed (Drop)
+    bool normalsLeave = true;     // every NORMAL block is marked to leave (IsDropped)
+    // The block part of IsDropAble: a NORMAL block is there and free to leave.
+    bool Releases() const { return normal && everyLetsGo && normalsFall; }
+};
+
+inline DropHold ReadDropHold(const GameTile& cell) {
+    DropHold hold;
+    for (const auto& ref : cell.Blocks()) {
+        GameBlock* b = ref.Get();
+        if (!b) continue;
+        const BlockProperty& property = b->Property();
+        if (!property.moveProperty.AnotherDrop) hold.everyLetsGo = false;
+        if (property.depth == EDepth::NORMAL) {
+            if (!property.moveProperty.Drop) hold.normalsFall = false;
+            if (!b->IsDropped) hold.normalsLeave = false;
+            if (!hold.normal) hold.normal = b;
+        } else if (property.depth == EDepth::TOP) {
+            hold.cover = b;
+        }
+    }
+    return hold;
+}
+
+// The block-free part of IsDroppedAble: a cell of the kind may take a falling block.
+inline bool KindTakesFallingBlocks(ETileKind kind) {
+    return kind != ETileKind::VOID && kind != ETileKind::START && kind != ETileKind::LADDER;
+}
