@@ -43,7 +43,10 @@ public:
     void StartMove(const platform::Sprite& sprite, int amount, platform::Vector3 start, float sizeFactor);
     platform::Routine MoveAnimation(platform::Vector3 start);
     platform::Routine DelayClose(float seconds);
-    void ItemClose(float seconds) { StartRoutine(DelayClose(seconds)); }
+    // An item that is not shown has nothing to close.
+    void ItemClose(float seconds) {
+        if (gameObject().activeInHierarchy()) StartRoutine(DelayClose(seconds));
+    }
     // Animation events.
     void CoinCreate();
     void EndAnim();
