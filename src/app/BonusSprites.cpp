@@ -60,9 +60,13 @@ bool PaintBonusSprite(const std::string& name, Picture& image) {
         Paint::FillRoundedRect(image, {s * 0.05f, s * 0.05f}, {w - s * 0.05f, h - s * 0.05f}, s * 0.1f,
                                {0.32f, 0.24f, 0.55f, 1.f});
     } else if (name == "Bonus_Today") {
-        Paint::FillRoundedRect(image, {0.f, 0.f}, {w, h}, s * 0.16f, {1.f, 0.9f, 0.4f, 0.9f});
-        Paint::FillRoundedRect(image, {s * 0.06f, s * 0.06f}, {w - s * 0.06f, h - s * 0.06f}, s * 0.12f,
-                               {0.f, 0.f, 0.f, 0.f});
+        // A glowing frame round today's cover.
+        const Color glow{1.f, 0.9f, 0.4f, 0.95f};
+        const float b = std::max(3.f, s * 0.05f);
+        Paint::FillRoundedRect(image, {0.f, 0.f}, {w, b}, b * 0.5f, glow);
+        Paint::FillRoundedRect(image, {0.f, h - b}, {w, h}, b * 0.5f, glow);
+        Paint::FillRoundedRect(image, {0.f, 0.f}, {b, h}, b * 0.5f, glow);
+        Paint::FillRoundedRect(image, {w - b, 0.f}, {w, h}, b * 0.5f, glow);
     } else if (name == "Bonus_Check") {
         Paint::FillCircle(image, c, s * 0.46f, {0.20f, 0.70f, 0.30f, 1.f});
         Paint::StrokeLine(image, {c.x - s * 0.22f, c.y}, {c.x - s * 0.05f, c.y + s * 0.18f}, s * 0.12f, kWhite);

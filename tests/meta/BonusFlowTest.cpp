@@ -52,9 +52,9 @@ TEST_F(BonusFlow, TheFirstDaysBonusOpensAfterTheIntroAndIsCollectedWithThePointe
 
 TEST_F(BonusFlow, TheRouletteOpensFromTheMapsBarAndTheBackKeyClosesIt) {
     ReachMap();
-    GameObject* button = GameObject::Find("RouletteButton");
+    GameObject* button = GameObject::Find("RouletteOn");
     ASSERT_NE(button, nullptr);
-    Tap(*button->FindChild("Enabled"));
+    Tap(*button);
     GameObject* popup = GameObject::Find(templates::kRouletteTemplate);
     ASSERT_NE(popup, nullptr);
     RunUntil([] { return false; }, 40);

@@ -168,7 +168,7 @@ void BuildWeeklyBonus(GameObject& root) {
     ui::AddImage(*panel, "Popup_WeeklyBonus");
     ui::AddText(*ui::Rect("Title", panel, {0.5f, 1.f}, {0.f, -90.f}, {900.f, 110.f}), "Weekly Bonus", 76);
     ui::AddText(*ui::Rect("Hint", panel, {0.5f, 1.f}, {0.f, -175.f}, {900.f, 60.f}),
-                "Play every day: a missed day starts the week again", 36);
+                "Come back daily: a missed day starts the week again", 32);
 
     // Days 1 to 4 on the first row, 5 and 6 and the big last day on the second.
     constexpr float kCoverW = 200.f, kCoverH = 250.f;
@@ -440,10 +440,10 @@ struct TimedButton {
     platform::Text* time;
 };
 
-TimedButton Timed(GameObject* slot, const std::string& sprite, const std::string& label) {
+TimedButton Timed(GameObject* slot, const std::string& name, const std::string& sprite, const std::string& label) {
     TimedButton b;
-    b.enabled = IconButton(slot, "Enabled", sprite, label);
-    b.disabled = ui::Stretch("Disabled", slot);
+    b.enabled = IconButton(slot, name + "On", sprite, label);
+    b.disabled = ui::Stretch(name + "Off", slot);
     ui::AddImage(*b.disabled, "Bonus_Disabled");
     b.time = ui::AddText(*ui::Rect("Time", b.disabled, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 60.f}), "", 44);
     b.disabled->SetActive(false);
@@ -475,7 +475,7 @@ void BuildBonusBar(GameObject* parent, PopupManager* hub) {
 
     GameObject* wheel = BarSlot("RouletteButton", bar, 1);
     auto* roulette = wheel->AddComponent<RouletteStatus>();
-    const TimedButton rouletteLooks = Timed(wheel, "Bonus_Roulette", "Roulette");
+    const TimedButton rouletteLooks = Timed(wheel, "Roulette", "Bonus_Roulette", "Roulette");
     Bind(rouletteLooks.enabled, roulette, &RouletteStatus::OnClickButton);
     roulette->enableRewardButton = &rouletteLooks.enabled->gameObject();
     roulette->disableRewardButton = rouletteLooks.disabled;
@@ -484,7 +484,7 @@ void BuildBonusBar(GameObject* parent, PopupManager* hub) {
 
     GameObject* coins = BarSlot("AdCoinButton", bar, 2);
     auto* reward = coins->AddComponent<WorldMapReward>();
-    const TimedButton coinLooks = Timed(coins, "Bonus_FreeCoins", "Free coins");
+    const TimedButton coinLooks = Timed(coins, "AdCoin", "Bonus_FreeCoins", "Free coins");
     Bind(coinLooks.enabled, reward, &WorldMapReward::ShowAd);
     reward->enableRewardButton = &coinLooks.enabled->gameObject();
     reward->disableRewardButton = coinLooks.disabled;
