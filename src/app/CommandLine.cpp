@@ -80,6 +80,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             }
             cl.windowWidth = *w;
             cl.windowHeight = *h;
+        } else if (arg == "--press") {
+            const std::string* text = value();
+            const std::size_t at = text ? text->rfind('@') : std::string::npos;
+            auto frame = at != std::string::npos && at > 0
+                             ? ParseWhole<int>(text->substr(at + 1), 1, std::numeric_limits<int>::max())
+                             : std::nullopt;
+            if (!frame) {
+                cl.error = "--press needs an object's name and a frame from 1 as NAME@FRAME, such as Play@60" +
+                           (text ? ", not '" + *text + "'" : "");
+                return cl;
+            }
+            cl.presses.push_back({text->substr(0, at), *frame});
         } else if (arg == "--screenshot") {
             const std::string* text = value();
             if (!text || !EndsWithPng(*text)) {
@@ -98,6 +110,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         cl.error = "--window sets the window's size; it cannot be used with --headless";
     else if (cl.untilSettled && !cl.headless)
         cl.error = "--until-settled works only with --headless";
+    else if (!cl.presses.empty() && cl.screenshot.empty())
+        cl.error = "--press works only with --screenshot";
     return cl;
 }
 
@@ -110,6 +124,7 @@ std::uint32_t GameSeed(const CommandLine& cl) {
 std::string UsageText() {
     return "usage: fizzlebramble [--stage N] [--seed S] [--window WxH]\n"
            "       fizzlebramble --screenshot FILE.png [--frames N] [--stage N] [--seed S] [--window WxH]\n"
+           "                     [--press NAME@FRAME ...]\n"
            "       fizzlebramble --headless [--frames N] [--seed S] [--stage N] [--until-settled]\n"
            "       fizzlebramble --help\n"
            "\n"
@@ -119,6 +134,9 @@ std::string UsageText() {
            "  --screenshot FILE.png\n"
            "               run N frames on the simulated clock, save the window's picture and quit;\n"
            "               needs no display\n"
+           "  --press NAME@FRAME\n"
+           "               in a screenshot run, press the shown object of that name with the pointer\n"
+           "               just before that frame (repeatable), e.g. --press Play@60 opens the map\n"
            "  --window WxH the window's size in pixels, such as 1080x1920 (also the screenshot's size)\n"
            "  --headless   run the game scene without a window, on the simulated clock\n"
            "  --frames N   number of frames to run headless or before the screenshot (default 600)\n"

@@ -19,6 +19,14 @@ struct CommandLine {
     std::optional<int> stage;
     // Run frames on the simulated clock, save the window's picture to this PNG file and quit.
     std::string screenshot;
+    // Presses of a screenshot run: the shown UI object of that name is pressed with the pointer
+    // just before the given frame ("--press NAME@FRAME", repeatable).
+    struct Press {
+        std::string name;
+        int frame = 0;
+        bool operator==(const Press&) const = default;
+    };
+    std::vector<Press> presses;
     // The window's size in pixels ("--window WxH"); 0 lets the game choose.
     int windowWidth = 0;
     int windowHeight = 0;

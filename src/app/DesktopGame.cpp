@@ -8,6 +8,9 @@
 #include "app/scenes/Scenes.h"
 #include "board/StageManager.h"
 #include "platform/device/Screen.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/loop/Runner.h"
 #include "platform/random/Random.h"
 #include "platform/sdl/DesktopWindow.h"
@@ -25,6 +28,19 @@ struct RestoreGlobals {
         StageManager::StageNumber = stage;
     }
 };
+
+// Presses a shown UI object where it is drawn, as the pointer would; false when none is shown.
+bool PressObject(const std::string& name) {
+    const platform::GameObject* object = platform::GameObject::Find(name);
+    const platform::Canvas* canvas = object ? platform::Canvas::Of(*object) : nullptr;
+    if (!canvas) return false;
+    const float scale = canvas->rootCanvas()->ScaleFactor(platform::Screen::Size());
+    const platform::Vector2 at =
+        platform::PlaceInCanvas(*object, platform::CanvasSizeOf(*object)).rect.center() * scale;
+    platform::Input::PointerDown(at);
+    platform::Input::PointerUp(at);
+    return true;
+}
 
 // Plays the stage until the window closes, or runs the screenshot's frames; false when the scene
 // could not load or the picture could not be written.
@@ -44,7 +60,12 @@ bool Play(const DesktopRun& run, platform::sdl::DesktopWindow& window, std::ostr
         window.RunUntilQuit(runner);
         return true;
     }
-    runner.RunFrames(run.frames);
+    for (int frame = 1; frame <= run.frames; ++frame) {
+        for (const CommandLine::Press& press : run.presses)
+            if (press.frame == frame && !PressObject(press.name))
+                err << "fizzlebramble: nothing named '" << press.name << "' is shown at frame " << frame << "\n";
+        runner.RunFrame();
+    }
     std::string error;
     if (!window.SaveScreenshot(run.screenshotPath, &error)) {
         err << "fizzlebramble: " << error << "\n";

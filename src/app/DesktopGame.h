@@ -7,6 +7,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
 
 namespace platform::sdl {
 struct Framebuffer;
@@ -19,6 +22,8 @@ struct DesktopRun {
     std::optional<std::uint32_t> seed;
     int frames = 600;            // of a screenshot run
     std::string screenshotPath;  // empty: play in the window until it closes
+    // Pointer presses of a screenshot run, by frame.
+    std::vector<CommandLine::Press> presses;
     // The window's size in pixels (the screenshot's size too); 0 for the game's portrait screen
     // (540 x 960, made smaller when the display is).
     int windowWidth = 0;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "app/BonusSprites.h"
 #include "app/MapSprites.h"
 #include "app/BigObjectPainter.h"
 #include "app/ObstaclePainter.h"
@@ -415,6 +416,8 @@ Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightP
         Paint::FillPolygon(f.image, Paint::RegularShape(f.c, f.s * 0.25f, 4), {0.55f, 0.30f, 0.75f, 1.f});
     } else if (PaintMapSprite(name, f.image)) {
         // the start-up, intro and world-map screens
+    } else if (PaintBonusSprite(name, f.image)) {
+        // the world map's bonuses
     } else if (!PaintInterface(f, name)) {
         PaintPanel(f, WithAlpha(HashColor(name), 0.85f), Shade(HashColor(name), 0.6f), f.s * 0.15f);
     }

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     run.seed = seed;
     run.frames = cl.frames;
     run.screenshotPath = cl.screenshot;
+    run.presses = cl.presses;
     run.windowWidth = cl.windowWidth;
     run.windowHeight = cl.windowHeight;
     return RunDesktopModule(run);

@@ -1,6 +1,7 @@
 #include "meta/IntroController.h"
 
 #include "ingame/LoadingImageManager.h"
+#include "ingame/popup/PopupManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Application.h"
 #include "platform/loop/Engine.h"
@@ -54,9 +55,12 @@ void IntroController::OffActive() {
     PlayMapMusic();
     if (platform::GameObject* parent = _activeParnetObject.Get()) parent->SetActive(false);
     LoadingImageManager::_isGameStart = false;
-    // The weekly bonus is not offered yet: nothing is opened, and its stored date stays as it
-    // is, so the bonus is not lost once it comes.
-    if (platform::GameObject* weekly = _weeklyPop.Get()) platform::Destroy(weekly);
+    // One rule, the hub's, decides whether the weekly bonus is due; it opens once the intro is
+    // gone, so it shows over the map rather than under the closing intro.
+    PopupManager* hub = _popupManager.Get() ? _popupManager.Get() : PopupManager::Find();
+    platform::GameObject* opened = hub ? hub->CallWeeklyBonus() : nullptr;
+    if (platform::GameObject* stale = _weeklyPop.Get(); stale && stale != opened) platform::Destroy(stale);
+    _weeklyPop = opened;
 }
 
 void BISpriteChanger::Start() {

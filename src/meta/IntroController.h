@@ -8,14 +8,17 @@
 #include "platform/routines/Routine.h"
 #include "platform/ui/Graphic.h"
 
+class PopupManager;
+
 class IntroController : public platform::Component, public platform::AnimationEventTarget {
 public:
     // The language number whose players get the "First" opening.
     static constexpr int FirstOpeningLanguage = 9;
 
     // --- scene values ---
+    platform::Ref<PopupManager> _popupManager;
     platform::Ref<platform::GameObject> _activeParnetObject;
-    // The weekly bonus the intro opens once it is offered; none until then.
+    // The weekly bonus the hub opened at the intro's end, or null.
     platform::Ref<platform::GameObject> _weeklyPop;
 
     // --- state ---

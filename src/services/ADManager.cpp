@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/device/Calendar.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "services/LocalAdContainer.h"
@@ -27,7 +28,10 @@ ADManager::ADManager() : adBase(MakeAdBackEnd()) { timer = Now(); }
 
 ADManager::~ADManager() = default;
 
-ADManager::TimePoint ADManager::Now() const { return wallClock ? wallClock() : std::chrono::system_clock::now(); }
+// The device's calendar clock, in whole seconds, unless a test or replay put its own in.
+ADManager::TimePoint ADManager::Now() const {
+    return wallClock ? wallClock() : std::chrono::system_clock::from_time_t(platform::Calendar::NowInstant());
+}
 
 void ADManager::Awake() { platform::DontDestroyOnLoad(&gameObject()); }
 

@@ -43,7 +43,7 @@ public:
     // The stage number must exceed this.
     int interstitialStage = 15;
 
-    // The device's calendar clock; the system clock unless replaced (tests, replays).
+    // The clock it counts by: the platform's calendar clock unless replaced (tests, replays).
     WallClock wallClock;
 
     void Awake() override;

@@ -53,6 +53,9 @@ const std::vector<PlayerData::StoredField>& PlayerData::FieldsAfterStars() {
         {"IsTermsOfUse_EU", &PlayerData::_isTermsOfUse_EU, 0},
         {"IsRateUs", &PlayerData::_isRateUs, 0},
         {"IsGpgsLogin", &PlayerData::_isGpgsLogin, 0},
+        {"DailyBonusYear", &PlayerData::_dailyBonusYear, 0},
+        {"DailyBonusMonth", &PlayerData::_dailyBonusMonth, 0},
+        {"DailyBonusDay", &PlayerData::_dailyBonusDay, 0},
     };
     return fields;
 }

@@ -85,6 +85,11 @@ public:
     FB_PLAYER_INT(MoreGameYear, _moreGameYear, "MoreGameYear")
     FB_PLAYER_INT(MoreGameMonth, _moreGameMonth, "MoreGameMonth")
     FB_PLAYER_INT(MoreGameDay, _moreGameDay, "MoreGameDay")
+    // The day the world map's daily coin gift was last taken (all 0: never); kept on this device
+    // only, not in the cloud record.
+    FB_PLAYER_INT(DailyBonusYear, _dailyBonusYear, "DailyBonusYear")
+    FB_PLAYER_INT(DailyBonusMonth, _dailyBonusMonth, "DailyBonusMonth")
+    FB_PLAYER_INT(DailyBonusDay, _dailyBonusDay, "DailyBonusDay")
     FB_PLAYER_FLAG(IsPlayBGM, _isPlayBGM, "IsPlayBGM")
     FB_PLAYER_FLAG(IsPlaySFX, _isPlaySFX, "IsPlaySFX")
     FB_PLAYER_FLAG(IsPush, _isPush, "IsPush")
@@ -189,6 +194,9 @@ private:
     int _moreGameYear = 0;
     int _moreGameMonth = 0;
     int _moreGameDay = 0;
+    int _dailyBonusYear = 0;
+    int _dailyBonusMonth = 0;
+    int _dailyBonusDay = 0;
     int _isPlayBGM = 1;
     int _isPlaySFX = 1;
     int _isPush = 1;

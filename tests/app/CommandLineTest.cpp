@@ -119,3 +119,12 @@ TEST(CommandLineTest, WindowSizeIsTwoPositiveNumbers) {
     EXPECT_NE(ParseCommandLine({"--window"}).error.find("--window"), std::string::npos);
     EXPECT_NE(ParseCommandLine({"--headless", "--window", "10x10"}).error.find("--headless"), std::string::npos);
 }
+
+TEST(CommandLineTest, PressesOfAScreenshotRunAreTakenInOrderAndBadOnesNamed) {
+    CommandLine cl = ParseCommandLine({"--screenshot", "a.png", "--press", "Play@60", "--press", "Wheel@Button@9"});
+    EXPECT_TRUE(cl.error.empty()) << cl.error;
+    EXPECT_EQ(cl.presses, (std::vector<CommandLine::Press>{{"Play", 60}, {"Wheel@Button", 9}}));
+    for (const char* bad : {"Play", "Play@", "@5", "Play@0", "Play@x"})
+        EXPECT_NE(ParseCommandLine({"--screenshot", "a.png", "--press", bad}).error.find(bad), std::string::npos) << bad;
+    EXPECT_NE(ParseCommandLine({"--press", "Play@5"}).error.find("--screenshot"), std::string::npos);
+}

@@ -95,6 +95,12 @@ protected:
         Tap(*play);
         ASSERT_GE(RunUntil([] { return platform::GameObject::Find("Intro") == nullptr; }, 300), 0)
             << "the intro did not close";
+        // The weekly bonus of a first day lands its reward and closes by itself.
+        ASSERT_GE(RunUntil([] { return platform::GameObject::Find("Popup_WeeklyBonus") == nullptr &&
+                                       platform::GameObject::Find("GetCoin") == nullptr; },
+                           600),
+                  0)
+            << "the weekly bonus did not close";
     }
 
     DynamicScrollList_Nimbolt* Map() const { return platform::FindObjectOfType<DynamicScrollList_Nimbolt>(); }

@@ -4,11 +4,13 @@
 
 #include "app/scenes/Scenes.h"
 #include "app/scenes/SpriteTables.h"
+#include "app/templates/BonusTemplates.h"
 #include "app/templates/MapTemplates.h"
 #include "app/templates/PopupTemplates.h"
 #include "app/templates/UiBuilders.h"
 #include "board/SpriteContainer.h"
 #include "ingame/SafeArea.h"
+#include "ingame/popup/PopupList.h"
 #include "ingame/popup/PopupManager.h"
 #include "meta/IntroController.h"
 #include "meta/WorldMapList.h"
@@ -155,12 +157,13 @@ std::shared_ptr<const platform::AnimatorController> IntroAnimator() {
     return controller;
 }
 
-void BuildIntro() {
+void BuildIntro(PopupManager* hub) {
     GameObject* canvasObject = GameObject::Create("IntroCanvas");
     canvasObject->AddComponent<platform::Canvas>()->sortingOrder = kIntroCanvasOrder;
     GameObject* intro = ui::Stretch("Intro", canvasObject);
     auto* controller = intro->AddComponent<IntroController>();
     controller->_activeParnetObject = canvasObject;
+    controller->_popupManager = hub;
     // The intro's backdrop catches presses, so the map under it waits for the play button.
     GameObject* panel = ui::Stretch("Panel", intro);
     ui::AddImage(*panel, "Intro_Backdrop", true);
@@ -198,8 +201,10 @@ void BuildMainScene(platform::Scene& /*scene*/) {
     safeArea->ControlType = SafeAreaMethodType::CanvasBased;
     safeArea->UpdateTimming = AreaUpdateTiming::Awake;
 
-    BuildIntro();
-    templates::BuildPopupHub();
+    PopupManager* hub = templates::BuildPopupHub();
+    templates::FillBonusPopupList(*PopupList::GetInstance());
+    templates::BuildBonusBar(safe, hub);
+    BuildIntro(hub);
 }
 
 }  // namespace scenes

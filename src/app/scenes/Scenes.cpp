@@ -1,6 +1,7 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/templates/BlockTemplates.h"
+#include "app/templates/BonusTemplates.h"
 #include "app/templates/BoardTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/HudTemplates.h"
@@ -19,6 +20,7 @@ void RegisterScenes(platform::Engine& engine) {
     templates::RegisterHudTemplates(engine);
     engine.RegisterTemplate(StageManager::kMissionItemTemplate, MissionItemRooting::BuildTemplate);
     templates::RegisterMapTemplates(engine);
+    templates::RegisterBonusTemplates(engine);
     engine.RegisterScene("GameScene", BuildGameScene);
     engine.RegisterScene(kFirstScene, BuildStartScene);
     engine.RegisterScene("LoadScene", BuildLoadScene);

@@ -13,6 +13,7 @@
 #include "ingame/popup/PopupSetups.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Application.h"
+#include "platform/device/Calendar.h"
 #include "platform/device/Screen.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/device/Url.h"
@@ -21,6 +22,7 @@
 #include "platform/loop/Clock.h"
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "services/PlayerData.h"
@@ -315,6 +317,39 @@ GameObject* PopupManager::GetCoin(int value) {
     GameObject* popup = list ? Open(list->GetCoin) : nullptr;
     if (GetCoinPopup* coin = popup ? popup->GetComponent<GetCoinPopup>() : nullptr) coin->AnimationStart(value);
     return popup;
+}
+
+// Due when no day is stored or the stored day lies before today. Days are counted as dates, so a
+// daylight-saving night neither loses nor adds one; a clock set back before the stored day opens
+// nothing until that day has passed, so going back and forth never pays a day twice.
+GameObject* PopupManager::CallWeeklyBonus() {
+    PlayerData* player = PlayerData::GetInstance();
+    const PopupList* list = List();
+    if (!player || !list || list->Popup_WeeklyBonus.empty()) return nullptr;
+    const platform::CivilDate today = platform::Calendar::Today();
+    bool missedADay = false;
+    if (const auto stored = platform::Calendar::StoredDate(player->DailyYear(), player->DailyMonth(), player->DailyDay())) {
+        const long days = platform::Calendar::DaysBetween(today, *stored);
+        if (days >= 0) return nullptr;
+        platform::Log::Info("weekly bonus: last shown " + std::to_string(days) + " days ago");
+        missedADay = days < -1;
+    }
+    {
+        // The day and the week's restart are written together or not at all.
+        platform::PreferenceBatch batch(platform::Prefs());
+        if (missedADay) player->WeeklyXDay(0);
+        player->DailyYear(today.year);
+        player->DailyMonth(today.month);
+        player->DailyDay(today.day);
+    }
+    return Open(list->Popup_WeeklyBonus);
+}
+
+void PopupManager::OnClickRoulette(bool isDailySpin) {
+    const PopupList* list = List();
+    GameObject* popup = list ? Open(list->Popup_Roulette) : nullptr;
+    if (IRoulettePopup* roulette = popup ? popup->GetComponent<IRoulettePopup>() : nullptr)
+        roulette->CheckProgress(isDailySpin);
 }
 
 void PopupManager::ExceptionPopup() {

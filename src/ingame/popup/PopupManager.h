@@ -132,6 +132,10 @@ public:
     void CallSaveAndLoadLog(int code);
     platform::GameObject* OnClickMissionGuid();
     platform::GameObject* GetCoin(int value);
+    // The weekly bonus when it is due today (see the .cpp); the new popup, or null.
+    platform::GameObject* CallWeeklyBonus();
+    // The roulette, told whether today's free spin was used.
+    void OnClickRoulette(bool isDailySpin);
     void ExceptionPopup();
     void OnClickMiniTutorial(int num);
     // Scene change through the loading overlay: image 0 gives a random tip image, 100 a plain fade.

@@ -50,3 +50,10 @@ public:
     virtual ~IMiniTutorialCard() = default;
     virtual void OnTutorial(int number) = 0;
 };
+
+// The roulette, told whether today's free spin was used already.
+class IRoulettePopup {
+public:
+    virtual ~IRoulettePopup() = default;
+    virtual void CheckProgress(bool isDailySpin) = 0;
+};

@@ -7,8 +7,8 @@
 namespace platform::Calendar {
 
 namespace {
-std::function<CivilDate()>& Source() {
-    static std::function<CivilDate()> source;
+std::function<std::time_t()>& Source() {
+    static std::function<std::time_t()> source;
     return source;
 }
 
@@ -20,14 +20,53 @@ int DaysInMonth(int year, int month) {
 }
 }  // namespace
 
-CivilDate LocalDateOf(std::time_t instant) {
+LocalDateTime LocalDateTimeOf(std::time_t instant) {
     std::tm local{};
     localtime_r(&instant, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-CivilDate Today() { return Source() ? Source()() : LocalDateOf(std::time(nullptr)); }
-void SetTodaySource(std::function<CivilDate()> source) { Source() = std::move(source); }
+CivilDate LocalDateOf(std::time_t instant) { return LocalDateTimeOf(instant).date; }
+
+std::time_t NowInstant() { return Source() ? Source()() : std::time(nullptr); }
+void SetClock(std::function<std::time_t()> source) { Source() = std::move(source); }
+LocalDateTime Now() { return LocalDateTimeOf(NowInstant()); }
+CivilDate Today() { return Now().date; }
+
+void SetTodaySource(std::function<CivilDate()> source) {
+    if (!source) {
+        SetClock(nullptr);
+        return;
+    }
+    SetClock([source = std::move(source)] { return InstantOf({source(), 12, 0, 0}); });
+}
+
+std::time_t InstantOf(const LocalDateTime& local) {
+    std::tm t{};
+    t.tm_year = local.date.year - 1900;
+    t.tm_mon = local.date.month - 1;
+    t.tm_mday = local.date.day;
+    t.tm_hour = local.hour;
+    t.tm_min = local.minute;
+    t.tm_sec = local.second;
+    t.tm_isdst = -1;
+    const std::time_t guess = std::mktime(&t);
+    // In a repeated hour the library may pick the later of the two; the earlier one keeps a stamp
+    // from reading as if it lay in the future.
+    std::tm again{};
+    const std::time_t earlier = guess - 3600;
+    localtime_r(&earlier, &again);
+    if (again.tm_hour == local.hour && again.tm_min == local.minute && again.tm_mday == local.date.day) return earlier;
+    return guess;
+}
+
+double SecondsSince(const LocalDateTime& local) { return std::difftime(NowInstant(), InstantOf(local)); }
+
+std::optional<CivilDate> StoredDate(int year, int month, int day) {
+    const CivilDate date{year, month, day};
+    if (!IsValid(date)) return std::nullopt;
+    return date;
+}
 
 // Howard Hinnant's days-from-civil algorithm (proleptic Gregorian calendar).
 long DaysFromCivil(const CivilDate& date) {

@@ -428,6 +428,29 @@ struct CapsuleStep {
 };
 using Step = std::variant<FillStep, BlitStep, AffineStep, RadialStep, PanelStep, CapsuleStep>;
 
+// The turn that rotated UI objects above give a point of the frame buffer: a rotation (counter-
+// clockwise on screen for positive degrees) and a shift. Rect layout itself ignores rotation, so
+// the drawer turns what lies under a rotated object (a spinning wheel with its slots).
+struct UiTurn {
+    float cs = 1.f, sn = 0.f;
+    Vector2 shift{0.f, 0.f};
+    bool turned = false;
+    Vector2 Turn(Vector2 v) const { return {cs * v.x + sn * v.y, -sn * v.x + cs * v.y}; }
+    Vector2 Apply(Vector2 p) const { return Turn(p) + shift; }
+    // This turn after a further rotation about a point given in the unturned layout.
+    UiTurn About(Vector2 pivot, float degrees) const {
+        const float a = degrees * Mathf::Deg2Rad;
+        const float c = std::cos(a), s = std::sin(a);
+        const Vector2 turnedPivot{c * pivot.x + s * pivot.y, -s * pivot.x + c * pivot.y};
+        UiTurn out;
+        out.cs = cs * c - sn * s;
+        out.sn = sn * c + cs * s;
+        out.shift = Turn(pivot - turnedPivot) + shift;
+        out.turned = true;
+        return out;
+    }
+};
+
 void Run(Raster& r, const Step& step) {
     if (const auto* f = std::get_if<FillStep>(&step)) {
         r.Fill(f->colour);
@@ -992,14 +1015,13 @@ struct SceneDrawer::Impl {
     // ---- the UI on top ----
     // grown: the scale the image's own objects give it (a popup growing as it opens); its picture
     // is painted at the unscaled size and stretched, so an animation paints no new sizes.
-    void DrawImage(const Image& image, Rect r, Vector2 grown) {
+    void DrawImage(const Image& image, Rect r, Vector2 grown, const UiTurn& turn) {
         if (image.color.a <= 0.f) return;
         const int x0 = static_cast<int>(std::lround(r.x)),
                   y0 = static_cast<int>(std::lround(static_cast<float>(fb->height) - r.yMax()));
         const int fullW = static_cast<int>(std::lround(r.width)), fullH = static_cast<int>(std::lround(r.height));
         const int w = std::clamp(fullW, 0, kMaxTexturePixels), h = std::clamp(fullH, 0, kMaxTexturePixels);
         if (w <= 0 || h <= 0) return;
-        if (x0 >= fb->width || y0 >= fb->height || x0 + fullW <= 0 || y0 + fullH <= 0) return;
         const Tint tint = Tint::Of(image.color);
         auto unscaled = [](int size, float s) {
             const float k = std::fabs(s) > 1e-3f ? std::fabs(s) : 1.f;
@@ -1007,6 +1029,26 @@ struct SceneDrawer::Impl {
         };
         const bool stretch = !image.sprite.IsNone() && image.type != ImageType::Filled;
         const int pw = stretch ? unscaled(fullW, grown.x) : w, ph = stretch ? unscaled(fullH, grown.y) : h;
+        if (turn.turned) {
+            // Under a turned object the whole picture is turned with it (fill and clipping aside).
+            const Texture* tex = &SpriteTexture(image.sprite, pw, ph);
+            if (image.sprite.IsNone()) {
+                Texture& solid = scratch.emplace_back();
+                solid.w = pw;
+                solid.h = ph;
+                solid.px.assign(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph), 0xFFFFFFFFu);
+                solid.FindSpans();
+                tex = &solid;
+            }
+            steps.push_back(AffineStep{tex,
+                                       turn.Apply({static_cast<float>(x0), static_cast<float>(y0)}),
+                                       turn.Turn({static_cast<float>(fullW) / static_cast<float>(pw), 0.f}),
+                                       turn.Turn({0.f, static_cast<float>(fullH) / static_cast<float>(ph)}),
+                                       tint,
+                                       MaskUse::None});
+            return;
+        }
+        if (x0 >= fb->width || y0 >= fb->height || x0 + fullW <= 0 || y0 + fullH <= 0) return;
         if ((pw != fullW || ph != fullH) && !image.sprite.IsNone()) {
             // Grown, or larger than a painted picture may be: painted smaller and stretched.
             const Texture& tex = SpriteTexture(image.sprite, pw, ph);
@@ -1057,7 +1099,7 @@ struct SceneDrawer::Impl {
                                  cy0, cx1, cy1});
     }
 
-    void DrawText(const Text& text, Rect r, float scale) {
+    void DrawText(const Text& text, Rect r, float scale, const UiTurn& turn) {
         if (text.text.empty() || text.color.a <= 0.f) return;
         const int a = static_cast<int>(text.alignment);
         const Texture* tex =
@@ -1066,25 +1108,40 @@ struct SceneDrawer::Impl {
         const float top = static_cast<float>(fb->height) - r.yMax();
         const float x = r.x + (r.width - static_cast<float>(tex->w)) * 0.5f * static_cast<float>(a % 3);
         const float y = top + (r.height - static_cast<float>(tex->h)) * 0.5f * static_cast<float>(a / 3);
+        if (turn.turned) {
+            steps.push_back(AffineStep{tex, turn.Apply({x, y}), turn.Turn({1.f, 0.f}), turn.Turn({0.f, 1.f}),
+                                       Tint::Of(text.color), MaskUse::None});
+            return;
+        }
         steps.push_back(BlitStep{tex, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), false, false,
                                  Tint::Of(text.color), MaskUse::None});
     }
 
     static bool OwnsSorting(const Canvas& c) { return c.isRootCanvas() || c.overrideSorting; }
 
-    void DrawUITree(const GameObject& object, const Canvas& unit, Vector2 canvasSize, float scale) {
+    void DrawUITree(const GameObject& object, const Canvas& unit, Vector2 canvasSize, float scale,
+                    const UiTurn& outer = {}) {
         if (!object.activeSelf()) return;
         if (const Canvas* c = object.GetComponent<Canvas>(); c && c != &unit && c->enabled() && OwnsSorting(*c)) return;
         const Image* image = object.GetComponent<Image>();
         const Text* text = object.GetComponent<Text>();
+        // An object turned on its z axis turns with everything under it, about its rect's centre.
+        UiTurn turn = outer;
+        const float degrees = object.transform().localRotationZ;
+        if (degrees != 0.f && object.GetComponent<RectTransform>()) {
+            const Rect placed = PlaceInCanvas(object, canvasSize).rect;
+            const Vector2 centre{(placed.x + placed.width * 0.5f) * scale,
+                                 static_cast<float>(fb->height) - (placed.y + placed.height * 0.5f) * scale};
+            turn = outer.About(centre, degrees);
+        }
         if ((image && image->enabled()) || (text && text->enabled())) {
             const UIPlacement place = PlaceInCanvas(object, canvasSize);
             const Rect r(place.rect.x * scale, place.rect.y * scale, place.rect.width * scale,
                          place.rect.height * scale);
-            if (image && image->enabled()) DrawImage(*image, r, place.scale);
-            if (text && text->enabled()) DrawText(*text, r, scale);
+            if (image && image->enabled()) DrawImage(*image, r, place.scale, turn);
+            if (text && text->enabled()) DrawText(*text, r, scale, turn);
         }
-        for (const auto& child : object.children()) DrawUITree(*child, unit, canvasSize, scale);
+        for (const auto& child : object.children()) DrawUITree(*child, unit, canvasSize, scale, turn);
     }
 
     void DrawUI() {
