@@ -85,6 +85,10 @@ void InputSystem::DispatchFrame() {
                 Up(e.position);
                 break;
             case InputEventType::BackKeyDown:
+                if (InputField* field = focusedField()) {
+                    field->CancelEdit();
+                    break;
+                }
                 backArrived_ = true;
                 backHeld_ = true;
                 break;
@@ -93,6 +97,12 @@ void InputSystem::DispatchFrame() {
                 break;
             case InputEventType::Wheel:
                 SendWheel(e.position, e.wheel);
+                break;
+            case InputEventType::Text:
+                if (InputField* field = focusedField()) field->Type(e.text);
+                break;
+            case InputEventType::Key:
+                if (InputField* field = focusedField()) field->PressKey(e.key);
                 break;
         }
     }
@@ -109,7 +119,11 @@ void InputSystem::Down(Vector2 screen) {
     dragTarget_.Reset();
     dragging_ = false;
     pressStart_ = screen;
-    if (Graphic* hit = EventSystem::Raycast(screen)) {
+    Graphic* hit = EventSystem::Raycast(screen);
+    // A press anywhere but on the field being edited finishes its editing.
+    if (InputField* field = focusedField(); field && (!hit || EventSystem::ControlOf(*hit) != field))
+        field->DeactivateInputField();
+    if (hit) {
         pressOnUI_ = true;
         pressedControl_ = EventSystem::ControlOf(*hit);
         dragTarget_ = HandlerAbove<IUIDragHandler>(*hit);
@@ -170,6 +184,22 @@ void InputSystem::Up(Vector2 screen) {
     dragTarget_.Reset();
 }
 
+InputField* InputSystem::focusedField() const {
+    InputField* field = focused_.Get();
+    return field && field->isActiveAndEnabled() ? field : nullptr;
+}
+
+void InputSystem::Focus(InputField* field) {
+    InputField* before = focused_.Get();
+    if (before == field) return;
+    focused_ = field;
+    if (before) before->DeactivateInputField();
+}
+
+void InputSystem::Unfocus(const InputField* field) {
+    if (focused_.Get() == field) focused_.Reset();
+}
+
 void InputSystem::SendWheel(Vector2 screen, float notches) {
     mouse_ = screen;
     Graphic* hit = EventSystem::Raycast(screen);
@@ -214,6 +244,8 @@ void Wheel(Vector2 screen, float notches) { Engine::Current().input().Wheel(scre
 void BackKeyDown() { Engine::Current().input().BackKeyDown(); }
 void BackKeyUp() { Engine::Current().input().BackKeyUp(); }
 void PressBackKey() { Engine::Current().input().PressBackKey(); }
+void TypeText(std::string utf8) { Engine::Current().input().TypeText(std::move(utf8)); }
+void KeyDown(Key key) { Engine::Current().input().KeyDown(key); }
 }  // namespace Input
 
 }  // namespace platform

@@ -4,9 +4,9 @@
 // in software at the window's own resolution, straight into the window's surface, so a maximised
 // window is sharp and a frame makes no extra full-window copy. Each frame the window hands its
 // mouse and key events to the engine's input queue (a mouse press, drag and release are the
-// pointer, the wheel scrolls the UI under the mouse; Escape is the back key). Closing the window
-// quits the game; minimising it or taking
-// the focus away pauses the application, coming back resumes it.
+// pointer, the wheel scrolls the UI under the mouse; Escape is the back key; typed text and the
+// editing keys go to the field being edited). Closing the window quits the game; minimising it or
+// taking the focus away pauses the application, coming back resumes it.
 // Only this folder talks to SDL; the rest of the game sees our own types.
 #include <chrono>
 #include <memory>

@@ -9,13 +9,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
-#include <set>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -32,6 +33,7 @@
 #include "platform/sdl/ScriptFonts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform::sdl {
@@ -244,6 +246,13 @@ struct Raster {
     const PixelTarget* fb = nullptr;
     int top = 0, bottom = 0;
     MaskState* mask = nullptr;
+    // The clip of the UI under a rect mask: pixels [clipX0, clipX1) x [clipY0, clipY1).
+    int clipX0 = 0, clipY0 = 0, clipX1 = INT_MAX, clipY1 = INT_MAX;
+
+    int Left() const { return std::max(0, clipX0); }
+    int Right() const { return std::min(fb->width, clipX1); }
+    int Top() const { return std::max(top, clipY0); }
+    int Bottom() const { return std::min(bottom, clipY1); }
 
     std::uint32_t* Row(int y) const { return fb->pixels + static_cast<std::ptrdiff_t>(y) * fb->pitch; }
 
@@ -268,8 +277,8 @@ struct Raster {
                      int cx0 = 0, int cy0 = 0, int cx1 = -1, int cy1 = -1) {
         if (cx1 < 0) cx1 = tex.w;
         if (cy1 < 0) cy1 = tex.h;
-        int x0 = std::max({0, dx, dx + cx0}), x1 = std::min({fb->width, dx + tex.w, dx + cx1});
-        int y0 = std::max({top, dy, dy + cy0}), y1 = std::min({bottom, dy + tex.h, dy + cy1});
+        int x0 = std::max({Left(), dx, dx + cx0}), x1 = std::min({Right(), dx + tex.w, dx + cx1});
+        int y0 = std::max({Top(), dy, dy + cy0}), y1 = std::min({Bottom(), dy + tex.h, dy + cy1});
         if (use == MaskUse::Inside && mask->active && mask->isRect) {
             // Inside a rectangle is a clip.
             x0 = std::max(x0, mask->x0), x1 = std::min(x1, mask->x1);
@@ -318,10 +327,10 @@ struct Raster {
         for (const Vector2& p : c) {
             lx = std::min(lx, p.x), hx = std::max(hx, p.x), ly = std::min(ly, p.y), hy = std::max(hy, p.y);
         }
-        const int x0 = std::max(0, static_cast<int>(std::floor(lx))),
-                  x1 = std::min(fb->width, static_cast<int>(std::ceil(hx)));
-        const int y0 = std::max(top, static_cast<int>(std::floor(ly))),
-                  y1 = std::min(bottom, static_cast<int>(std::ceil(hy)));
+        const int x0 = std::max(Left(), static_cast<int>(std::floor(lx))),
+                  x1 = std::min(Right(), static_cast<int>(std::ceil(hx)));
+        const int y0 = std::max(Top(), static_cast<int>(std::floor(ly))),
+                  y1 = std::min(Bottom(), static_cast<int>(std::ceil(hy)));
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 const float px = static_cast<float>(x) + 0.5f - origin.x, py = static_cast<float>(y) + 0.5f - origin.y;
@@ -343,10 +352,10 @@ struct Raster {
 
     // A line of the given half width with round ends (a disc when a == b), smoothed over a pixel.
     void Capsule(Vector2 a, Vector2 b, float half, Color color) {
-        const int x0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - half - 1.f))),
-                  x1 = std::min(fb->width, static_cast<int>(std::ceil(std::max(a.x, b.x) + half + 1.f)));
-        const int y0 = std::max(top, static_cast<int>(std::floor(std::min(a.y, b.y) - half - 1.f))),
-                  y1 = std::min(bottom, static_cast<int>(std::ceil(std::max(a.y, b.y) + half + 1.f)));
+        const int x0 = std::max(Left(), static_cast<int>(std::floor(std::min(a.x, b.x) - half - 1.f))),
+                  x1 = std::min(Right(), static_cast<int>(std::ceil(std::max(a.x, b.x) + half + 1.f)));
+        const int y0 = std::max(Top(), static_cast<int>(std::floor(std::min(a.y, b.y) - half - 1.f))),
+                  y1 = std::min(Bottom(), static_cast<int>(std::ceil(std::max(a.y, b.y) + half + 1.f)));
         const Tint full = Tint::Of(color);
         const Vector2 ab = b - a;
         const float len2 = ab.SqrMagnitude();
@@ -366,9 +375,9 @@ struct Raster {
 
     // One premultiplied colour over the pixels [x0, x1) x [y0, y1).
     void Panel(int x0, int y0, int x1, int y1, std::uint32_t colour) {
-        x0 = std::max(0, x0), x1 = std::min(fb->width, x1);
+        x0 = std::max(Left(), x0), x1 = std::min(Right(), x1);
         if (colour == 0 || x0 >= x1) return;
-        for (int y = std::max(top, y0); y < std::min(bottom, y1); ++y) OverFill(Row(y) + x0, colour, x1 - x0);
+        for (int y = std::max(Top(), y0); y < std::min(Bottom(), y1); ++y) OverFill(Row(y) + x0, colour, x1 - x0);
     }
 
     void Fill(std::uint32_t colour) {
@@ -378,8 +387,8 @@ struct Raster {
     // A radial fill: the part of the picture swept clockwise from straight up.
     void DrawRadial(const Texture& tex, int x0, int y0, float amount, const Tint& tint) {
         const float cx = static_cast<float>(tex.w) * 0.5f, cy = static_cast<float>(tex.h) * 0.5f;
-        for (int y = std::max(top, y0); y < std::min(bottom, y0 + tex.h); ++y)
-            for (int x = std::max(0, x0); x < std::min(fb->width, x0 + tex.w); ++x) {
+        for (int y = std::max(Top(), y0); y < std::min(Bottom(), y0 + tex.h); ++y)
+            for (int x = std::max(Left(), x0); x < std::min(Right(), x0 + tex.w); ++x) {
                 const float dx = static_cast<float>(x - x0) + 0.5f - cx, dy = static_cast<float>(y - y0) + 0.5f - cy;
                 float angle = std::atan2(dx, -dy) / (2.f * Mathf::PI);
                 if (angle < 0.f) angle += 1.f;
@@ -426,7 +435,11 @@ struct CapsuleStep {
     float half;
     Color color;
 };
-using Step = std::variant<FillStep, BlitStep, AffineStep, RadialStep, PanelStep, CapsuleStep>;
+// What follows is clipped to the rect (pixels), until the next clip step.
+struct ClipStep {
+    int x0, y0, x1, y1;
+};
+using Step = std::variant<FillStep, BlitStep, AffineStep, RadialStep, PanelStep, CapsuleStep, ClipStep>;
 
 // The turn that rotated UI objects above give a point of the frame buffer: a rotation (counter-
 // clockwise on screen for positive degrees) and a shift. Rect layout itself ignores rotation, so
@@ -464,6 +477,8 @@ void Run(Raster& r, const Step& step) {
         r.Panel(p->x0, p->y0, p->x1, p->y1, p->colour);
     } else if (const auto* c = std::get_if<CapsuleStep>(&step)) {
         r.Capsule(c->a, c->b, c->half, c->color);
+    } else if (const auto* k = std::get_if<ClipStep>(&step)) {
+        r.clipX0 = k->x0, r.clipY0 = k->y0, r.clipX1 = k->x1, r.clipY1 = k->y1;
     }
 }
 
@@ -566,8 +581,9 @@ struct SceneDrawer::Impl {
     MaskState mask;
     std::vector<SpriteItem> items;
     std::vector<Step> steps;
-    std::deque<Texture> scratch;  // pictures made for one frame only
-    int threads = 0;              // 0: as many as fit, see ThreadCount
+    std::deque<Texture> scratch;            // pictures made for one frame only
+    ClipStep clip{0, 0, INT_MAX, INT_MAX};  // the rect masks' clip while the UI is written down
+    int threads = 0;                        // 0: as many as fit, see ThreadCount
     std::size_t cacheBudget = SceneDrawer::kDefaultCacheBudget;
     std::unique_ptr<BandWorkers> workers;
 
@@ -1134,12 +1150,27 @@ struct SceneDrawer::Impl {
                                  static_cast<float>(fb->height) - (placed.y + placed.height * 0.5f) * scale};
             turn = outer.About(centre, degrees);
         }
-        if ((image && image->enabled()) || (text && text->enabled())) {
+        const RectMask2D* mask = object.GetComponent<RectMask2D>();
+        const bool clips = mask && mask->enabled();
+        if ((image && image->enabled()) || (text && text->enabled()) || clips) {
             const UIPlacement place = PlaceInCanvas(object, canvasSize);
             const Rect r(place.rect.x * scale, place.rect.y * scale, place.rect.width * scale,
                          place.rect.height * scale);
             if (image && image->enabled()) DrawImage(*image, r, place.scale, turn);
             if (text && text->enabled()) DrawText(*text, r, scale, turn);
+            if (clips) {
+                // The children inside this rect (unturned: masks are upright) and the clip already in force.
+                const ClipStep outerClip = clip;
+                const int top = static_cast<int>(std::lround(static_cast<float>(fb->height) - r.yMax()));
+                clip = {std::max(outerClip.x0, static_cast<int>(std::lround(r.x))), std::max(outerClip.y0, top),
+                        std::min(outerClip.x1, static_cast<int>(std::lround(r.xMax()))),
+                        std::min(outerClip.y1, top + static_cast<int>(std::lround(r.height)))};
+                steps.push_back(clip);
+                for (const auto& child : object.children()) DrawUITree(*child, unit, canvasSize, scale, turn);
+                clip = outerClip;
+                steps.push_back(clip);
+                return;
+            }
         }
         for (const auto& child : object.children()) DrawUITree(*child, unit, canvasSize, scale, turn);
     }
@@ -1176,6 +1207,7 @@ struct SceneDrawer::Impl {
         }
         steps.clear();
         scratch.clear();
+        clip = {0, 0, INT_MAX, INT_MAX};
         mask.active = false;
         if (!Engine::HasCurrent()) {
             steps.push_back(FillStep{0xFF000000u});

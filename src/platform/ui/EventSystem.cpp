@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform::EventSystem {
@@ -54,6 +55,13 @@ void Collect(GameObject& object, Vector2 screenPoint, Vector2 screen, std::size_
         if (!PlaceInCanvas(object, root->SizeFor(screen)).rect.Contains(point)) continue;
         hits.push_back(
             {graphic, root->renderMode == RenderMode::ScreenSpace, canvas->sortingCanvas().sortingOrder, order++});
+    }
+    // A mask's children catch the pointer only inside its rect.
+    if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+        const Canvas* canvas = Canvas::Of(object);
+        Vector2 point;
+        if (!canvas || !PointInCanvas(*canvas->rootCanvas(), screenPoint, screen, point)) return;
+        if (!PlaceInCanvas(object, canvas->rootCanvas()->SizeFor(screen)).rect.Contains(point)) return;
     }
     // Children are walked by index: nothing here changes the hierarchy, but the loop stays safe.
     for (std::size_t i = 0; i < object.childCount(); ++i)

@@ -6,6 +6,7 @@
 #include "platform/device/Screen.h"
 #include "platform/loop/Clock.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -187,6 +188,8 @@ void ScrollRect::OnScroll(const UIPointerEvent& event) {
 void ScrollRect::LateUpdate() {
     RectTransform* rt = content.Get();
     if (!rt) return;
+    // Rows added this frame first give the content its size, so the ends are measured right.
+    if (auto* rows = rt->GetComponent<VerticalLayoutGroup>(); rows && rows->enabled()) rows->Rebuild();
     const float dt = Time::deltaTime();
     if (dt <= 0.f) return;
     const Frames f = Measure(*this, *rt);

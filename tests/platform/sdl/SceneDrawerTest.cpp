@@ -14,6 +14,7 @@
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform::sdl {
@@ -203,6 +204,34 @@ TEST_F(SceneDrawerTest, ScreenCanvasImagesDrawOverTheWorldInTheirRects) {
     panel->SetActive(false);
     drawer.Draw(picture);
     EXPECT_EQ(picture.At(5, 95), kBlue) << "an inactive object shows nothing";
+}
+
+TEST_F(SceneDrawerTest, ARectMaskShowsItsChildrenOnlyInsideItsRect) {
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<Canvas>()->referenceResolution = {100.f, 100.f};
+    auto place = [](GameObject* o, Vector2 at, Vector2 size) {
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0.f, 0.f};
+        rt->pivot = {0.f, 0.f};
+        rt->anchoredPosition = at;
+        rt->sizeDelta = size;
+    };
+    GameObject* view = GameObject::Create("Viewport", canvasObject);
+    place(view, {20.f, 20.f}, {40.f, 40.f});
+    view->AddComponent<RectMask2D>();
+    GameObject* row = GameObject::Create("Row", view);
+    place(row, {-10.f, -10.f}, {80.f, 20.f});  // from x 10 to 90 of the screen, y 10 to 30
+    row->AddComponent<Image>()->sprite = Sprite("red");
+    GameObject* after = GameObject::Create("After", canvasObject);
+    place(after, {70.f, 70.f}, {10.f, 10.f});
+    after->AddComponent<Image>();  // a white panel, drawn after the mask's children
+
+    drawer.Draw(picture);
+    EXPECT_EQ(picture.At(30, 75), kRed) << "inside the viewport";
+    EXPECT_EQ(picture.At(15, 75), kBlack) << "left of the viewport";
+    EXPECT_EQ(picture.At(65, 75), kBlack) << "right of it";
+    EXPECT_EQ(picture.At(30, 85), kBlack) << "below it";
+    EXPECT_EQ(picture.At(75, 25), kWhite) << "what follows the mask is not clipped";
 }
 
 TEST_F(SceneDrawerTest, AGrowingImagePaintsItsPictureOnceAndStretchesIt) {

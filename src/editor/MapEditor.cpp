@@ -1,0 +1,433 @@
+#include "editor/MapEditor.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <set>
+
+#include "board/DataContainer.h"
+#include "board/StageManager.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+
+namespace {
+
+constexpr int kScreensPerSide = MapEditor::kModelCells / kScreenCells;
+
+bool IsScreenOfModel(ScreenPos screen) {
+    return screen.sx >= 0 && screen.sy >= 0 && screen.sx < kScreensPerSide && screen.sy < kScreensPerSide;
+}
+
+// A whole decimal integer, blanks around it allowed; none for anything else.
+std::optional<int> ReadInteger(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::nullopt;
+    const auto last = text.find_last_not_of(" \t");
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    if (*begin == '+') ++begin;
+    int value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// The two edges a stage number may not step past.
+int StepStage(int stage, int step) {
+    if (step > 0 && stage == INT_MAX) return stage;
+    if (step < 0 && stage == INT_MIN) return stage;
+    return stage + step;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- start
+
+void MapEditor::Init() {
+    stageInfo = std::make_shared<StageInfo>();
+    // Test play reads the editor's record (stage -1) from now on.
+    if (StageManager* stage = StageManager::GetInstance()) stage->isEditorMode = true;
+
+    tileDictionary.clear();
+    tileDictionary.reserve(static_cast<std::size_t>(kModelCells * kModelCells));
+    for (int y = 0; y < kModelCells; ++y)
+        for (int x = 0; x < kModelCells; ++x) {
+            EditTile& tile = tileDictionary.emplace_back();
+            tile.Setting({x, y}, ETileKind::VOID, EDirection::DOWN);
+        }
+    viewTiles_.fill(EditTile{});
+    viewShown_.fill(false);
+
+    bigSizeDictionary = {
+        {EID::BIG_SIDE, {2, 2}}, {EID::BIG_SIDE_COLOR, {2, 2}}, {EID::BIG_SIDE_DIRECTION, {2, 2}}, {EID::GEAR, {3, 3}}};
+    bigObjDepth = {{EID::BIG_SIDE, EDepth::NORMAL},
+                   {EID::BIG_SIDE_COLOR, EDepth::NORMAL},
+                   {EID::BIG_SIDE_DIRECTION, EDepth::NORMAL},
+                   {EID::GEAR, EDepth::FLOOR},
+                   {EID::TABLET, EDepth::TABLET}};
+    specialBlocks = {EID::JAM,    EID::BIG_SIDE, EID::BIG_SIDE_COLOR, EID::GOLD,       EID::RELIC_IN_INVISIBLE_BOX,
+                     EID::TABLET, EID::CLAM,     EID::GLASS_COLOR,    EID::ACTINIARIA, EID::TURN_BOX};
+
+    MapSetting(false);
+}
+
+void MapEditor::EditSetting() {
+    isBigMode_ = false;
+    isMouseDown_ = false;
+    isTestStart = false;
+    mode = EEditorMode::NONE;
+    dropDirection = EDirection::DOWN;
+    tileKind = ETileKind::NORMAL;
+    preID = EID::NONE;
+    hp = 1;
+    etcValue = 0;
+    depth = EDepth::NORMAL;
+}
+
+// ---------------------------------------------------------------- the palette's choice
+
+void MapEditor::SetObjectMode(EID id, EColor color, int hpValue, int etc) {
+    preRailData.reset();
+    mode = EEditorMode::OBJECT;
+    preID = id;
+    preColor = color;
+    hp = hpValue;
+    etcValue = etc;
+    blockInfo = BlockInfo(id, color, hpValue, etc);
+    isBigMode_ = id == EID::TABLET || bigSizeDictionary.count(id) != 0;
+    depth = DepthOf(id);
+}
+
+void MapEditor::SetGravityMode(EDirection direction) {
+    isBigMode_ = false;
+    mode = EEditorMode::GRAVITY;
+    dropDirection = direction;
+}
+
+void MapEditor::ChangeTileKind(ETileKind kind) {
+    isBigMode_ = false;
+    mode = EEditorMode::TILE;
+    tileKind = kind;
+}
+
+void MapEditor::SetRailProperty(RailProperty property) {
+    preRailData = property;
+    platform::Log::Info("Order: " + std::to_string(property.order));
+}
+
+bool MapEditor::IsSpecialBlock(EID id) const {
+    return std::find(specialBlocks.begin(), specialBlocks.end(), id) != specialBlocks.end();
+}
+
+EDepth MapEditor::DepthOf(EID id) {
+    const DataContainer* data = DataContainer::GetInstance();
+    const std::optional<BlockProperty> row = data ? data->GetObstacleDataOrNULL(id) : std::nullopt;
+    return row ? row->depth : EDepth::NORMAL;
+}
+
+// ---------------------------------------------------------------- stage navigation
+
+void MapEditor::LoadEditorScene() { platform::SceneManager::LoadScene(kSceneName); }
+
+void MapEditor::NextStage() {
+    StageManager::StageNumber = StepStage(StageManager::StageNumber, 1);
+    LoadEditorScene();
+}
+
+void MapEditor::PreStage() {
+    StageManager::StageNumber = StepStage(StageManager::StageNumber, -1);
+    LoadEditorScene();
+}
+
+void MapEditor::ReturnStage() { LoadEditorScene(); }
+
+void MapEditor::GoMapSelectStage() { platform::SceneManager::LoadScene(kStageSelectScene); }
+
+void MapEditor::LoadBaseMap() {
+    if (IEditorPanels* panels = Panels())
+        for (const MissionInfo& row : panels->GetMissions()) panels->SetMission(row.eID, row.eColor, 0);
+    MapSetting(true);
+}
+
+// ---------------------------------------------------------------- screens
+
+void MapEditor::ChangePreMap(int screen) {
+    preMap = DecodeScreen(screen);
+    Clear();
+    SetPreMap();
+}
+
+void MapEditor::ChangePreX(const std::string& text) {
+    const std::optional<int> value = ReadInteger(text);
+    if (!value) return;
+    preMap.sx = *value;
+    Clear();
+    SetPreMap();
+}
+
+void MapEditor::ChangePreY(const std::string& text) {
+    const std::optional<int> value = ReadInteger(text);
+    if (!value) return;
+    preMap.sy = *value;
+    Clear();
+    SetPreMap();
+}
+
+void MapEditor::SetMapSize(const std::vector<int>& screens) {
+    preMapdata.multimapOrder = screens;
+    int lastX = 0, lastY = 0;
+    for (int s : screens) {
+        const ScreenPos p = DecodeScreen(s);
+        lastX = std::max(lastX, p.sx);
+        lastY = std::max(lastY, p.sy);
+    }
+    preMapdata.mapSize = lastX * 10 + lastY + 11;
+    mapSize = {lastX + 1, lastY + 1};
+    isMultiMap = preMapdata.mapSize != 11;
+}
+
+void MapEditor::ClearMultiMap(int screen) {
+    const ScreenPos p = DecodeScreen(screen);
+    if (!IsScreenOfModel(p)) return;
+    const MapCell first = p.TopLeft();
+    for (int y = first.y; y < first.y + kScreenCells; ++y)
+        for (int x = first.x; x < first.x + kScreenCells; ++x) {
+            EditTile* tile = ModelTile({x, y});
+            tile->Clear();
+            tile->Setting({x, y}, ETileKind::VOID, EDirection::DOWN);
+        }
+}
+
+// ---------------------------------------------------------------- reading a level
+
+void MapEditor::MapSetting(bool isBaseData) {
+    HardClear();
+    DataContainer* data = DataContainer::GetInstance();
+    const DataContainer::MapRecord record =
+        data ? data->GetMapDataOrNULL(isBaseData ? kBaseRecordStage : StageManager::StageNumber) : nullptr;
+    if (!record) return;
+    data->SetFirstMapData(*record);
+    // A copy: applying edits must never change the tables' own record, which stages without a
+    // level file of their own share.
+    preMapdata = *record;
+    IEditorPanels* panels = Panels();
+
+    stageInfo->moveCount = record->moveCount;
+    if (panels) panels->SetMoveCount(record->moveCount);
+
+    std::set<EColor> colours;
+    for (int v : record->basicBlocks) {
+        const SpawnEntry e = DecodeBasicBlock(v);
+        stageInfo->AddBasicBlock(std::make_shared<const BlockInfo>(e.id, e.color, 1, 0), static_cast<float>(e.weight));
+        if (panels) panels->SetStageBlock(e.id, e.color, 1, e.weight, 0);
+        if (e.id == EID::NORMAL) colours.insert(e.color);
+    }
+    if (panels) panels->SetBlockCount(static_cast<int>(colours.size()));
+
+    for (int v : record->missions) {
+        if (v == -1) continue;
+        const MissionEntry e = DecodeMission(v);
+        stageInfo->AddMissions(std::make_shared<MissionKind>(e.id, e.color, e.count));
+        if (panels) panels->SetMission(e.id, e.color, e.count);
+    }
+
+    // The multi-screen panel switches each screen on with its play order and hands the layout
+    // back; without the panel the editor takes the same layout itself.
+    const std::vector<int> order = record->multimapOrder;
+    if (panels) {
+        for (std::size_t i = 0; i < order.size(); ++i) panels->SetMultiMapSetting(order[i], static_cast<int>(i) + 1);
+    } else {
+        // As the panel does: a screen named twice keeps its later place.
+        std::map<int, int> placeOf;
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (order[i] >= 0 && order[i] <= 99 && IsScreenOfModel(DecodeScreen(order[i])))
+                placeOf[order[i]] = static_cast<int>(i);
+        std::vector<int> screens;
+        for (const auto& [screen, place] : placeOf) screens.push_back(screen);
+        std::sort(screens.begin(), screens.end(), [&](int a, int b) { return placeOf[a] < placeOf[b]; });
+        SetMapSize(screens);
+    }
+
+    // The tile area of the record as it was stored, not as the layout was rewritten.
+    const MapSize area = DecodeMapSize(record->mapSize);
+    for (int r = 0; r < area.Rows(); ++r)
+        for (int c = 0; c < area.Columns(); ++c) {
+            const std::size_t index =
+                static_cast<std::size_t>(r) * static_cast<std::size_t>(area.Columns()) + static_cast<std::size_t>(c);
+            EditTile* tile = ModelTile({c, r});
+            if (!tile || index >= record->tiles.size()) continue;
+            const TileCode code = DecodeTile(record->tiles[index]);
+            tile->SetTileKind(code.tileKind);
+            tile->SetDropDirection(code.dropDirection);
+        }
+
+    preMap = preMapdata.multimapOrder.empty() ? ScreenPos{0, 0} : DecodeScreen(preMapdata.multimapOrder.front());
+
+    std::vector<MapCell> entrances, exits;
+    for (const PlacedObject& o : ReadPlacedObjects(*record)) {
+        switch (o.id) {
+            case EID::BARRICADE:
+                AddBarricadeData(o.cell, o.ETC != 0);
+                break;
+            case EID::TUNNEL_ENTRANCE:
+                // A colour-HP outside -99 to 99 marks an exit written as an entrance.
+                (static_cast<int>(o.color) == 0 ? entrances : exits).push_back(o.cell);
+                break;
+            case EID::TUNNEL_EXIT:
+                exits.push_back(o.cell);
+                break;
+            case EID::RAIL: {
+                const RailCode rail = DecodeRail(o);
+                AddRailInfo({o.cell, {rail.power, rail.isRemove, rail.order, rail.railKind}});
+                break;
+            }
+            default: {
+                EditTile* tile = ModelTile(o.cell);
+                if (!tile) break;
+                auto block = std::make_shared<BlockInfo>(o.id, o.color, o.HP, o.ETC);
+                if (o.id == EID::TABLET || bigSizeDictionary.count(o.id) != 0)
+                    CreateBigObjInData(o.cell, std::move(block));
+                else
+                    tile->InputBlock(DepthOf(o.id), std::move(block));
+                break;
+            }
+        }
+    }
+    // Pairs come from the order alone: the partner cells written with them are not read.
+    for (MapCell cell : entrances) AddTunnelInfo(cell, true);
+    for (MapCell cell : exits) AddTunnelInfo(cell, false);
+
+    SetPreMap();
+}
+
+// ---------------------------------------------------------------- the model and the view
+
+EditTile* MapEditor::ModelTile(MapCell cell) {
+    return const_cast<EditTile*>(static_cast<const MapEditor*>(this)->ModelTile(cell));
+}
+
+const EditTile* MapEditor::ModelTile(MapCell cell) const {
+    if (cell.x < 0 || cell.y < 0 || cell.x >= kModelCells || cell.y >= kModelCells || tileDictionary.empty())
+        return nullptr;
+    return &tileDictionary[static_cast<std::size_t>(cell.y * kModelCells + cell.x)];
+}
+
+int MapEditor::ViewIndexOf(MapCell cell) const {
+    if (!IsScreenOfModel(preMap)) return -1;
+    const MapCell first = preMap.TopLeft();
+    const int dx = cell.x - first.x, dy = cell.y - first.y;
+    if (dx < 0 || dy < 0 || dx >= kScreenCells || dy >= kScreenCells) return -1;
+    const int k = dy * kScreenCells + dx;
+    return viewShown_[static_cast<std::size_t>(k)] ? k : -1;
+}
+
+void MapEditor::SetTileInfo(MapCell cell, const EditTile& copy) {
+    if (EditTile* tile = ModelTile(cell)) tile->Clone(copy);
+}
+
+void MapEditor::Clear() {
+    for (std::size_t k = 0; k < viewTiles_.size(); ++k) {
+        if (viewShown_[k]) viewTiles_[k].Clear();
+        viewShown_[k] = false;
+    }
+    onScreenShown.Invoke();
+}
+
+void MapEditor::HardClear() {
+    Clear();
+    for (EditTile& tile : tileDictionary) tile.Clear();
+    bigObjMatrixDictionary.clear();
+    barricadesHorizontal.clear();
+    barricadesVertical.clear();
+    tunnelEntrances.clear();
+    tunnelExits.clear();
+    railOnMatrices.clear();
+}
+
+void MapEditor::SetPreMap() {
+    // A screen typed outside the model shows no cells.
+    if (IsScreenOfModel(preMap) && !tileDictionary.empty()) {
+        const MapCell first = preMap.TopLeft();
+        for (int y = first.y; y < first.y + kScreenCells; ++y)
+            for (int x = first.x; x < first.x + kScreenCells; ++x) {
+                const EditTile& model = *ModelTile({x, y});
+                const std::size_t k = static_cast<std::size_t>((y - first.y) * kScreenCells + (x - first.x));
+                EditTile& view = viewTiles_[k];
+                view.Clear();
+                view.Setting(model.Matrix(), model.TileKind(), model.DropDirection());
+                viewShown_[k] = true;
+                for (const auto& [layer, block] : model.GetObjectDictionary())
+                    if (!IsBlockedByLinkedThing({x, y}, layer)) view.InputBlock(layer, block);
+            }
+    }
+    onScreenShown.Invoke();
+}
+
+bool MapEditor::IsBlockedByLinkedThing(MapCell cell, EDepth layer) const {
+    if (layer == EDepth::FLOOR) return CheckRailExist(cell, -1);
+    return IsBigObject(cell.x, cell.y, layer);
+}
+
+// ---------------------------------------------------------------- multi-cell things
+
+void MapEditor::CreateBigObjInData(MapCell cell, Block block) {
+    for (auto& [at, held] : bigObjMatrixDictionary)
+        if (at == cell) {
+            held = std::move(block);
+            return;
+        }
+    bigObjMatrixDictionary.emplace_back(cell, std::move(block));
+}
+
+CellSize MapEditor::BigObjectSize(const BlockInfo& block) const {
+    if (block.ID == EID::TABLET) {
+        const TabletContainer* tablets = tabletContainer.Get();
+        if (!tablets || !tablets->HasKind(block.HP)) return {1, 1};
+        const CellSize size = tablets->GetSize(block.HP);
+        // A quarter turn lays the tablet on its side.
+        return block.ETC == 1 || block.ETC == 2 ? CellSize{size.height, size.width} : size;
+    }
+    const auto it = bigSizeDictionary.find(block.ID);
+    return it == bigSizeDictionary.end() ? CellSize{1, 1} : it->second;
+}
+
+bool MapEditor::IsBigObject(int x, int y, EDepth layer) const {
+    for (const auto& [at, block] : bigObjMatrixDictionary) {
+        if (!block || DepthOf(block->ID) != layer) continue;
+        const CellSize size = BigObjectSize(*block);
+        if (x >= at.x && y >= at.y && x < at.x + size.width && y < at.y + size.height) return true;
+    }
+    return false;
+}
+
+void MapEditor::AddBarricadeData(MapCell cell, bool vertical) {
+    std::vector<MapCell>& edges = vertical ? barricadesVertical : barricadesHorizontal;
+    if (std::find(edges.begin(), edges.end(), cell) == edges.end()) edges.push_back(cell);
+}
+
+bool MapEditor::AddTunnelInfo(MapCell cell, bool isEntrance) {
+    if (isEntrance) {
+        tunnelEntrances.push_back(std::make_shared<Tunnel>(cell));
+        return true;
+    }
+    if (tunnelExits.size() >= tunnelEntrances.size()) return false;
+    const auto waiting = std::find_if(tunnelEntrances.begin(), tunnelEntrances.end(),
+                                      [](const std::shared_ptr<Tunnel>& t) { return !t->OppenentTunnel(); });
+    if (waiting == tunnelEntrances.end()) return false;
+    auto exit = std::make_shared<Tunnel>(cell);
+    exit->SetOppenentTunnel(*waiting);
+    (*waiting)->SetOppenentTunnel(exit);
+    tunnelExits.push_back(std::move(exit));
+    return true;
+}
+
+void MapEditor::AddRailInfo(const RailOnMatrix& rail) {
+    if (std::find(railOnMatrices.begin(), railOnMatrices.end(), rail) == railOnMatrices.end())
+        railOnMatrices.push_back(rail);
+}
+
+bool MapEditor::CheckRailExist(MapCell cell, int order) const {
+    return std::any_of(railOnMatrices.begin(), railOnMatrices.end(), [&](const RailOnMatrix& r) {
+        return r.matrix == cell && (order == -1 || r.property.order == order);
+    });
+}

@@ -1,0 +1,195 @@
+#pragma once
+// The level editor's centre: the model of the level being edited (27 x 27 cells, up to 3 x 3
+// screens of 9 x 9), one screen of it on view at a time, the editing mode and the palette's
+// choice, the multi-cell things (big objects, barricades, tunnels, rails) in model coordinates,
+// and the level record being edited. One per editor scene.
+//
+// Model and view: view cell k (0 to 80) shows model cell (9 * preMap.x + k % 9, 9 * preMap.y +
+// k / 9) and holds its own copy of it. A stroke edits the copy and then copies it into the model
+// (SetTileInfo); showing a screen copies the model into the view. The grid on screen draws the
+// view copies and hears onScreenShown whenever they were all set afresh.
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/InterfaceLookup.h"
+#include "board/StageInfo.h"
+#include "board/StageMapData.h"
+#include "board/TabletContainer.h"
+#include "common/Records.h"
+#include "common/Singleton.h"
+#include "editor/EditTile.h"
+#include "editor/EditorPanels.h"
+#include "platform/ui/UIEvent.h"
+
+class MapEditor : public Singleton<MapEditor> {
+public:
+    static constexpr int kModelCells = 27;  // a side of the model
+    static constexpr int kViewCells = kScreenCells * kScreenCells;
+    static constexpr const char* kSceneName = "PC_EditorScene";
+    static constexpr const char* kStageSelectScene = "EditorStageSelectScene";
+    // Asked of the level tables for the base record: never a stage, so they give their base.
+    static constexpr int kBaseRecordStage = -2;
+
+    using Block = EditTile::Block;
+
+    // ---- scene values ----
+    platform::Ref<TabletContainer> tabletContainer;  // tablet sizes; without it a tablet covers one cell
+    // Told each time every view cell was set afresh (a screen shown, the view cleared).
+    platform::UIEvent<> onScreenShown;
+
+    bool IsBigMode() const { return isBigMode_; }
+    void SetIsBigMode(bool value) { isBigMode_ = value; }
+    bool IsMouseDown() const { return isMouseDown_; }
+    void SetIsMouseDown(bool value) { isMouseDown_ = value; }
+
+    // ---- start ----
+    // Builds the 729 model cells (VOID, falling DOWN), fills the size, depth and mission tables and
+    // reads the current stage. The stage progress reads the editor's record from then on.
+    void Init();
+    // The painting state back to its start; the colour and the chosen block stay.
+    void EditSetting();
+
+    // ---- the palette's choice ----
+    void SetObjectMode(EID id, EColor color, int hp, int etc);
+    void SetGravityMode(EDirection direction);
+    void ChangeTileKind(ETileKind kind);
+    void SetRailProperty(RailProperty property);
+
+    EEditorMode Mode() const { return mode; }
+    EDirection DropDirection() const { return dropDirection; }
+    ETileKind TileKind() const { return tileKind; }
+    EID PreID() const { return preID; }
+    EColor PreColor() const { return preColor; }
+    const BlockInfo& BlockINFO() const { return blockInfo; }
+    EDepth Depth() const { return depth; }
+    const std::optional<RailProperty>& PreRailProperty() const { return preRailData; }
+    int Hp() const { return hp; }
+    int EtcValue() const { return etcValue; }
+    bool IsSpecialBlock(EID id) const;
+
+    // ---- stage navigation: each loads the editor scene afresh, which reads the stage again ----
+    void NextStage();
+    void PreStage();
+    void ReturnStage();
+    void GoMapSelectStage();
+    // Every mission row back to 0, then the base record is read in.
+    void LoadBaseMap();
+
+    // ---- screens ----
+    // Shows screen sx * 10 + sy.
+    void ChangePreMap(int screen);
+    // The screen fields: a decimal integer; any other text changes nothing.
+    void ChangePreX(const std::string& text);
+    void ChangePreY(const std::string& text);
+    // Takes over the layout: the active screens (sx * 10 + sy) in play order.
+    void SetMapSize(const std::vector<int>& screens);
+    // Every model cell of the screen loses its blocks and becomes VOID falling DOWN; the
+    // multi-cell things on it stay.
+    void ClearMultiMap(int screen);
+
+    // ---- reading a level ----
+    // Reads the current stage's record (or the base record) into the model, the lists, the
+    // stage info and the panels, then shows the first screen in play order.
+    void MapSetting(bool isBaseData);
+
+    // ---- the model and the view ----
+    // Null outside the 27 x 27 model.
+    EditTile* ModelTile(MapCell cell);
+    const EditTile* ModelTile(MapCell cell) const;
+    // Model cells row by row (y outer, x inner), the order the writer walks them in.
+    const std::vector<EditTile>& Tiles() const { return tileDictionary; }
+    EditTile& ViewTile(int k) { return viewTiles_.at(static_cast<std::size_t>(k)); }
+    const EditTile& ViewTile(int k) const { return viewTiles_.at(static_cast<std::size_t>(k)); }
+    // The view cell showing the model cell, or -1 when it is not on view.
+    int ViewIndexOf(MapCell cell) const;
+    // A stroke's closing copy: the model cell takes the view cell's blocks (the same objects, in
+    // the view's order), position, kind and direction. Nothing outside the model.
+    void SetTileInfo(MapCell cell, const EditTile& copy);
+    // The view emptied; the model and the lists stay.
+    void Clear();
+    // The view emptied and every model cell's blocks and every list too; kinds and directions stay.
+    void HardClear();
+    // Shows the screen preMap on the (cleared) view.
+    void SetPreMap();
+    // Whether the object rule keeps a block of that layer off the cell: a FLOOR block on a rail,
+    // or any block under a big object of its own layer.
+    bool IsBlockedByLinkedThing(MapCell cell, EDepth layer) const;
+
+    // ---- multi-cell things, in model coordinates ----
+    // A big object or tablet by its top-left cell; a second one there replaces the first.
+    void CreateBigObjInData(MapCell cell, Block block);
+    // Whether a big object whose layer in the block table is depth covers the cell.
+    bool IsBigObject(int x, int y, EDepth layer) const;
+    CellSize BigObjectSize(const BlockInfo& block) const;
+    // A barricade edge: horizontal on the cell's top edge, vertical on its left; once each.
+    void AddBarricadeData(MapCell cell, bool vertical);
+    // An entrance waits for its exit; an exit pairs with the first waiting entrance and is refused
+    // (false) when none waits.
+    bool AddTunnelInfo(MapCell cell, bool isEntrance);
+    // Added unless an identical rail is there.
+    void AddRailInfo(const RailOnMatrix& rail);
+    bool CheckRailExist(MapCell cell, int order) const;
+
+    const std::vector<std::pair<MapCell, Block>>& BigObjects() const { return bigObjMatrixDictionary; }
+    const std::vector<MapCell>& BarricadesHorizontal() const { return barricadesHorizontal; }
+    const std::vector<MapCell>& BarricadesVertical() const { return barricadesVertical; }
+    const std::vector<std::shared_ptr<Tunnel>>& TunnelEntrances() const { return tunnelEntrances; }
+    const std::vector<std::shared_ptr<Tunnel>>& TunnelExits() const { return tunnelExits; }
+    const std::vector<RailOnMatrix>& Rails() const { return railOnMatrices; }
+
+    // ---- the stage ----
+    const StageInfo& GetStageInfo() const { return *stageInfo; }
+    // The editor's own copy of the record it read; the level tables keep theirs unchanged.
+    const StageMapData& PreMapData() const { return preMapdata; }
+    ScreenPos PreMap() const { return preMap; }
+    MapSize GetMapSize() const { return mapSize; }
+    bool IsMultiMap() const { return isMultiMap; }
+    bool IsTestStart() const { return isTestStart; }
+
+    // The block table's layer of an id; NORMAL for an id without a row.
+    static EDepth DepthOf(EID id);
+
+private:
+    IEditorPanels* Panels() { return panels_.Get(); }
+    void LoadEditorScene();
+
+    bool isBigMode_ = false;
+    bool isMouseDown_ = false;
+
+    std::vector<EditTile> tileDictionary;  // 27 x 27, row by row
+    std::array<EditTile, kViewCells> viewTiles_{};
+    std::array<bool, kViewCells> viewShown_{};  // the view cell shows a model cell
+    std::map<EID, CellSize> bigSizeDictionary;
+    std::map<EID, EDepth> bigObjDepth;
+    std::vector<EID> specialBlocks;
+    std::vector<std::pair<MapCell, Block>> bigObjMatrixDictionary;  // in placing order
+    std::vector<MapCell> barricadesHorizontal;
+    std::vector<MapCell> barricadesVertical;
+    std::vector<std::shared_ptr<Tunnel>> tunnelEntrances;
+    std::vector<std::shared_ptr<Tunnel>> tunnelExits;
+    std::optional<RailProperty> preRailData;
+    std::vector<RailOnMatrix> railOnMatrices;
+
+    std::shared_ptr<StageInfo> stageInfo = std::make_shared<StageInfo>();
+    ScreenPos preMap{0, 0};
+    MapSize mapSize{1, 1};
+    BlockInfo blockInfo{EID::NONE, EColor::NONE, 1, 0};
+    bool isMultiMap = false;
+    bool isTestStart = false;
+    EEditorMode mode = EEditorMode::NONE;
+    EDirection dropDirection = EDirection::DOWN;
+    ETileKind tileKind = ETileKind::NORMAL;
+    EID preID = EID::NONE;
+    EColor preColor = EColor::NONE;
+    int hp = 1;
+    int etcValue = 0;
+    EDepth depth = EDepth::NORMAL;
+    StageMapData preMapdata;
+
+    InterfaceLookup<IEditorPanels> panels_;
+};
