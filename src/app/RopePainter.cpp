@@ -32,16 +32,16 @@ Picture PaintRopePiece(int widthPx, int heightPx) {
     return image;
 }
 
-// Cut strands sticking out of the knot.
+// Loose fibres sticking out of a worn knot: short, in the rope's own dark brown, so a worn link
+// still reads as rope and its pips stay the clear count.
 Picture PaintWear(int widthPx, int heightPx) {
     Picture image(widthPx, heightPx);
     const float s = static_cast<float>(std::min(widthPx, heightPx));
     const Vector2 c{static_cast<float>(widthPx) * 0.5f, static_cast<float>(heightPx) * 0.5f};
-    const float width = std::max(1.5f, s * 0.14f);
-    const Color frayed{0.70f, 0.22f, 0.16f, 1.f};
-    Paint::StrokeLine(image, {c.x - s * 0.38f, c.y - s * 0.30f}, {c.x + s * 0.34f, c.y + s * 0.32f}, width, frayed);
-    Paint::StrokeLine(image, {c.x - s * 0.30f, c.y + s * 0.36f}, {c.x + s * 0.12f, c.y - s * 0.10f}, width, frayed);
-    Paint::StrokeLine(image, {c.x + s * 0.10f, c.y - s * 0.40f}, {c.x + s * 0.36f, c.y - s * 0.02f}, width, kHempDark);
+    const float width = std::max(1.f, s * 0.10f);
+    const Color fibre{0.42f, 0.24f, 0.10f, 1.f};
+    Paint::StrokeLine(image, {c.x - s * 0.30f, c.y - s * 0.22f}, {c.x + s * 0.18f, c.y + s * 0.20f}, width, fibre);
+    Paint::StrokeLine(image, {c.x - s * 0.05f, c.y - s * 0.32f}, {c.x + s * 0.30f, c.y - s * 0.04f}, width, fibre);
     return image;
 }
 

@@ -1,6 +1,7 @@
 #include "board/ConnectionLink.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "board/GameBlock.h"
@@ -54,16 +55,19 @@ MapCell NeighbourCell(MapCell cell, EDirection side) {
 }
 
 std::vector<RopeLinkIndex> LinkRope(std::span<const ConnectionOnMatrix> group) {
+    // By cell, the later link of a cell overwriting the earlier one; a level file may hold many.
+    std::map<std::pair<int, int>, int> byCell;
+    for (std::size_t j = 0; j < group.size(); ++j) byCell[{group[j].matrix.x, group[j].matrix.y}] = static_cast<int>(j);
+    auto linkOn = [&byCell](MapCell cell) {
+        const auto found = byCell.find({cell.x, cell.y});
+        return found == byCell.end() ? -1 : found->second;
+    };
     std::vector<RopeLinkIndex> out(group.size());
     for (std::size_t i = 0; i < group.size(); ++i) {
         const OneWaySides sides = SidesOf(group[i].property.direction);
         if (sides.pre == EDirection::NONE) continue;
-        const MapCell pre = NeighbourCell(group[i].matrix, sides.pre);
-        const MapCell next = NeighbourCell(group[i].matrix, sides.next);
-        for (std::size_t j = 0; j < group.size(); ++j) {
-            if (group[j].matrix == pre) out[i].pre = static_cast<int>(j);
-            if (group[j].matrix == next) out[i].next = static_cast<int>(j);
-        }
+        out[i].pre = linkOn(NeighbourCell(group[i].matrix, sides.pre));
+        out[i].next = linkOn(NeighbourCell(group[i].matrix, sides.next));
     }
     return out;
 }

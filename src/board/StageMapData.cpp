@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <set>
 
 #include "board/ConnectionLink.h"
@@ -241,35 +242,31 @@ bool IsRopeDirection(const PlacedObject& o) {
 // Every rope (the links of one order value) must be one open chain or one closed loop, its links
 // joined both ways: a rope that falls apart, runs into a loop or shares a cell would burst in part.
 void CheckRopes(Checker& check, const StageMapData& r) {
-    struct Link {
-        ConnectionOnMatrix value;
-        std::size_t index;
+    struct Group {
+        std::vector<ConnectionOnMatrix> links;
+        std::vector<std::size_t> indexes;  // of the placed objects
     };
-    std::vector<Link> links;
-    std::vector<int> orders;
+    std::vector<int> orders;  // in order of first appearance
+    std::map<int, Group> groups;
+    std::set<std::pair<int, int>> taken;
     for (const PlacedObject& o : ReadPlacedObjects(r)) {
         if (o.id != EID::CONNECTION || o.ETC < 0 || !IsRopeDirection(o)) continue;
         const auto index = static_cast<std::size_t>(o.index);
-        bool shared = false;
-        for (const Link& other : links) shared = shared || other.value.matrix == o.cell;
-        if (shared) {
+        if (!taken.insert({o.cell.x, o.cell.y}).second) {
             check.Add(Checker::At("object_XY", index),
                       std::to_string(r.object_XY[index]) + ": a second rope link on cell " + CellText(o.cell));
             continue;
         }
-        links.push_back({{o.cell, DecodeConnection(o)}, index});
-        if (std::find(orders.begin(), orders.end(), links.back().value.property.order) == orders.end())
-            orders.push_back(links.back().value.property.order);
+        const ConnectionProperty property = DecodeConnection(o);
+        auto [at, added] = groups.try_emplace(property.order);
+        if (added) orders.push_back(property.order);
+        at->second.links.push_back({o.cell, property});
+        at->second.indexes.push_back(index);
     }
 
     for (int order : orders) {
-        std::vector<ConnectionOnMatrix> group;
-        std::vector<std::size_t> indexes;
-        for (const Link& link : links)
-            if (link.value.property.order == order) {
-                group.push_back(link.value);
-                indexes.push_back(link.index);
-            }
+        const std::vector<ConnectionOnMatrix>& group = groups[order].links;
+        const std::vector<std::size_t>& indexes = groups[order].indexes;
         const std::string rope = "rope " + std::to_string(order);
         auto field = [&](std::size_t i) {
             return Checker::At("object_EtcID", indexes[i]) + ": " + std::to_string(r.object_EtcID[indexes[i]]);

@@ -506,7 +506,8 @@ void TileManager::PlaceConnection(const PlacedObject& object) {
     GameBlock* block = rope->GetComponent<GameBlock>();
     IConnectionLink* link = ConnectionOf(block);
     if (!link) {
-        Error(Field("object_EtcID", object.index) + ": the \"ObConnection\" template carries no rope link; entry skipped");
+        Error(Field("object_EtcID", object.index) +
+              ": the \"ObConnection\" template carries no rope link; entry skipped");
         if (!pool->PoolObject(rope, false)) platform::Destroy(rope);
         return;
     }
@@ -812,7 +813,8 @@ void TileManager::SetConnectionUnions() {
     for (int order : orders) {
         ObConnectionUnion rope(order);
         for (const Ref<GameBlock>& ref : connections)
-            if (IConnectionLink* link = ConnectionOf(ref.Get()); link && link->ConnectionProperty().property.order == order)
+            if (IConnectionLink* link = ConnectionOf(ref.Get());
+                link && link->ConnectionProperty().property.order == order)
                 rope.AddConnection(ref.Get());
         rope.ConnectConnections();
         connectionUnions.push_back(std::move(rope));

@@ -234,7 +234,7 @@ void BuildConnection(GameObject& root) {
     for (int i = 0; i < ObConnection::kDamagePieces; ++i) {
         ObConnection::ConnectionHpSetting& piece = link->connectionHpSettings[static_cast<std::size_t>(i)];
         piece.renderer = PictureChild(root, "Wear", static_cast<int>(EDepth::NORMAL) + 1);
-        piece.hpSprite = platform::Sprite(art::kRopeWearSprite, {0.2f, 0.2f});
+        piece.hpSprite = platform::Sprite(art::kRopeWearSprite, {0.16f, 0.16f});
         highlight->targetRenderers.emplace_back(piece.renderer);
     }
 }
