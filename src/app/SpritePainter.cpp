@@ -10,6 +10,7 @@
 #include "app/MapSprites.h"
 #include "app/BigObjectPainter.h"
 #include "app/ObstaclePainter.h"
+#include "app/RopePainter.h"
 
 namespace art {
 
@@ -194,7 +195,7 @@ void PaintObstacle(Frame& f, const NameParts& n) {
         int style;  // 0 crate, 2 bars, 3 pane, 4 rings
     };
     static const Material kMaterials[] = {
-        {"TURN_BOX", {0.40f, 0.62f, 0.70f, 1.f}, 0},     {"CONNECTION", {0.55f, 0.40f, 0.70f, 1.f}, 2},
+        {"TURN_BOX", {0.40f, 0.62f, 0.70f, 1.f}, 0},
         {"FACTION", {0.35f, 0.60f, 0.35f, 1.f}, 4},      {"TABLET_FLOOR", {0.55f, 0.75f, 0.65f, 0.8f}, 3},
         {"CREATOR_LAVA", {0.70f, 0.20f, 0.15f, 1.f}, 0}, {"CREATOR_BOMB", {0.30f, 0.30f, 0.35f, 1.f}, 0},
         {"BARRICADE", {0.60f, 0.45f, 0.30f, 1.f}, 2},
@@ -385,6 +386,7 @@ Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightP
     Frame f(widthPx, heightPx);
     const std::string& name = sprite.name;
     if (auto look = PaintBigObjectSprite(name, widthPx, heightPx)) return std::move(*look);
+    if (auto rope = PaintRopeSprite(name, widthPx, heightPx)) return std::move(*rope);
     const NameParts n = Split(name);
     if (n.hp > 0) {
         if (auto look = PaintObstacleSprite(n.kind, n.color, n.hp, widthPx, heightPx)) return std::move(*look);

@@ -1,10 +1,13 @@
 #include "board/StageMapData.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <set>
 
+#include "board/ConnectionLink.h"
 #include "board/DropChains.h"
 
 namespace {
@@ -231,6 +234,80 @@ void CheckBlockEntry(Checker& check, const char* field, std::size_t index, int e
         check.Add(at, std::to_string(entry) + ": colour " + std::to_string(colour) + " is no EColor (0 to 6)");
 }
 
+bool IsRopeDirection(const PlacedObject& o) {
+    const int direction = o.ETC % 100;
+    return direction >= static_cast<int>(EOneWay::RIGHT_TO_LEFT) && direction <= static_cast<int>(EOneWay::UP_TO_LEFT);
+}
+
+// Every rope (the links of one order value) must be one open chain or one closed loop, its links
+// joined both ways: a rope that falls apart, runs into a loop or shares a cell would burst in part.
+void CheckRopes(Checker& check, const StageMapData& r) {
+    struct Group {
+        std::vector<ConnectionOnMatrix> links;
+        std::vector<std::size_t> indexes;  // of the placed objects
+    };
+    std::vector<int> orders;  // in order of first appearance
+    std::map<int, Group> groups;
+    std::set<std::pair<int, int>> taken;
+    for (const PlacedObject& o : ReadPlacedObjects(r)) {
+        if (o.id != EID::CONNECTION || o.ETC < 0 || !IsRopeDirection(o)) continue;
+        const auto index = static_cast<std::size_t>(o.index);
+        if (!taken.insert({o.cell.x, o.cell.y}).second) {
+            check.Add(Checker::At("object_XY", index),
+                      std::to_string(r.object_XY[index]) + ": a second rope link on cell " + CellText(o.cell));
+            continue;
+        }
+        const ConnectionProperty property = DecodeConnection(o);
+        auto [at, added] = groups.try_emplace(property.order);
+        if (added) orders.push_back(property.order);
+        at->second.links.push_back({o.cell, property});
+        at->second.indexes.push_back(index);
+    }
+
+    for (int order : orders) {
+        const std::vector<ConnectionOnMatrix>& group = groups[order].links;
+        const std::vector<std::size_t>& indexes = groups[order].indexes;
+        const std::string rope = "rope " + std::to_string(order);
+        auto field = [&](std::size_t i) {
+            return Checker::At("object_EtcID", indexes[i]) + ": " + std::to_string(r.object_EtcID[indexes[i]]);
+        };
+        const std::vector<RopeLinkIndex> joined = LinkRope(group);
+        bool oneWay = false;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const int next = joined[i].next, pre = joined[i].pre;
+            if (next >= 0 && joined[static_cast<std::size_t>(next)].pre != static_cast<int>(i)) {
+                check.Add(field(i), rope + ": the link on " + CellText(group[i].matrix) + " leads on to " +
+                                        CellText(group[static_cast<std::size_t>(next)].matrix) +
+                                        ", whose link does not come from it");
+                oneWay = true;
+            } else if (pre >= 0 && joined[static_cast<std::size_t>(pre)].next != static_cast<int>(i)) {
+                check.Add(field(i), rope + ": the link on " + CellText(group[i].matrix) + " comes from " +
+                                        CellText(group[static_cast<std::size_t>(pre)].matrix) +
+                                        ", whose link does not lead on to it");
+                oneWay = true;
+            }
+        }
+        if (oneWay) continue;
+
+        std::size_t heads = 0, start = 0;
+        for (std::size_t i = 0; i < group.size(); ++i)
+            if (joined[i].pre < 0 && heads++ == 0) start = i;
+        if (heads > 1) {
+            check.Add(field(0), rope + " has " + std::to_string(heads) +
+                                    " loose ends where one rope has one: its links make several ropes");
+            continue;
+        }
+        // Joined both ways, the walk from the head (or round a loop) never comes back early.
+        std::size_t walked = 1;
+        for (int at = joined[start].next; at >= 0 && at != static_cast<int>(start) && walked <= group.size();
+             at = joined[static_cast<std::size_t>(at)].next)
+            ++walked;
+        if (walked < group.size())
+            check.Add(field(0), rope + ": only " + std::to_string(walked) + " of its " + std::to_string(group.size()) +
+                                    " links join up into one " + (heads == 0 ? "loop" : "rope"));
+    }
+}
+
 void CheckPlacedObjects(Checker& check, const StageMapData& r, std::optional<MapSize> size) {
     const std::size_t n = r.object_XY.size();
     for (std::size_t k = 0; k < n; ++k) {
@@ -269,11 +346,10 @@ void CheckPlacedObjects(Checker& check, const StageMapData& r, std::optional<Map
             check.Add(Checker::At("object_ColorHp", k),
                       std::to_string(r.object_ColorHp[k]) + ": rail kind " + std::to_string(o.HP) + " is not 1 to 12");
         }
-        if (o.id == EID::CONNECTION) {
-            int direction = o.ETC % 100;
-            if (direction > static_cast<int>(EOneWay::UP_TO_LEFT))
-                check.Add(Checker::At("object_EtcID", k), std::to_string(r.object_EtcID[k]) + ": rope direction " +
-                                                              std::to_string(direction) + " is no EOneWay (0 to 12)");
+        if (o.id == EID::CONNECTION && !IsRopeDirection(o)) {
+            check.Add(Checker::At("object_EtcID", k), std::to_string(r.object_EtcID[k]) + ": rope direction " +
+                                                          std::to_string(o.ETC % 100) +
+                                                          " is no way through a cell (1 to 12)");
         }
 
         if (!size) continue;  // without a board size no cell can be placed
@@ -379,8 +455,8 @@ RailCode DecodeRail(const PlacedObject& object) {
     return {object.ETC / 10, object.ETC % 10 == 1, static_cast<int>(object.color), object.HP};
 }
 
-ConnectionCode DecodeConnection(const PlacedObject& object) {
-    return {object.ETC / 100, static_cast<EOneWay>(object.ETC % 100), object.HP};
+ConnectionProperty DecodeConnection(const PlacedObject& object) {
+    return {object.HP, object.ETC / 100, static_cast<EOneWay>(object.ETC % 100)};
 }
 
 TabletCode DecodeTablet(const PlacedObject& object) {
@@ -541,5 +617,6 @@ std::vector<std::string> ValidateStageMapData(const StageMapData& r, const std::
                   std::to_string(r.moveCount) + " is not a move count from 1 to " + std::to_string(kMaxMoveCount));
 
     CheckPlacedObjects(check, r, size);
+    CheckRopes(check, r);
     return problems;
 }

@@ -135,14 +135,20 @@ struct RailCode {
 };
 RailCode DecodeRail(const PlacedObject& object);
 
-// A rope piece (CONNECTION).
-struct ConnectionCode {
+// A rope link (CONNECTION): its hit points, its rope group (the order value) and its orientation.
+struct ConnectionProperty {
+    int hp = 0;
     int order = 0;
     EOneWay direction = EOneWay::NONE;
-    int hp = 0;
-    bool operator==(const ConnectionCode&) const = default;
+    bool operator==(const ConnectionProperty&) const = default;
 };
-ConnectionCode DecodeConnection(const PlacedObject& object);
+// A rope link's cell with its record values.
+struct ConnectionOnMatrix {
+    MapCell matrix;
+    ConnectionProperty property;
+    bool operator==(const ConnectionOnMatrix&) const = default;
+};
+ConnectionProperty DecodeConnection(const PlacedObject& object);
 
 struct TabletCode {
     int shape = 0;                       // index into the tablet table (size and picture)

@@ -504,9 +504,11 @@ void TileManager::PlaceConnection(const PlacedObject& object) {
               ": the pooled store has no \"ObConnection\" template; entry skipped");
         return;
     }
-    // The rope piece is the block on the template (its own class arrives with the rope rules).
     GameBlock* block = rope->GetComponent<GameBlock>();
-    if (!block) {
+    IConnectionLink* link = ConnectionOf(block);
+    if (!link) {
+        Error(Field("object_EtcID", object.index) +
+              ": the \"ObConnection\" template carries no rope link; entry skipped");
         if (!pool->PoolObject(rope, false)) platform::Destroy(rope);
         return;
     }
@@ -519,8 +521,8 @@ void TileManager::PlaceConnection(const PlacedObject& object) {
     block->SetProperty(property);
     block->ApplySprite();
     block->SetPosition();
-    // ObConnection.SettingConnection(cell, its ConnectionOnMatrix) arrives with the rope class.
-    connections.push_back(PlacedConnection{block, object.cell, DecodeConnection(object)});
+    link->SettingConnection(cell, ConnectionOnMatrix{object.cell, DecodeConnection(object)});
+    connections.emplace_back(block);
 }
 
 void TileManager::PlaceBlock(const PlacedObject& object, std::vector<MapCell>& noFiller) {
@@ -799,6 +801,25 @@ platform::Sprite TileManager::GetTileSpriteOrNull(int kind) const {
 
 // ---------------------------------------------------------------- seams
 
-// Rails and ropes are grouped by their own rules, which come with the rail and rope classes.
+// Rails are grouped by their own rules, which come with the rail class.
 void TileManager::SetRailUnion() {}
-void TileManager::SetConnectionUnions() {}
+
+void TileManager::SetConnectionUnions() {
+    std::vector<int> orders;
+    for (const Ref<GameBlock>& ref : connections)
+        if (IConnectionLink* link = ConnectionOf(ref.Get())) {
+            const int order = link->ConnectionProperty().property.order;
+            if (std::find(orders.begin(), orders.end(), order) == orders.end()) orders.push_back(order);
+        }
+    for (int order : orders) {
+        ObConnectionUnion rope(order);
+        for (const Ref<GameBlock>& ref : connections)
+            if (IConnectionLink* link = ConnectionOf(ref.Get());
+                link && link->ConnectionProperty().property.order == order)
+                rope.AddConnection(ref.Get());
+        rope.ConnectConnections();
+        connectionUnions.push_back(std::move(rope));
+    }
+    for (const Ref<GameBlock>& ref : connections)
+        if (IConnectionLink* link = ConnectionOf(ref.Get())) link->WrapUpConnection();
+}

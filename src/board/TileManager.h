@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "board/BoardGrid.h"
+#include "board/ConnectionLink.h"
 #include "board/StageMapData.h"
 #include "common/Singleton.h"
 #include "platform/core/Math.h"
@@ -36,17 +37,12 @@ struct MapCellHash {
     }
 };
 
-// What the board build placed for the board objects whose own classes come later (rails, ropes,
-// gears); their set-up takes these values.
+// What the board build placed for the board objects whose own classes come later (rails, gears);
+// their set-up takes these values.
 struct PlacedRail {
     platform::Ref<platform::GameObject> object;
     MapCell matrix;
     RailCode property;
-};
-struct PlacedConnection {
-    platform::Ref<GameBlock> block;
-    MapCell matrix;
-    ConnectionCode property;
 };
 struct PlacedGear {
     platform::Ref<platform::GameObject> object;
@@ -90,8 +86,8 @@ public:
     std::vector<PlacedRail> rails;
     std::vector<std::vector<PlacedRail>> railUnions;
     std::vector<PlacedGear> gears;
-    std::vector<PlacedConnection> connections;
-    std::vector<std::vector<PlacedConnection>> connectionUnions;
+    std::vector<platform::Ref<GameBlock>> connections;  // every rope link, in record order
+    std::vector<ObConnectionUnion> connectionUnions;    // the ropes, by first appearance of their order
     std::vector<ObjectRef> tunnels;
     std::vector<MapCell> settingBlockList;  // cells whose colour the record fixed; emptied by the build
     platform::Vector2 tileSize{0.8f, 0.8f};
@@ -216,9 +212,11 @@ public:
     // Some tablet has its left-top cell in the screen in play, covered or not.
     bool IsTabletInPreViewTile() const;
 
-    // ---- seams: their bodies arrive with rails and ropes ----
-    // Groups the rails into tracks and the rope pieces into ropes.
+    // ---- seams: their bodies arrive with rails ----
+    // Groups the rails into tracks.
     void SetRailUnion();
+    // Groups the rope links by their order value into ropes, links each rope's links together and
+    // hides the rope pieces past its ends.
     void SetConnectionUnions();
 
 private:

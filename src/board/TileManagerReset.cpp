@@ -92,8 +92,8 @@ void TileManager::Clear() {
     chainOfCell.clear();
     LinksChanged();
 
-    for (const PlacedConnection& link : connections)
-        if (GameBlock* block = link.block.Get()) DestroyObject(&block->gameObject());
+    for (const platform::Ref<GameBlock>& link : connections)
+        if (GameBlock* block = link.Get()) DestroyObject(&block->gameObject());
     connections.clear();
     connectionUnions.clear();
 

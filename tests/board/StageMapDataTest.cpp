@@ -74,7 +74,7 @@ std::string Describe(const std::string& field, const std::vector<int>& a, const 
                 break;
             }
             case EID::CONNECTION: {
-                ConnectionCode rope = DecodeConnection(o);
+                ConnectionProperty rope = DecodeConnection(o);
                 out += " order " + std::to_string(rope.order) + " direction " +
                        std::to_string(static_cast<int>(rope.direction)) + " hp " + std::to_string(rope.hp);
                 break;
@@ -255,6 +255,14 @@ TEST(StageMapData, SoundRecordsHaveNoProblems) {
     wide.object_ColorHp.push_back(999);
     EXPECT_TRUE(ValidateStageMapData(wide, "MapData/0002").empty())
         << ::testing::PrintToString(ValidateStageMapData(wide, "MapData/0002"));
+
+    // A closed loop of four rope links (order 1) and, touching it, an open rope of three (order 2).
+    StageMapData ropes = OneScreenRecord();
+    ropes.object_XY = {101, 201, 202, 102, 301, 302, 303, -1};
+    ropes.object_EtcID = {107052, 108052, 112052, 111052, 204052, 204052, 209052, -1};
+    ropes.object_ColorHp = {601, 602, 601, 603, 601, 601, 601, -1};
+    EXPECT_TRUE(ValidateStageMapData(ropes, "MapData/0043").empty())
+        << ::testing::PrintToString(ValidateStageMapData(ropes, "MapData/0043"));
 }
 
 TEST(StageMapData, ValidatorNamesTheFieldOfEveryBrokenPart) {
@@ -269,6 +277,24 @@ TEST(StageMapData, ValidatorNamesTheFieldOfEveryBrokenPart) {
             r.object_EtcID = {etcId, -1};
             r.object_ColorHp = {colorHp, -1};
         };
+    };
+    // Rope links (one colour NONE hit point each), as (cell, order x 100 + direction).
+    auto ropes = [](std::vector<std::pair<int, int>> links) {
+        return [=](StageMapData& r) {
+            r.object_XY.clear();
+            r.object_EtcID.clear();
+            r.object_ColorHp.clear();
+            for (auto [xy, etc] : links) {
+                r.object_XY.push_back(xy);
+                r.object_EtcID.push_back(etc * 1000 + 52);
+                r.object_ColorHp.push_back(601);
+            }
+        };
+    };
+    const std::vector<std::pair<int, int>> loop = {{101, 107}, {201, 108}, {202, 112}, {102, 111}};
+    auto withLoop = [&](std::vector<std::pair<int, int>> more) {
+        more.insert(more.end(), loop.begin(), loop.end());
+        return more;
     };
     const Case cases[] = {
         {"moves past the score range", [](StageMapData& r) { r.moveCount = 2700000; }, "moveCount: 2700000"},
@@ -327,6 +353,14 @@ TEST(StageMapData, ValidatorNamesTheFieldOfEveryBrokenPart) {
         {"tablet off the board", object(1000, 3043, 1), "object_XY[0]: 1000 puts TABLET"},
         {"rail kind 13", object(0, 10037, 113), "object_ColorHp[0]: 113: rail kind 13"},
         {"rope direction 13", object(0, 113052, 301), "object_EtcID[0]: 113052: rope direction 13"},
+        {"rope direction 0", object(0, 100052, 301), "object_EtcID[0]: 100052: rope direction 0 is no way"},
+        {"rope in two pieces", ropes({{101, 102}, {301, 102}}), "object_EtcID[0]: 102052: rope 1 has 2 loose ends"},
+        {"rope whose head runs into a loop", ropes(withLoop({{1, 102}})),
+         "object_EtcID[0]: 102052: rope 1: the link on (0, 1) leads on to (1, 1), whose link does not come from it"},
+        {"two loops of one rope", ropes(withLoop({{404, 107}, {504, 108}, {505, 112}, {405, 111}})),
+         "rope 1: only 4 of its 8 links join up into one loop"},
+        {"two links on one cell", ropes({{101, 102}, {101, 202}}),
+         "object_XY[1]: 101: a second rope link on cell (1, 1)"},
     };
     for (const Case& c : cases) {
         StageMapData r = OneScreenRecord();

@@ -461,10 +461,12 @@ TEST_F(TileManagerTest, RailAndRopePiecesArePlacedWithTheirDecodedValues) {
     EXPECT_EQ(Tiles().rails[0].object->parent(), &Cell(0, 1)->gameObject());
     EXPECT_EQ(Tiles().rails[0].property, (RailCode{2, true, 1, 5}));
     ASSERT_EQ(Tiles().connections.size(), 1u);
-    const PlacedConnection& rope = Tiles().connections[0];
-    EXPECT_EQ(rope.property, (ConnectionCode{3, EOneWay::UP_TO_DOWN, 2}));
-    EXPECT_EQ(Cell(2, 1)->NormalBlock(), rope.block.Get());
-    EXPECT_EQ(rope.block->ID(), EID::CONNECTION);
+    GameBlock* rope = Tiles().connections[0].Get();
+    ASSERT_NE(ConnectionOf(rope), nullptr);
+    EXPECT_EQ(ConnectionOf(rope)->ConnectionProperty(),
+              (ConnectionOnMatrix{{2, 1}, ConnectionProperty{2, 3, EOneWay::UP_TO_DOWN}}));
+    EXPECT_EQ(Cell(2, 1)->NormalBlock(), rope);
+    EXPECT_EQ(rope->ID(), EID::CONNECTION);
     const auto registered = BlockManager::GetInstance()->GetBlocksToUseID(EID::CONNECTION);
     EXPECT_EQ(registered.size(), 1u);
 }

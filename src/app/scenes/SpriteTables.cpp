@@ -65,7 +65,7 @@ constexpr KindRow kRows[] = {
     {EID::TURN_BOX, false, 2},  // closed (NONE); the open face (RED) is added below
     {EID::FIZZ, false, 3},
     {EID::DOUBLE, false, 2},
-    {EID::CONNECTION, false, 2},
+    {EID::CONNECTION, false, 4},
     {EID::CREATOR_LAVA, false, 1},
     {EID::CREATOR_BOMB, false, 4},
     {EID::METAL_OAK, false, 5},

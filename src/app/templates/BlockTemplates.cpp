@@ -1,8 +1,10 @@
 #include "app/templates/BlockTemplates.h"
 
+#include "app/RopePainter.h"
 #include "board/GameBlock.h"
 #include "board/GameTile.h"
 #include "engine/NormalBlock.h"
+#include "engine/objects/ObConnection.h"
 #include "engine/obstacles/ActingObstacles.h"
 #include "engine/obstacles/Actiniaria.h"
 #include "engine/obstacles/BombTimer.h"
@@ -204,6 +206,39 @@ void BuildGiftBox(GameObject& root) {
                                          platform::Sprite(kGiftTagSprite));
 }
 
+// A rope link: its knot over four rope pieces that run from the middle to each edge of the cell,
+// and four wear pieces that show as the link loses hit points; the spotlight lifts them together.
+void BuildConnection(GameObject& root) {
+    ObConnection* link = BuildObstacle<ObConnection>(root);
+    link->connectionRenderer = root.GetComponent<platform::SpriteRenderer>();
+    auto* highlight = root.AddComponent<Highlight>();
+    highlight->targetRenderers = {link->connectionRenderer};
+    struct Rope {
+        const char* name;
+        platform::Ref<GameObject> ObConnection::*piece;
+        Vector3 at;
+        float rotation;
+    };
+    static const Rope ropes[] = {{"LeftRope", &ObConnection::leftRope, {-0.2f, 0.f, 0.f}, 0.f},
+                                 {"RightRope", &ObConnection::rightRope, {0.2f, 0.f, 0.f}, 0.f},
+                                 {"UpRope", &ObConnection::upRope, {0.f, 0.2f, 0.f}, 90.f},
+                                 {"DownRope", &ObConnection::downRope, {0.f, -0.2f, 0.f}, 90.f}};
+    for (const Rope& r : ropes) {
+        platform::SpriteRenderer* renderer = PictureChild(root, r.name, static_cast<int>(EDepth::NORMAL) - 1,
+                                                          platform::Sprite(art::kRopePieceSprite, {0.42f, 0.16f}));
+        renderer->transform().localPosition = r.at;
+        renderer->transform().localRotationZ = r.rotation;
+        link->*r.piece = &renderer->gameObject();
+        highlight->targetRenderers.emplace_back(renderer);
+    }
+    for (int i = 0; i < ObConnection::kDamagePieces; ++i) {
+        ObConnection::ConnectionHpSetting& piece = link->connectionHpSettings[static_cast<std::size_t>(i)];
+        piece.renderer = PictureChild(root, "Wear", static_cast<int>(EDepth::NORMAL) + 1);
+        piece.hpSprite = platform::Sprite(art::kRopeWearSprite, {0.16f, 0.16f});
+        highlight->targetRenderers.emplace_back(piece.renderer);
+    }
+}
+
 // Obstacle templates and their builders. Kinds whose own class arrives later (ropes, gear cores)
 // stand on the obstacle base meanwhile.
 struct ObstacleTemplate {
@@ -218,7 +253,7 @@ const std::vector<ObstacleTemplate>& ObstacleTemplates() {
         {"GearCore", BuildPlainObstacle},      {"CameraBlock", BuildActiniaria},
         {"Clam", BuildClam},                   {"TurnBox", BuildHighlighted<TurnBox>},
         {"Fizz", BuildFizz},                   {"DoubleBlock", BuildHighlighted<DoubleBlock>},
-        {"ObConnection", BuildPlainObstacle},  {"ObLavaCreator", BuildHighlighted<ObLavaCreator>},
+        {ObConnection::kTemplate, BuildConnection},  {"ObLavaCreator", BuildHighlighted<ObLavaCreator>},
         {"ObBombCreator", BuildHighlighted<ObBombCreator>}, {"Faction", BuildFaction},
     };
     return all;

@@ -25,10 +25,13 @@ constexpr int kFirstObstacleStage = 11;
 constexpr int kLastObstacleStage = 40;
 constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyond any try
 
+// The board-object stages that are in: ropes alone (43) and mixed with earlier obstacles (47).
+constexpr int kBoardObjectStages[] = {41, 42, 43, 46, 47, 50};
+
 std::vector<int> ObstacleStages() {
     std::vector<int> stages(kLastObstacleStage - kFirstObstacleStage + 1);
     std::iota(stages.begin(), stages.end(), kFirstObstacleStage);
-    stages.insert(stages.end(), {41, 42, 46, 50});  // big objects and tablets
+    stages.insert(stages.end(), std::begin(kBoardObjectStages), std::end(kBoardObjectStages));
     return stages;
 }
 
