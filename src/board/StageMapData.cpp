@@ -1,11 +1,13 @@
 #include "board/StageMapData.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <set>
 
 #include "board/DropChains.h"
+#include "board/RailTrack.h"
 
 namespace {
 
@@ -315,6 +317,35 @@ void CheckPlacedObjects(Checker& check, const StageMapData& r, std::optional<Map
     }
 }
 
+// Each track (the rails of one order value) must be one open line or one closed loop: the board
+// walks its rails after every move, and any other shape has no end to walk to.
+void CheckRailTracks(Checker& check, const StageMapData& r) {
+    struct Track {
+        int order;
+        int firstIndex;
+        std::vector<MapCell> cells;
+        std::vector<int> kinds;
+    };
+    std::vector<Track> tracks;
+    for (const PlacedObject& o : ReadPlacedObjects(r)) {
+        if (o.id != EID::RAIL) continue;
+        const int order = DecodeRail(o).order;
+        auto it = std::find_if(tracks.begin(), tracks.end(), [order](const Track& t) { return t.order == order; });
+        if (it == tracks.end()) it = tracks.insert(tracks.end(), Track{order, o.index, {}, {}});
+        it->cells.push_back(o.cell);
+        it->kinds.push_back(o.HP);
+    }
+    for (const Track& t : tracks) {
+        // A rail of no kind is reported on its own row.
+        if (std::any_of(t.kinds.begin(), t.kinds.end(), [](int k) { return RailSidesOf(k).pre == EDirection::NONE; }))
+            continue;
+        const RailTrackLinks links = LinkRailTrack(t.cells, t.kinds);
+        if (!links.problem.empty())
+            check.Add(Checker::At("object_EtcID", static_cast<std::size_t>(t.firstIndex)),
+                      "rail track " + std::to_string(t.order) + ": " + links.problem);
+    }
+}
+
 }  // namespace
 
 StageMapData ParseStageMapData(std::string_view text, const std::string& source) {
@@ -383,8 +414,8 @@ bool IsVerticalBarricade(const PlacedObject& object) { return object.ETC != 0; }
 
 MapCell TunnelPartner(const PlacedObject& object) { return DecodePackedCell(object.ETC); }
 
-RailCode DecodeRail(const PlacedObject& object) {
-    return {object.ETC / 10, object.ETC % 10 == 1, static_cast<int>(object.color), object.HP};
+RailProperty DecodeRail(const PlacedObject& object) {
+    return {static_cast<int>(object.color), object.ETC % 10 == 1, object.ETC / 10, object.HP};
 }
 
 ConnectionCode DecodeConnection(const PlacedObject& object) {
@@ -539,5 +570,6 @@ std::vector<std::string> ValidateStageMapData(const StageMapData& r, const std::
                   std::to_string(r.moveCount) + " is not a move count from 1 to " + std::to_string(kMaxMoveCount));
 
     CheckPlacedObjects(check, r, size, tabletSizes);
+    CheckRailTracks(check, r);
     return problems;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "board/BoardGrid.h"
+#include "board/Rail.h"
 #include "board/StageMapData.h"
 #include "common/Singleton.h"
 #include "platform/core/Math.h"
@@ -35,13 +36,8 @@ struct MapCellHash {
     }
 };
 
-// What the board build placed for the board objects whose own classes come later (rails, ropes,
-// gears); their set-up takes these values.
-struct PlacedRail {
-    platform::Ref<platform::GameObject> object;
-    MapCell matrix;
-    RailCode property;
-};
+// What the board build placed for the board objects whose own classes come later (ropes, gears);
+// their set-up takes these values.
 struct PlacedConnection {
     platform::Ref<GameBlock> block;
     MapCell matrix;
@@ -69,14 +65,16 @@ public:
     std::vector<platform::Sprite> tileSprites;         // by ETileKind
     platform::Ref<TabletContainer> tabletContainer;
     bool ShuffleOn = false;
+    // The rail or gear step of the move's end has finished.
     bool IsRailEnd = true;
-    // The end of the obstacle phase moves the rails and turns the gears through these. Until the
-    // board objects move, the steps end at once: no rails reported, IsRailEnd set.
-    bool MovingRail() {
-        IsRailEnd = true;
-        return false;
-    }
+    // The end of the obstacle phase moves the rails and turns the gears through these.
+    // MovingRail starts the rails' step (IsRailEnd is clear until it has ended) and says whether
+    // the board has a track; without one it ends at once.
+    bool MovingRail();
     void MovingGear() { IsRailEnd = true; }
+    static constexpr float kRailStartWait = 0.3f;  // before the first track moves
+    static constexpr float kRailStepWait = 0.2f;   // after each step, once the carried blocks rest
+    static constexpr float kRailTrackWait = 0.1f;  // after each track
     std::vector<CellRef> startTiles;    // START cells in grid order
     std::vector<CellRef> endTiles;      // END cells in grid order
     std::vector<ObjectRef> etcObjects;  // the special START cells' markers
@@ -86,8 +84,8 @@ public:
     // Barricade markers: a horizontal one lies on its cell's top edge, a vertical one on its left.
     std::unordered_map<MapCell, ObjectRef, MapCellHash> barricadesHorizontalObjs;
     std::unordered_map<MapCell, ObjectRef, MapCellHash> barricadesVerticalObjs;
-    std::vector<PlacedRail> rails;
-    std::vector<std::vector<PlacedRail>> railUnions;
+    std::vector<platform::Ref<Rail>> rails;  // every rail, in record order
+    std::vector<RailUnion> railUnions;       // the tracks, in the order their order values first appear
     std::vector<PlacedGear> gears;
     std::vector<PlacedConnection> connections;
     std::vector<std::vector<PlacedConnection>> connectionUnions;
@@ -196,9 +194,11 @@ public:
     static constexpr float kShuffleStartSeconds = 0.6f;  // before the deal
     static constexpr float kShuffleFlightDelay = 0.3f;   // between the deal and the flights
 
-    // ---- seams: their bodies arrive with rails and ropes ----
-    // Groups the rails into tracks and the rope pieces into ropes.
+    // Groups the rails into tracks, once, at the end of the board build; a track that is neither
+    // one open line nor one closed loop is left out (logged), so that it never moves.
     void SetRailUnion();
+    // ---- seam: its body arrives with ropes ----
+    // Groups the rope pieces into ropes.
     void SetConnectionUnions();
 
 private:
@@ -228,6 +228,8 @@ private:
     bool DealPlainBlocks(IBoardRules& rules, Deal& deal);
     platform::Routine Shuffle();
     platform::RoutineHandle shuffleRoutine_;
+    platform::Routine RailRoutine();
+    platform::RoutineHandle railRoutine_;
     void AppendChain(Chain chain);
     // Takes a marker from the pooled store (a new copy) and puts it under the cell.
     platform::GameObject* PlaceMarker(const char* templateName, GameTile& cell, platform::Vector3 local,
