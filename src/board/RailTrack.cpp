@@ -15,9 +15,9 @@ std::string CellText(MapCell c) {
 RailSides RailSidesOf(int railKind) {
     using D = EDirection;
     static constexpr RailSides kSides[] = {
-        {D::NONE, D::NONE},   {D::RIGHT, D::LEFT},  {D::LEFT, D::RIGHT}, {D::DOWN, D::UP},   {D::UP, D::DOWN},
-        {D::RIGHT, D::DOWN},  {D::DOWN, D::LEFT},   {D::DOWN, D::RIGHT}, {D::LEFT, D::DOWN}, {D::UP, D::RIGHT},
-        {D::LEFT, D::UP},     {D::RIGHT, D::UP},    {D::UP, D::LEFT},
+        {D::NONE, D::NONE},  {D::RIGHT, D::LEFT}, {D::LEFT, D::RIGHT}, {D::DOWN, D::UP},   {D::UP, D::DOWN},
+        {D::RIGHT, D::DOWN}, {D::DOWN, D::LEFT},  {D::DOWN, D::RIGHT}, {D::LEFT, D::DOWN}, {D::UP, D::RIGHT},
+        {D::LEFT, D::UP},    {D::RIGHT, D::UP},   {D::UP, D::LEFT},
     };
     if (railKind < 1 || railKind > 12) return {};
     return kSides[railKind];
@@ -52,8 +52,8 @@ RailTrackLinks LinkRailTrack(const std::vector<MapCell>& cells, const std::vecto
     for (int i = 0; i < n; ++i) {
         const RailSides sides = RailSidesOf(kinds[static_cast<std::size_t>(i)]);
         if (sides.pre == EDirection::NONE)
-            note("the rail on " + CellText(cell(i)) + " has kind " + std::to_string(kinds[static_cast<std::size_t>(i)]) +
-                 ", which is no rail direction (1 to 12)");
+            note("the rail on " + CellText(cell(i)) + " has kind " +
+                 std::to_string(kinds[static_cast<std::size_t>(i)]) + ", which is no rail direction (1 to 12)");
         const MapCell p = RailNeighbour(cell(i), sides.pre);
         const MapCell q = RailNeighbour(cell(i), sides.next);
         for (int j = 0; j < n; ++j) {
