@@ -8,6 +8,7 @@
 
 #include "app/MapSprites.h"
 #include "app/ObstaclePainter.h"
+#include "app/RailPainter.h"
 
 namespace art {
 
@@ -385,6 +386,7 @@ Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightP
     const NameParts n = Split(name);
     if (n.hp > 0) {
         if (auto look = PaintObstacleSprite(n.kind, n.color, n.hp, widthPx, heightPx)) return std::move(*look);
+        if (auto rail = PaintRailSprite(n.kind, n.hp, widthPx, heightPx)) return std::move(*rail);
         if (n.kind == "TILE")
             PaintTile(f, n.hp);
         else if (n.kind == "GRAVITY")

@@ -28,6 +28,7 @@ constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyon
 std::vector<int> ObstacleStages() {
     std::vector<int> stages(kLastObstacleStage - kFirstObstacleStage + 1);
     std::iota(stages.begin(), stages.end(), kFirstObstacleStage);
+    for (int boardObjectStage : {44, 48}) stages.push_back(boardObjectStage);
     return stages;
 }
 
