@@ -1,6 +1,8 @@
 #include "board/RailTrack.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 namespace {
 
@@ -49,18 +51,25 @@ RailTrackLinks LinkRailTrack(const std::vector<MapCell>& cells, const std::vecto
         if (t.problem.empty()) t.problem = std::move(what);
     };
 
+    // The last rail in list order on each cell, so that linking is one look-up per side.
+    std::unordered_map<std::uint64_t, int> railOn;
+    auto key = [](MapCell c) {
+        return (std::uint64_t{static_cast<std::uint32_t>(c.x)} << 32) | static_cast<std::uint32_t>(c.y);
+    };
+    for (int i = 0; i < n; ++i)
+        if (!railOn.insert_or_assign(key(cell(i)), i).second)
+            note("two rails of the track lie on cell " + CellText(cell(i)));
+    auto railAt = [&](MapCell c) {
+        const auto it = railOn.find(key(c));
+        return it == railOn.end() ? -1 : it->second;
+    };
     for (int i = 0; i < n; ++i) {
         const RailSides sides = RailSidesOf(kinds[static_cast<std::size_t>(i)]);
         if (sides.pre == EDirection::NONE)
             note("the rail on " + CellText(cell(i)) + " has kind " +
                  std::to_string(kinds[static_cast<std::size_t>(i)]) + ", which is no rail direction (1 to 12)");
-        const MapCell p = RailNeighbour(cell(i), sides.pre);
-        const MapCell q = RailNeighbour(cell(i), sides.next);
-        for (int j = 0; j < n; ++j) {
-            if (cell(j) == p) t.pre[static_cast<std::size_t>(i)] = j;
-            if (cell(j) == q) t.next[static_cast<std::size_t>(i)] = j;
-            if (j > i && cell(j) == cell(i)) note("two rails of the track lie on cell " + CellText(cell(i)));
-        }
+        t.pre[static_cast<std::size_t>(i)] = railAt(RailNeighbour(cell(i), sides.pre));
+        t.next[static_cast<std::size_t>(i)] = railAt(RailNeighbour(cell(i), sides.next));
     }
 
     int heads = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <set>
+#include <unordered_map>
 
 #include "board/DropChains.h"
 #include "board/RailTrack.h"
@@ -327,13 +328,14 @@ void CheckRailTracks(Checker& check, const StageMapData& r) {
         std::vector<int> kinds;
     };
     std::vector<Track> tracks;
+    std::unordered_map<int, std::size_t> trackOf;  // order value -> its track
     for (const PlacedObject& o : ReadPlacedObjects(r)) {
         if (o.id != EID::RAIL) continue;
         const int order = DecodeRail(o).order;
-        auto it = std::find_if(tracks.begin(), tracks.end(), [order](const Track& t) { return t.order == order; });
-        if (it == tracks.end()) it = tracks.insert(tracks.end(), Track{order, o.index, {}, {}});
-        it->cells.push_back(o.cell);
-        it->kinds.push_back(o.HP);
+        const auto [it, added] = trackOf.try_emplace(order, tracks.size());
+        if (added) tracks.push_back(Track{order, o.index, {}, {}});
+        tracks[it->second].cells.push_back(o.cell);
+        tracks[it->second].kinds.push_back(o.HP);
     }
     for (const Track& t : tracks) {
         // A rail of no kind is reported on its own row.
