@@ -273,6 +273,13 @@ void CheckPlacedObjects(Checker& check, const StageMapData& r, std::optional<Map
             check.Add(Checker::At("object_ColorHp", k),
                       std::to_string(r.object_ColorHp[k]) + ": rail kind " + std::to_string(o.HP) + " is not 1 to 12");
         }
+        // Each step of a track waits for its carried blocks: a power beyond a few steps would hold
+        // the move's end for minutes.
+        if (o.id == EID::RAIL && (static_cast<int>(o.color) < 0 || static_cast<int>(o.color) > kMaxRailPower)) {
+            check.Add(Checker::At("object_ColorHp", k), std::to_string(r.object_ColorHp[k]) + ": rail power " +
+                                                            std::to_string(static_cast<int>(o.color)) +
+                                                            " is not 0 to " + std::to_string(kMaxRailPower));
+        }
         if (o.id == EID::CONNECTION) {
             int direction = o.ETC % 100;
             if (direction > static_cast<int>(EOneWay::UP_TO_LEFT))

@@ -135,6 +135,7 @@ struct RailProperty {
     bool operator==(const RailProperty&) const = default;
 };
 RailProperty DecodeRail(const PlacedObject& object);
+inline constexpr int kMaxRailPower = 9;  // the level check's bound on a rail's steps per move
 
 // A rope piece (CONNECTION).
 struct ConnectionCode {

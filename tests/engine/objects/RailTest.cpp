@@ -333,7 +333,8 @@ TEST_P(BadRailRows, TheLevelCheckNamesTheTrackAndWhatIsWrong) {
             const std::string& t = rails[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
             if (t == ".") continue;
             const int kind = t == "13" ? 13 : RailKind(t.substr(0, 2));
-            AddObject(record, {col, r}, EID::RAIL, 10, static_cast<EColor>(1), kind);  // track 1
+            const int power = t.size() > 2 && t[2] == '*' ? std::stoi(t.substr(3)) : 1;    // "LR*12": power 12
+            AddObject(record, {col, r}, EID::RAIL, 10, static_cast<EColor>(power), kind);  // track 1
         }
     EXPECT_EQ(ValidateStageMapData(record, "MapData/0044.json"), std::vector<std::string>{c.problem});
 }
@@ -344,6 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadTrackCase{"a_rail_of_no_kind", {"LR 13"},
                      "MapData/0044.json: object_ColorHp[1]: 113: rail kind 13 is not 1 to 12"},
+        BadTrackCase{"a_rail_of_too_much_power", {"LR LR*12"},
+                     "MapData/0044.json: object_ColorHp[1]: 1202: rail power 12 is not 0 to 9"},
         BadTrackCase{"a_line_with_a_missing_rail", {"LR . LR"},
                      "MapData/0044.json: object_EtcID[0]: rail track 1: the open track has 2 rails without a previous "
                      "rail (one on (2, 0)); an open track has exactly one"},
