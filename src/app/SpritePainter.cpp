@@ -11,6 +11,7 @@
 #include "app/BigObjectPainter.h"
 #include "app/ObstaclePainter.h"
 #include "app/RopePainter.h"
+#include "app/RailPainter.h"
 
 namespace art {
 
@@ -390,6 +391,7 @@ Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightP
     const NameParts n = Split(name);
     if (n.hp > 0) {
         if (auto look = PaintObstacleSprite(n.kind, n.color, n.hp, widthPx, heightPx)) return std::move(*look);
+        if (auto rail = PaintRailSprite(n.kind, n.hp, widthPx, heightPx)) return std::move(*rail);
         if (n.kind == "TILE")
             PaintTile(f, n.hp);
         else if (n.kind == "GRAVITY")

@@ -475,7 +475,8 @@ platform::Routine GameBlock::TunnelPassage(platform::Ref<GameTile> target, EDire
     co_await platform::WaitForSeconds(0.02f);
 
     platform::Tweens::NewSequence(this).AppendCallback([this] { isMoving = false; });
-    if (GameTile* old = oldCell.Get()) old->RemoveBlock(this);
+    // A one-rail open track sends the block through the tunnel back onto its own cell.
+    if (GameTile* old = oldCell.Get(); old && old != cell) old->RemoveBlock(this);
 }
 
 void GameBlock::AttachBombDummy() {

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "board/ConnectionLink.h"
 #include "board/DropChains.h"
+#include "board/RailTrack.h"
 
 namespace {
 
@@ -346,6 +348,13 @@ void CheckPlacedObjects(Checker& check, const StageMapData& r, std::optional<Map
             check.Add(Checker::At("object_ColorHp", k),
                       std::to_string(r.object_ColorHp[k]) + ": rail kind " + std::to_string(o.HP) + " is not 1 to 12");
         }
+        // Each step of a track waits for its carried blocks: a power beyond a few steps would hold
+        // the move's end for minutes.
+        if (o.id == EID::RAIL && (static_cast<int>(o.color) < 0 || static_cast<int>(o.color) > kMaxRailPower)) {
+            check.Add(Checker::At("object_ColorHp", k), std::to_string(r.object_ColorHp[k]) + ": rail power " +
+                                                            std::to_string(static_cast<int>(o.color)) +
+                                                            " is not 0 to " + std::to_string(kMaxRailPower));
+        }
         if (o.id == EID::CONNECTION && !IsRopeDirection(o)) {
             check.Add(Checker::At("object_EtcID", k), std::to_string(r.object_EtcID[k]) + ": rope direction " +
                                                           std::to_string(o.ETC % 100) +
@@ -380,6 +389,36 @@ void CheckPlacedObjects(Checker& check, const StageMapData& r, std::optional<Map
                                                            CellText(o.cell) + " covers cell " + CellText(last) +
                                                            ", off the " + BoardText(*size));
         }
+    }
+}
+
+// Each track (the rails of one order value) must be one open line or one closed loop: the board
+// walks its rails after every move, and any other shape has no end to walk to.
+void CheckRailTracks(Checker& check, const StageMapData& r) {
+    struct Track {
+        int order;
+        int firstIndex;
+        std::vector<MapCell> cells;
+        std::vector<int> kinds;
+    };
+    std::vector<Track> tracks;
+    std::unordered_map<int, std::size_t> trackOf;  // order value -> its track
+    for (const PlacedObject& o : ReadPlacedObjects(r)) {
+        if (o.id != EID::RAIL) continue;
+        const int order = DecodeRail(o).order;
+        const auto [it, added] = trackOf.try_emplace(order, tracks.size());
+        if (added) tracks.push_back(Track{order, o.index, {}, {}});
+        tracks[it->second].cells.push_back(o.cell);
+        tracks[it->second].kinds.push_back(o.HP);
+    }
+    for (const Track& t : tracks) {
+        // A rail of no kind is reported on its own row.
+        if (std::any_of(t.kinds.begin(), t.kinds.end(), [](int k) { return RailSidesOf(k).pre == EDirection::NONE; }))
+            continue;
+        const RailTrackLinks links = LinkRailTrack(t.cells, t.kinds);
+        if (!links.problem.empty())
+            check.Add(Checker::At("object_EtcID", static_cast<std::size_t>(t.firstIndex)),
+                      "rail track " + std::to_string(t.order) + ": " + links.problem);
     }
 }
 
@@ -451,8 +490,8 @@ bool IsVerticalBarricade(const PlacedObject& object) { return object.ETC != 0; }
 
 MapCell TunnelPartner(const PlacedObject& object) { return DecodePackedCell(object.ETC); }
 
-RailCode DecodeRail(const PlacedObject& object) {
-    return {object.ETC / 10, object.ETC % 10 == 1, static_cast<int>(object.color), object.HP};
+RailProperty DecodeRail(const PlacedObject& object) {
+    return {static_cast<int>(object.color), object.ETC % 10 == 1, object.ETC / 10, object.HP};
 }
 
 ConnectionProperty DecodeConnection(const PlacedObject& object) {
@@ -618,5 +657,6 @@ std::vector<std::string> ValidateStageMapData(const StageMapData& r, const std::
 
     CheckPlacedObjects(check, r, size);
     CheckRopes(check, r);
+    CheckRailTracks(check, r);
     return problems;
 }

@@ -126,14 +126,16 @@ bool IsVerticalBarricade(const PlacedObject& object);
 // TUNNEL_ENTRANCE: its exit cell; TUNNEL_EXIT: its entrance cell.
 MapCell TunnelPartner(const PlacedObject& object);
 
-struct RailCode {
-    int order = 0;
-    bool isRemove = false;
-    int power = 0;
-    int railKind = 0;  // 1 to 12, numbered like EOneWay
-    bool operator==(const RailCode&) const = default;
+// A rail (RAIL): its colour field is the power, its hit points the kind, ETC = order * 10 + remove.
+struct RailProperty {
+    int power = 0;          // steps per move of its track (its track takes the first rail's)
+    bool isRemove = false;  // the level editor's mark; no rule of play reads it
+    int order = 0;          // the track the rail belongs to
+    int railKind = 0;       // 1 to 12, numbered like EOneWay
+    bool operator==(const RailProperty&) const = default;
 };
-RailCode DecodeRail(const PlacedObject& object);
+RailProperty DecodeRail(const PlacedObject& object);
+inline constexpr int kMaxRailPower = 9;  // the level check's bound on a rail's steps per move
 
 // A rope link (CONNECTION): its hit points, its rope group (the order value) and its orientation.
 struct ConnectionProperty {

@@ -388,10 +388,16 @@ void TileManager::PlaceObject(const PlacedObject& object, std::vector<MapCell>& 
         }
 
         case EID::RAIL: {
-            GameObject* rail = PlaceMarker("Rail", *cell, Vector3::Zero(), 0.f);
-            if (!rail) return;
-            // Rail.Setting(cell, its RailOnMatrix) arrives with the rail class; it reads these values.
-            rails.push_back(PlacedRail{rail, object.cell, DecodeRail(object)});
+            GameObject* marker = PlaceMarker("Rail", *cell, Vector3::Zero(), 0.f);
+            if (!marker) return;
+            Rail* rail = marker->GetComponent<Rail>();
+            if (!rail) {
+                Error(Field("object_EtcID", object.index) + ": the \"Rail\" template has no rail; entry skipped");
+                platform::Destroy(marker);
+                return;
+            }
+            rail->Setting(cell, RailOnMatrix{object.cell, DecodeRail(object)});
+            rails.emplace_back(rail);
             return;
         }
 
@@ -800,9 +806,6 @@ platform::Sprite TileManager::GetTileSpriteOrNull(int kind) const {
 }
 
 // ---------------------------------------------------------------- seams
-
-// Rails are grouped by their own rules, which come with the rail class.
-void TileManager::SetRailUnion() {}
 
 void TileManager::SetConnectionUnions() {
     std::vector<int> orders;

@@ -16,6 +16,7 @@
 
 #include "board/BoardGrid.h"
 #include "board/ConnectionLink.h"
+#include "board/Rail.h"
 #include "board/StageMapData.h"
 #include "common/Singleton.h"
 #include "platform/core/Math.h"
@@ -37,13 +38,8 @@ struct MapCellHash {
     }
 };
 
-// What the board build placed for the board objects whose own classes come later (rails, gears);
-// their set-up takes these values.
-struct PlacedRail {
-    platform::Ref<platform::GameObject> object;
-    MapCell matrix;
-    RailCode property;
-};
+// What the board build placed for the gears, whose own class comes later; its set-up takes
+// these values.
 struct PlacedGear {
     platform::Ref<platform::GameObject> object;
     std::vector<MapCell> tiles;  // the ring, clockwise from the top-left cell
@@ -66,14 +62,16 @@ public:
     std::vector<platform::Sprite> tileSprites;         // by ETileKind
     platform::Ref<TabletContainer> tabletContainer;
     bool ShuffleOn = false;
+    // The rail or gear step of the move's end has finished.
     bool IsRailEnd = true;
-    // The end of the obstacle phase moves the rails and turns the gears through these. Until the
-    // board objects move, the steps end at once: no rails reported, IsRailEnd set.
-    bool MovingRail() {
-        IsRailEnd = true;
-        return false;
-    }
+    // The end of the obstacle phase moves the rails and turns the gears through these.
+    // MovingRail starts the rails' step (IsRailEnd is clear until it has ended) and says whether
+    // the board has a track; without one it ends at once.
+    bool MovingRail();
     void MovingGear() { IsRailEnd = true; }
+    static constexpr float kRailStartWait = 0.3f;  // before the first track moves
+    static constexpr float kRailStepWait = 0.2f;   // after each step, once the carried blocks rest
+    static constexpr float kRailTrackWait = 0.1f;  // after each track
     std::vector<CellRef> startTiles;    // START cells in grid order
     std::vector<CellRef> endTiles;      // END cells in grid order
     std::vector<ObjectRef> etcObjects;  // the special START cells' markers
@@ -83,8 +81,8 @@ public:
     // Barricade markers: a horizontal one lies on its cell's top edge, a vertical one on its left.
     std::unordered_map<MapCell, ObjectRef, MapCellHash> barricadesHorizontalObjs;
     std::unordered_map<MapCell, ObjectRef, MapCellHash> barricadesVerticalObjs;
-    std::vector<PlacedRail> rails;
-    std::vector<std::vector<PlacedRail>> railUnions;
+    std::vector<platform::Ref<Rail>> rails;  // every rail, in record order
+    std::vector<RailUnion> railUnions;       // the tracks, in the order their order values first appear
     std::vector<PlacedGear> gears;
     std::vector<platform::Ref<GameBlock>> connections;  // every rope link, in record order
     std::vector<ObConnectionUnion> connectionUnions;    // the ropes, by first appearance of their order
@@ -212,8 +210,8 @@ public:
     // Some tablet has its left-top cell in the screen in play, covered or not.
     bool IsTabletInPreViewTile() const;
 
-    // ---- seams: their bodies arrive with rails ----
-    // Groups the rails into tracks.
+    // Groups the rails into tracks, once, at the end of the board build; a track that is neither
+    // one open line nor one closed loop is left out (logged), so that it never moves.
     void SetRailUnion();
     // Groups the rope links by their order value into ropes, links each rope's links together and
     // hides the rope pieces past its ends.
@@ -246,6 +244,8 @@ private:
     bool DealPlainBlocks(IBoardRules& rules, Deal& deal);
     platform::Routine Shuffle();
     platform::RoutineHandle shuffleRoutine_;
+    platform::Routine RailRoutine();
+    platform::RoutineHandle railRoutine_;
     void AppendChain(Chain chain);
     // Takes a marker from the pooled store (a new copy) and puts it under the cell.
     platform::GameObject* PlaceMarker(const char* templateName, GameTile& cell, platform::Vector3 local,

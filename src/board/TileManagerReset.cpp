@@ -102,7 +102,8 @@ void TileManager::Clear() {
     for (const auto& [cell, barricade] : barricadesHorizontalObjs) DestroyObject(barricade.Get());
     barricadesHorizontalObjs.clear();
 
-    for (const PlacedRail& rail : rails) DestroyObject(rail.object.Get());
+    for (const platform::Ref<Rail>& rail : rails)
+        if (Rail* r = rail.Get()) DestroyObject(&r->gameObject());
     rails.clear();
     railUnions.clear();
     for (const PlacedGear& gear : gears) DestroyObject(gear.object.Get());

@@ -68,7 +68,7 @@ std::string Describe(const std::string& field, const std::vector<int>& a, const 
                 out += " entrance " + Cell(TunnelPartner(o));
                 break;
             case EID::RAIL: {
-                RailCode rail = DecodeRail(o);
+                RailProperty rail = DecodeRail(o);
                 out += " order " + std::to_string(rail.order) + (rail.isRemove ? " remove" : " keep") + " power " +
                        std::to_string(rail.power) + " kind " + std::to_string(rail.railKind);
                 break;

@@ -73,7 +73,7 @@ TEST_F(TileManagerResetTest, ATornDownBoardLeavesNothingForAnyQuery) {
     for (const auto& ref : Tiles().TileDictionary()) oldObjects.emplace_back(&ref->gameObject());
     for (const auto& [cell, piece] : Tiles().barricadesVerticalObjs) oldObjects.push_back(piece);
     oldObjects.push_back(Tiles().bigObjectDictionary[0].first);
-    oldObjects.push_back(Tiles().rails[0].object);
+    oldObjects.emplace_back(&Tiles().rails[0]->gameObject());
     oldObjects.push_back(Tiles().etcObjects[0]);
     oldObjects.push_back(Tiles().tunnels[0]);
     const std::vector<GameBlock*> registered = Registry().Blocks();

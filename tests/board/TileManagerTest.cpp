@@ -458,8 +458,12 @@ TEST_F(TileManagerTest, RailAndRopePiecesArePlacedWithTheirDecodedValues) {
     AddObject(record, {2, 1}, EID::CONNECTION, 304, EColor::RED, 2);  // order 3, UP_TO_DOWN, 2 hp
     Build(record);
     ASSERT_EQ(Tiles().rails.size(), 1u);
-    EXPECT_EQ(Tiles().rails[0].object->parent(), &Cell(0, 1)->gameObject());
-    EXPECT_EQ(Tiles().rails[0].property, (RailCode{2, true, 1, 5}));
+    const Rail* rail = Tiles().rails[0].Get();
+    EXPECT_EQ(rail->gameObject().parent(), &Cell(0, 1)->gameObject());
+    EXPECT_EQ(rail->Tile(), Cell(0, 1));
+    EXPECT_EQ(rail->RailProperty().property, (RailProperty{1, true, 2, 5}));
+    EXPECT_EQ(rail->PreDirection(), EDirection::RIGHT);
+    EXPECT_EQ(rail->NextDirection(), EDirection::DOWN);
     ASSERT_EQ(Tiles().connections.size(), 1u);
     GameBlock* rope = Tiles().connections[0].Get();
     ASSERT_NE(ConnectionOf(rope), nullptr);

@@ -50,7 +50,7 @@ constexpr KindRow kRows[] = {
     {EID::TUNNEL_ENTRANCE, false, 1},
     {EID::TUNNEL_EXIT, false, 1},
     {EID::CHAMELEON, true, 1},
-    {EID::RAIL, false, 1},
+    {EID::RAIL, false, 12},  // one picture per rail kind
     {EID::SHIELD, false, 3},
     {EID::RELIC_IN_INVISIBLE_BOX, false, 2},
     {EID::INVISIBLE_BOX, false, 1},

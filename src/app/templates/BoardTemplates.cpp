@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/templates/BigObjectTemplates.h"
+#include "board/Rail.h"
 #include "common/Enums.h"
 #include "ingame/Highlight.h"
 #include "platform/render/Renderer.h"
@@ -54,6 +55,7 @@ void RegisterBoardTemplates(platform::Engine& engine) {
             // The bomb dummies stand in for their block's picture and are cleared with it.
             if (std::strcmp(t.name, "CircleBombDummy") == 0 || std::strcmp(t.name, "RainbowDummy") == 0)
                 root.AddComponent<DummyObject>()->dummyRenderer = renderer;
+            if (std::strcmp(t.name, "Rail") == 0) root.AddComponent<Rail>()->railRenderer = renderer;
         });
     }
 }

@@ -25,8 +25,8 @@ constexpr int kFirstObstacleStage = 11;
 constexpr int kLastObstacleStage = 40;
 constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyond any try
 
-// The board-object stages that are in: ropes alone (43) and mixed with earlier obstacles (47).
-constexpr int kBoardObjectStages[] = {41, 42, 43, 46, 47, 50};
+// The stages that bring in the board objects: each alone from 41, then mixed with earlier obstacles.
+constexpr int kBoardObjectStages[] = {41, 42, 43, 44, 46, 47, 48, 50};
 
 std::vector<int> ObstacleStages() {
     std::vector<int> stages(kLastObstacleStage - kFirstObstacleStage + 1);
