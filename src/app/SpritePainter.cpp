@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "app/GearPainter.h"
 #include "app/MapSprites.h"
 #include "app/ObstaclePainter.h"
 
@@ -380,8 +381,9 @@ Shape BlockShape(EColor color) {
 }
 
 Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightPx) {
-    Frame f(widthPx, heightPx);
     const std::string& name = sprite.name;
+    if (auto gear = PaintGearSprite(name, widthPx, heightPx)) return std::move(*gear);
+    Frame f(widthPx, heightPx);
     const NameParts n = Split(name);
     if (n.hp > 0) {
         if (auto look = PaintObstacleSprite(n.kind, n.color, n.hp, widthPx, heightPx)) return std::move(*look);

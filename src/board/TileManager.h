@@ -24,6 +24,7 @@
 
 class GameBlock;
 class GameTile;
+class IBoardGear;
 class IBoardRules;
 class TabletContainer;
 
@@ -47,11 +48,11 @@ struct PlacedConnection {
     MapCell matrix;
     ConnectionCode property;
 };
+// A placed gear: its object (which carries the gear, IBoardGear) and its core block.
 struct PlacedGear {
     platform::Ref<platform::GameObject> object;
-    std::vector<MapCell> tiles;  // the ring, clockwise from the top-left cell
     platform::Ref<GameBlock> core;
-    bool clockwise = true;
+    IBoardGear* Gear() const;
 };
 
 class TileManager : public Singleton<TileManager>, public IBoardGrid {
@@ -76,7 +77,9 @@ public:
         IsRailEnd = true;
         return false;
     }
-    void MovingGear() { IsRailEnd = true; }
+    // Turns every gear once, then IsRailEnd is set after kGearPause.
+    void MovingGear();
+    static constexpr float kGearPause = 0.2f;
     std::vector<CellRef> startTiles;    // START cells in grid order
     std::vector<CellRef> endTiles;      // END cells in grid order
     std::vector<ObjectRef> etcObjects;  // the special START cells' markers
@@ -249,6 +252,8 @@ private:
     void CreatePlainStartBlock(GameTile& cell);
     void CreateSpecialStartBlock(GameTile& cell);
     platform::Routine GravityArrows();
+    platform::Routine GearStep();
+    platform::RoutineHandle gearRoutine_;
 
     std::vector<CellRef> tileDictionary;  // in the order the cells were made
     std::vector<int> gridIndex;           // grid position -> index in tileDictionary, -1 for none

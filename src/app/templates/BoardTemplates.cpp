@@ -2,8 +2,11 @@
 
 #include <cstring>
 
+#include "app/GearPainter.h"
 #include "common/Enums.h"
+#include "engine/objects/Gear.h"
 #include "ingame/Highlight.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Renderer.h"
 
 namespace templates {
@@ -16,8 +19,8 @@ struct MarkerTemplate {
     EDepth order;  // drawn with the blocks of this layer
 };
 
-// Big objects and gears are drawn by their own object above the cells; their part blocks carry
-// no picture. Their behaviour arrives with the board-object classes.
+// Big objects are drawn by their own object above the cells; their part blocks carry no picture.
+// Their behaviour arrives with the board-object classes.
 constexpr MarkerTemplate kTemplates[] = {
     {"SpecialTile", "SPECIAL_TILE_NONE_1", EDepth::SPECIAL},
     {"Arrow", "RELIC_ARROW", EDepth::RELIC},
@@ -30,9 +33,47 @@ constexpr MarkerTemplate kTemplates[] = {
     {"BigSideObj", "BIG_SIDE_NONE_1", EDepth::NORMAL},
     {"BigSideColorObj", "BIG_SIDE_COLOR_NONE_1", EDepth::NORMAL},
     {"BigSideDirectionObj", "BIG_SIDE_DIRECTION_NONE_1", EDepth::NORMAL},
-    {"Gear", "GEAR_NONE_1", EDepth::FLOOR},
     {"Tablet22", "", EDepth::TABLET},
 };
+
+constexpr const char* kGearTemplate = "Gear";
+
+// The gear: its ring picture across the 3x3 cells under the blocks, turned a tooth pitch on each
+// turn of the ring, and the core's two direction pictures.
+void BuildGear(platform::GameObject& root) {
+    using platform::Clip;
+    using platform::KeyRotation;
+    auto* gear = root.AddComponent<Gear>();
+    platform::GameObject* ring = platform::GameObject::Create("Ring", &root);
+    auto* renderer = ring->AddComponent<platform::SpriteRenderer>();
+    renderer->sprite = platform::Sprite(art::kGearRingSprite, {2.4f, 2.4f});
+    renderer->sortingOrder = Gear::kBoardOrder;
+    renderer->maskInteraction = platform::SpriteMaskInteraction::VisibleInsideMask;
+    gear->gearSprite = renderer;
+    gear->clockwise = platform::Sprite(art::kGearClockwiseSprite);
+    gear->counterClockwise = platform::Sprite(art::kGearCounterClockwiseSprite);
+
+    static const std::shared_ptr<const platform::AnimatorController> controller = [] {
+        platform::AnimatorController c;
+        c.Trigger("TurnR").Trigger("TurnL");
+        c.State("Idle");
+        // The ring's teeth repeat every 45 degrees, so each turn starts where the last one ended.
+        c.State("TurnR", Clip("Gear_TurnR", Gear::kTurnSeconds)
+                             .Key("Ring", 0.f, KeyRotation(0.f))
+                             .Key("Ring", Gear::kTurnSeconds, KeyRotation(-45.f)));
+        c.State("TurnL", Clip("Gear_TurnL", Gear::kTurnSeconds)
+                             .Key("Ring", 0.f, KeyRotation(0.f))
+                             .Key("Ring", Gear::kTurnSeconds, KeyRotation(45.f)));
+        for (const char* state : {"TurnR", "TurnL"}) {
+            c.AnyStateTransition(state).If(state).ToSelf();
+            c.Transition(state, "Idle").ExitTime(1.f);
+        }
+        return std::move(c).Build();
+    }();
+    auto* animator = root.AddComponent<platform::Animator>();
+    animator->SetController(controller);
+    gear->animator = animator;
+}
 
 }  // namespace
 
@@ -40,6 +81,7 @@ const std::vector<std::string>& BoardTemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
         for (const MarkerTemplate& t : kTemplates) all.emplace_back(t.name);
+        all.emplace_back(kGearTemplate);
         return all;
     }();
     return names;
@@ -57,6 +99,7 @@ void RegisterBoardTemplates(platform::Engine& engine) {
                 root.AddComponent<DummyObject>()->dummyRenderer = renderer;
         });
     }
+    engine.RegisterTemplate(kGearTemplate, BuildGear);
 }
 
 }  // namespace templates
