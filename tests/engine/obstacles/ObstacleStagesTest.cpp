@@ -20,7 +20,7 @@ using turntest::AutoPlayResult;
 
 // The stages that bring in the obstacles, one kind or a pair each: from 11 those hit by matches
 // and blasts, from 31 those that act after every move (lava, time bombs, chameleons, turn boxes,
-// double blocks, creators, factions).
+// double blocks, creators, factions), then the board objects (45 and 49: gears).
 constexpr int kFirstObstacleStage = 11;
 constexpr int kLastObstacleStage = 40;
 constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyond any try
@@ -28,6 +28,7 @@ constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyon
 std::vector<int> ObstacleStages() {
     std::vector<int> stages(kLastObstacleStage - kFirstObstacleStage + 1);
     std::iota(stages.begin(), stages.end(), kFirstObstacleStage);
+    stages.insert(stages.end(), {45, 49});
     return stages;
 }
 
