@@ -99,12 +99,13 @@ std::shared_ptr<const AnimatorController> ObstacleController(Reactions kind) {
     }
     if (kind == Reactions::GearCore) {
         // A tap reverses the gear: the core spins once the new way (counter-clockwise after
-        // "R_L"), ending as it began.
+        // "R_L") and rests upright before the clip ends, so its arrow is never left askew.
         for (const auto& [trigger, degrees] : {std::pair{"R_L", 360.f}, std::pair{"L_R", -360.f}}) {
             c.Trigger(trigger);
-            c.State(trigger, Clip(std::string("GearCore_") + trigger, 0.25f)
+            c.State(trigger, Clip(std::string("GearCore_") + trigger, 0.3f)
                                  .Key(0.f, KeyRotation(0.f))
-                                 .Key(0.25f, KeyRotation(degrees)));
+                                 .Key(0.24f, KeyRotation(degrees))
+                                 .Key(0.3f, KeyRotation(degrees)));
             c.AnyStateTransition(trigger).If(trigger).ToSelf();
             c.Transition(trigger, "Idle").ExitTime(1.f);
         }

@@ -1,6 +1,8 @@
 #include "app/templates/BoardTemplates.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "app/GearPainter.h"
 #include "common/Enums.h"
@@ -58,13 +60,13 @@ void BuildGear(platform::GameObject& root) {
         c.Trigger("TurnR").Trigger("TurnL");
         c.State("Idle");
         // The ring's teeth repeat every 45 degrees, so each turn starts where the last one ended.
-        c.State("TurnR", Clip("Gear_TurnR", Gear::kTurnSeconds)
-                             .Key("Ring", 0.f, KeyRotation(0.f))
-                             .Key("Ring", Gear::kTurnSeconds, KeyRotation(-45.f)));
-        c.State("TurnL", Clip("Gear_TurnL", Gear::kTurnSeconds)
-                             .Key("Ring", 0.f, KeyRotation(0.f))
-                             .Key("Ring", Gear::kTurnSeconds, KeyRotation(45.f)));
-        for (const char* state : {"TurnR", "TurnL"}) {
+        // The turn is over a little before the clip ends, so the state's last sample rests on a
+        // whole tooth pitch.
+        for (const auto& [state, degrees] : {std::pair{"TurnR", -45.f}, std::pair{"TurnL", 45.f}}) {
+            c.State(state, Clip(std::string("Gear_") + state, Gear::kTurnSeconds)
+                               .Key("Ring", 0.f, KeyRotation(0.f))
+                               .Key("Ring", Gear::kTurnSeconds * 0.75f, KeyRotation(degrees))
+                               .Key("Ring", Gear::kTurnSeconds, KeyRotation(degrees)));
             c.AnyStateTransition(state).If(state).ToSelf();
             c.Transition(state, "Idle").ExitTime(1.f);
         }

@@ -154,6 +154,7 @@ struct TurnCase {
     const char* scenario;
     int etc;
     std::vector<std::string> after;
+    float ringDegrees;  // the ring's picture, turned a tooth pitch the same way (clockwise is negative)
 };
 
 class GearTurnTest : public GearTest, public ::testing::WithParamInterface<TurnCase> {};
@@ -165,6 +166,7 @@ TEST_P(GearTurnTest, OneTurnMovesEveryRingBlockOneCellOnInTheTurningDirection) {
     Turn();
     EXPECT_EQ(Picture(), GetParam().after);
     EXPECT_TRUE(Tiles().IsRailEnd);
+    EXPECT_FLOAT_EQ(gear->gearSprite->transform().localRotationZ, GetParam().ringDegrees);
     ExpectBlocksAtTheirCells();
     for (int x = 1; x <= 3; ++x)
         for (int y = 1; y <= 3; ++y) EXPECT_NE(Cell(x, y)->GetBlockOrNULL(EDepth::FLOOR), nullptr) << x << "," << y;
@@ -180,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Directions, GearTurnTest,
                                                         "g . C b b",
                                                         "b g r y p",
                                                         "o y b p g",
-                                                    }},
+                                                    },
+                                                    -45.f},
                                            TurnCase{"CounterClockwiseWithEtcOne",
                                                     1,
                                                     {
@@ -189,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Directions, GearTurnTest,
                                                         "g r C r b",
                                                         "b p . g p",
                                                         "o y b p g",
-                                                    }}),
+                                                    },
+                                                    45.f}),
                          casenames::ByPrint{});
 
 // Nothing stops a gear: a box that never falls turns with the ring, ice over a block turns with it
@@ -236,6 +240,8 @@ TEST_F(GearTest, ATapOnTheCoreReversesTheGear) {
     EXPECT_EQ(core->Renderer()->sprite, gear->counterClockwise);
     EXPECT_FALSE(core->IsMouseDown());
     EXPECT_EQ(StageManager::GetInstance()->PreMoveCount, moves);
+    runner.RunFrames(30);
+    EXPECT_NEAR(std::fmod(core->transform().localRotationZ, 360.f), 0.f, 1e-3f) << "the core's spin ends upright";
     Turn();
     EXPECT_EQ(Picture(), (std::vector<std::string>{
                              "r r g r b",
