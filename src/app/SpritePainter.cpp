@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/BonusSprites.h"
+#include "app/GearPainter.h"
 #include "app/MapSprites.h"
 #include "app/BigObjectPainter.h"
 #include "app/ObstaclePainter.h"
@@ -384,10 +385,11 @@ Shape BlockShape(EColor color) {
 }
 
 Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightPx) {
-    Frame f(widthPx, heightPx);
     const std::string& name = sprite.name;
     if (auto look = PaintBigObjectSprite(name, widthPx, heightPx)) return std::move(*look);
     if (auto rope = PaintRopeSprite(name, widthPx, heightPx)) return std::move(*rope);
+    if (auto gear = PaintGearSprite(name, widthPx, heightPx)) return std::move(*gear);
+    Frame f(widthPx, heightPx);
     const NameParts n = Split(name);
     if (n.hp > 0) {
         if (auto look = PaintObstacleSprite(n.kind, n.color, n.hp, widthPx, heightPx)) return std::move(*look);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/BoardBigObject.h"
+#include "board/BoardGear.h"
 #include "board/BoardRules.h"
 #include "board/DataContainer.h"
 #include "board/DropChains.h"
@@ -481,12 +482,15 @@ void TileManager::PlaceBigObject(const PlacedObject& object) {
 
     if (object.id == EID::GEAR) {
         const int x = object.cell.x, y = object.cell.y;
-        PlacedGear gear;
-        gear.object = big;
-        gear.tiles = {{x, y},         {x + 1, y},     {x + 2, y}, {x + 2, y + 1},
-                      {x + 2, y + 2}, {x + 1, y + 2}, {x, y + 2}, {x, y + 1}};
-        gear.clockwise = IsGearClockwise(object);
         big->transform().localPosition = Vector3{0.8f, -0.8f, 0.f};
+        IBoardGear* gear = big->GetComponent<IBoardGear>();
+        if (!gear) {
+            Error(Field("object_EtcID", object.index) + ": the \"Gear\" template carries no gear; it does not turn");
+            return;
+        }
+        std::vector<GameTile*> ring;
+        for (const MapCell offset : kGearRing) ring.push_back(GetTileOrNull({x + offset.x, y + offset.y}));
+        gear->AddTiles(ring);
         GameBlock* core = rules->GetGameBlockOrNull(EID::GEAR_CORE);
         if (!core) return;  // a gear without its core does not turn
         core->Init();
@@ -495,9 +499,8 @@ void TileManager::PlaceBigObject(const PlacedObject& object) {
         core->ApplySprite();
         core->SetTile(GetTileOrNull({x + 1, y + 1}));
         core->SetPosition();
-        gear.core = core;
-        // Gear.Setting(core, clockwise) arrives with the gear class; it reads these values.
-        gears.push_back(std::move(gear));
+        gear->Setting(core, IsGearClockwise(object));
+        gears.push_back(PlacedGear{big, core});
     }
 }
 

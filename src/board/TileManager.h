@@ -27,6 +27,7 @@
 class GameBlock;
 class GameTile;
 class IBoardBigObject;
+class IBoardGear;
 class IBoardRules;
 class TabletContainer;
 
@@ -38,13 +39,11 @@ struct MapCellHash {
     }
 };
 
-// What the board build placed for the gears, whose own class comes later; its set-up takes
-// these values.
+// A placed gear: its object (which carries the gear, IBoardGear) and its core block.
 struct PlacedGear {
     platform::Ref<platform::GameObject> object;
-    std::vector<MapCell> tiles;  // the ring, clockwise from the top-left cell
     platform::Ref<GameBlock> core;
-    bool clockwise = true;
+    IBoardGear* Gear() const;
 };
 
 class TileManager : public Singleton<TileManager>, public IBoardGrid {
@@ -68,7 +67,9 @@ public:
     // MovingRail starts the rails' step (IsRailEnd is clear until it has ended) and says whether
     // the board has a track; without one it ends at once.
     bool MovingRail();
-    void MovingGear() { IsRailEnd = true; }
+    // Turns every gear once, then IsRailEnd is set after kGearPause.
+    void MovingGear();
+    static constexpr float kGearPause = 0.2f;
     static constexpr float kRailStartWait = 0.3f;  // before the first track moves
     static constexpr float kRailStepWait = 0.2f;   // after each step, once the carried blocks rest
     static constexpr float kRailTrackWait = 0.1f;  // after each track
@@ -267,6 +268,8 @@ private:
     void CreatePlainStartBlock(GameTile& cell);
     void CreateSpecialStartBlock(GameTile& cell);
     platform::Routine GravityArrows();
+    platform::Routine GearStep();
+    platform::RoutineHandle gearRoutine_;
 
     std::vector<CellRef> tileDictionary;  // in the order the cells were made
     std::vector<int> gridIndex;           // grid position -> index in tileDictionary, -1 for none

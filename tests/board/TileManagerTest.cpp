@@ -8,6 +8,7 @@
 #include "board/GameTile.h"
 #include "board/TileManager.h"
 #include "engine/BlockManager.h"
+#include "engine/objects/Gear.h"
 
 namespace {
 
@@ -397,11 +398,18 @@ TEST_F(TileManagerTest, GearEtcOneTurnsCounterClockwiseAndAnyOtherValueClockwise
     AddObject(record, {6, 1}, EID::GEAR, 2);
     Build(record);
     ASSERT_EQ(Tiles().gears.size(), 3u);
-    EXPECT_FALSE(Tiles().gears[0].clockwise);
-    EXPECT_TRUE(Tiles().gears[1].clockwise);
-    EXPECT_TRUE(Tiles().gears[2].clockwise);
-    EXPECT_EQ(Tiles().gears[0].tiles,
-              (std::vector<MapCell>{{0, 1}, {1, 1}, {2, 1}, {2, 2}, {2, 3}, {1, 3}, {0, 3}, {0, 2}}));
+    auto ring = [](std::size_t i) {
+        std::vector<MapCell> out;
+        if (const auto* gear = dynamic_cast<const Gear*>(Tiles().gears[i].Gear()))
+            for (const auto& cell : gear->Tiles()) out.push_back(cell->Matrix());
+        return out;
+    };
+    EXPECT_FALSE(Tiles().gears[0].Gear()->IsClockwise());
+    EXPECT_TRUE(Tiles().gears[1].Gear()->IsClockwise());
+    EXPECT_TRUE(Tiles().gears[2].Gear()->IsClockwise());
+    // Each ring lists its cells in the turning order.
+    EXPECT_EQ(ring(1), (std::vector<MapCell>{{3, 1}, {4, 1}, {5, 1}, {5, 2}, {5, 3}, {4, 3}, {3, 3}, {3, 2}}));
+    EXPECT_EQ(ring(0), (std::vector<MapCell>{{0, 2}, {0, 3}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {1, 1}, {0, 1}}));
     ASSERT_NE(Tiles().gears[0].core.Get(), nullptr);
     EXPECT_EQ(Tiles().gears[0].core->Tile(), Cell(1, 2));
     EXPECT_EQ(Cell(1, 2)->NormalBlock()->ID(), EID::GEAR_CORE);

@@ -5,6 +5,7 @@
 #include "board/GameTile.h"
 #include "engine/NormalBlock.h"
 #include "engine/objects/ObConnection.h"
+#include "engine/objects/Gear.h"
 #include "engine/obstacles/ActingObstacles.h"
 #include "engine/obstacles/Actiniaria.h"
 #include "engine/obstacles/BombTimer.h"
@@ -52,7 +53,7 @@ BlockClass* BuildBlock(GameObject& root) {
 }
 
 // The animations an obstacle kind adds to the hit reactions every obstacle shares.
-enum class Reactions { Plain, Fizz, Chameleon, Faction };
+enum class Reactions { Plain, Fizz, Chameleon, Faction, GearCore };
 
 // The reactions every obstacle shows when it is hit: a wobble from the side or a blast ("Around",
 // "Dice" for an oak) and a flinch ("Damage"); the landing, movement and obstacle-phase triggers
@@ -98,6 +99,19 @@ std::shared_ptr<const AnimatorController> ObstacleController(Reactions kind) {
                                .Event(0.35f, "EndDestroyAnim"));
         c.AnyStateTransition("Destroy").If("Destroy");
     }
+    if (kind == Reactions::GearCore) {
+        // A tap reverses the gear: the core spins once the new way (counter-clockwise after
+        // "R_L") and rests upright before the clip ends, so its arrow is never left askew.
+        for (const auto& [trigger, degrees] : {std::pair{"R_L", 360.f}, std::pair{"L_R", -360.f}}) {
+            c.Trigger(trigger);
+            c.State(trigger, Clip(std::string("GearCore_") + trigger, 0.3f)
+                                 .Key(0.f, KeyRotation(0.f))
+                                 .Key(0.24f, KeyRotation(degrees))
+                                 .Key(0.3f, KeyRotation(degrees)));
+            c.AnyStateTransition(trigger).If(trigger).ToSelf();
+            c.Transition(trigger, "Idle").ExitTime(1.f);
+        }
+    }
     if (kind == Reactions::Chameleon) {
         c.State("Chameleon", Clip("Chameleon_Change", 0.3f)
                                  .Key(0.f, KeyScale(1.f))
@@ -114,9 +128,10 @@ std::shared_ptr<const AnimatorController> ObstacleController(Reactions kind) {
 template <class BlockClass>
 BlockClass* BuildObstacle(GameObject& root, Reactions kind = Reactions::Plain) {
     BlockClass* block = BuildBlock<BlockClass>(root);
-    static const std::array<std::shared_ptr<const AnimatorController>, 4> controllers = {
+    static const std::array<std::shared_ptr<const AnimatorController>, 5> controllers = {
         ObstacleController(Reactions::Plain), ObstacleController(Reactions::Fizz),
-        ObstacleController(Reactions::Chameleon), ObstacleController(Reactions::Faction)};
+        ObstacleController(Reactions::Chameleon), ObstacleController(Reactions::Faction),
+        ObstacleController(Reactions::GearCore)};
     block->animator->SetController(controllers[static_cast<std::size_t>(kind)]);
     return block;
 }
@@ -154,6 +169,12 @@ void BuildHighlighted(GameObject& root) {
     root.AddComponent<Highlight>()->targetRenderers = {root.GetComponent<platform::SpriteRenderer>()};
     if constexpr (requires { block->doubleRenderer; }) block->doubleRenderer = root.GetComponent<platform::SpriteRenderer>();
     if constexpr (requires { block->mainRenderer; }) block->mainRenderer = root.GetComponent<platform::SpriteRenderer>();
+}
+
+void BuildGearCore(GameObject& root) {
+    GearCore* core = BuildObstacle<GearCore>(root, Reactions::GearCore);
+    core->gearCoreAnimator = core->animator;
+    core->renderer = root.GetComponent<platform::SpriteRenderer>();
 }
 
 void BuildFaction(GameObject& root) {
@@ -239,8 +260,7 @@ void BuildConnection(GameObject& root) {
     }
 }
 
-// Obstacle templates and their builders. Kinds whose own class arrives later (ropes, gear cores)
-// stand on the obstacle base meanwhile.
+// Obstacle templates and their builders.
 struct ObstacleTemplate {
     const char* name;
     void (*build)(GameObject&);
@@ -250,7 +270,7 @@ const std::vector<ObstacleTemplate>& ObstacleTemplates() {
         {"ObstacleBlock", BuildPlainObstacle}, {"Dice", BuildPlainObstacle},
         {"Cloud", BuildCloud},                 {"GiftBox", BuildGiftBox},
         {"ChameleonBlock", BuildChameleon}, {"DuckPond", BuildDuckPond},
-        {"GearCore", BuildPlainObstacle},      {"CameraBlock", BuildActiniaria},
+        {"GearCore", BuildGearCore},      {"CameraBlock", BuildActiniaria},
         {"Clam", BuildClam},                   {"TurnBox", BuildHighlighted<TurnBox>},
         {"Fizz", BuildFizz},                   {"DoubleBlock", BuildHighlighted<DoubleBlock>},
         {ObConnection::kTemplate, BuildConnection},  {"ObLavaCreator", BuildHighlighted<ObLavaCreator>},

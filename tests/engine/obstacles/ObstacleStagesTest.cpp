@@ -20,13 +20,13 @@ using turntest::AutoPlayResult;
 
 // The stages that bring in the obstacles, one kind or a pair each: from 11 those hit by matches
 // and blasts, from 31 those that act after every move (lava, time bombs, chameleons, turn boxes,
-// double blocks, creators, factions).
+// double blocks, creators, factions), then the board objects (45 and 49: gears).
 constexpr int kFirstObstacleStage = 11;
 constexpr int kLastObstacleStage = 40;
 constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyond any try
 
 // The stages that bring in the board objects: each alone from 41, then mixed with earlier obstacles.
-constexpr int kBoardObjectStages[] = {41, 42, 43, 44, 46, 47, 48, 50};
+constexpr int kBoardObjectStages[] = {41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
 
 std::vector<int> ObstacleStages() {
     std::vector<int> stages(kLastObstacleStage - kFirstObstacleStage + 1);
