@@ -11,10 +11,14 @@
 #include "ingame/SafeArea.h"
 #include "ingame/popup/PopupManager.h"
 #include "meta/IntroController.h"
+#include "meta/ShopPopup.h"
 #include "meta/WorldMapList.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "services/CoinDisplays.h"
+#include "services/Purchaser.h"
+#include "services/SoundManager.h"
 
 using platform::GameObject;
 using platform::Vector2;
@@ -52,6 +56,50 @@ GameObject* Fixed(const std::string& name, GameObject* content, const std::strin
     ui::AddImage(*object, sprite);
     if (!text.empty()) ui::AddText(*ui::Stretch("Text", object), text, 56);
     return object;
+}
+
+// The theme-package banner in the list: the first package's price; a tap opens its offer.
+GameObject* BuildThemePackage(GameObject* content) {
+    GameObject* banner = Fixed("PackageOffer", content, "Map_Package", {520.f, 150.f}, "");
+    ui::AddTermText(*ui::Rect("Name", banner, {0.5f, 0.5f}, {0.f, 28.f}, {500.f, 70.f}), "Package1", 52);
+    auto* theme = banner->AddComponent<ThemePackageSetting>();
+    theme->productAOSID = Purchaser::AndroidId(Purchaser::PackageSuffix(0));
+    theme->purchserText = ui::AddText(*ui::Rect("Price", banner, {0.5f, 0.5f}, {0.f, -38.f}, {500.f, 60.f}), "", 42);
+    banner->GetComponent<platform::Image>()->raycastTarget = true;
+    const platform::Ref<ThemePackageSetting> ref(theme);
+    banner->AddComponent<platform::Button>()->onClick.AddListener(banner, [ref] {
+        if (ThemePackageSetting* live = ref.Get()) live->OnClickBuyPackage();
+    });
+    return banner;
+}
+
+// A button of the map that asks the popup hub for a screen.
+void HubButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size,
+               const std::string& term, void (PopupManager::*open)()) {
+    GameObject* object = ui::Rect(name, parent, anchor, offset, size);
+    ui::AddButton(*object, "Popup_Button")->onClick.AddListener(object, [open] {
+        if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->ButtonPush);
+        if (PopupManager* hub = PopupManager::Find()) (hub->*open)();
+    });
+    ui::AddTermText(*ui::Stretch("Text", object), term, 46);
+}
+
+// The bar over the map: the player's coins (a tap opens the coin shop), the shop, the packages
+// and the settings.
+void BuildMapButtons(GameObject* safe) {
+    GameObject* top = ui::Stretch("UI Top", safe);
+    GameObject* coins = ui::Rect("Gold", top, {0.f, 1.f}, {230.f, -80.f}, {380.f, 100.f});
+    ui::AddButton(*coins, "Gold_Frame")->onClick.AddListener(coins, [] {
+        if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->ButtonPush);
+        if (PopupManager* hub = PopupManager::Find()) hub->OnClickShopCoinButton();
+    });
+    ui::AddImage(*ui::Rect("Coin", coins, {0.f, 0.5f}, {50.f, 0.f}, {76.f, 76.f}), "Coin");
+    auto* gold = coins->AddComponent<UserGold>();
+    gold->UserGoldText = ui::AddText(*ui::Rect("Text", coins, {0.5f, 0.5f}, {35.f, 0.f}, {290.f, 90.f}), "0", 54);
+    HubButton(top, "ShopButton", {0.f, 1.f}, {140.f, -210.f}, {240.f, 110.f}, "Shop", &PopupManager::OnClickShopMainButton);
+    HubButton(top, "PackageButton", {0.f, 1.f}, {140.f, -335.f}, {240.f, 110.f}, "Packages",
+              &PopupManager::OnPackagePopup);
+    HubButton(top, "SetupButton", {1.f, 1.f}, {-140.f, -80.f}, {240.f, 110.f}, "Settings", &PopupManager::OnClickSetup);
 }
 
 // The wallpapers and the background behind the list; the list with its rows and fixed objects.
@@ -93,7 +141,7 @@ DynamicScrollList_Nimbolt* BuildMap(GameObject* canvas) {
         list->MoveParents.emplace_back(row);
     }
     list->bannerParent = Fixed("Banner", content, "Map_Banner", {980.f, 110.f}, "");
-    list->ScrollPackageParent = Fixed("PackageOffer", content, "Map_Package", {520.f, 150.f}, "Packages");
+    list->ScrollPackageParent = BuildThemePackage(content);
     list->tobeContinueParent = Fixed("ToBeContinued", content, "Map_ToBeContinued", {900.f, 180.f}, "To be continued");
     list->tobeContinueTopSpriteObj = Fixed("TopPicture", content, "Map_TopPicture", {980.f, 200.f}, "More stages soon");
     // The banner strip lies under the package offer in the same slot.
@@ -194,6 +242,7 @@ void BuildMainScene(platform::Scene& /*scene*/) {
     GameObject* safe = ui::Stretch("SafeArea", canvasObject);
     safe->AddComponent<CanvasPropertyOverrider>();
     BuildScrollBar(safe, list);
+    BuildMapButtons(safe);
     auto* safeArea = canvasObject->AddComponent<SafeAreaController>();
     safeArea->ControlType = SafeAreaMethodType::CanvasBased;
     safeArea->UpdateTimming = AreaUpdateTiming::Awake;

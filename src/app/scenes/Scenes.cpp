@@ -6,6 +6,7 @@
 #include "app/templates/HudTemplates.h"
 #include "app/templates/MapTemplates.h"
 #include "app/templates/PopupTemplates.h"
+#include "app/templates/ShopTemplates.h"
 #include "board/StageManager.h"
 #include "ingame/MissionItemRooting.h"
 
@@ -16,6 +17,7 @@ void RegisterScenes(platform::Engine& engine) {
     templates::RegisterBoardTemplates(engine);
     templates::RegisterEffectTemplates(engine);
     templates::RegisterPopupTemplates(engine);
+    templates::RegisterShopTemplates(engine);
     templates::RegisterHudTemplates(engine);
     engine.RegisterTemplate(StageManager::kMissionItemTemplate, MissionItemRooting::BuildTemplate);
     templates::RegisterMapTemplates(engine);

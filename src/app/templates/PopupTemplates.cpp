@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/templates/ShopTemplates.h"
 #include "app/templates/UiBuilders.h"
 #include "ingame/popup/BackToMapPopup.h"
 #include "ingame/popup/GameServicesScreen.h"
@@ -208,6 +209,7 @@ void FillPopupList(PopupList& list) {
     list.GetCoin = kGetCoinTemplate;
     list.Popup_LoadingTutorial = kLoadingOverlayTemplate;
     list.Popup_SaveAndLoadLog = kSaveAndLoadLogTemplate;
+    FillShopPopupList(list);
 }
 
 PopupManager* BuildPopupHub(const std::string& backKeyPop) {

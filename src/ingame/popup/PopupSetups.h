@@ -50,3 +50,10 @@ public:
     virtual ~IMiniTutorialCard() = default;
     virtual void OnTutorial(int number) = 0;
 };
+
+// The single-product offer of a shop banner, given the store's product id.
+class IBannerOffer {
+public:
+    virtual ~IBannerOffer() = default;
+    virtual void SetPurchaserID(const std::string& id) = 0;
+};

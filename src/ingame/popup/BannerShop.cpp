@@ -1,0 +1,40 @@
+#include "ingame/popup/BannerShop.h"
+
+#include "ingame/popup/PopupManager.h"
+#include "services/Purchaser.h"
+#include "services/SoundManager.h"
+
+namespace {
+void PlayShopSound() {
+    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->PopupShop);
+}
+PopupManager* ParentHub(const platform::GameObject& object) {
+    platform::GameObject* parent = object.parent();
+    return parent ? parent->GetComponent<PopupManager>() : nullptr;
+}
+}  // namespace
+
+void BannerShop::SetPurchaserID(const std::string& id) {
+    purchaserID = id;
+    const Purchaser* store = Purchaser::GetInstance();
+    const std::string price = store ? store->PackagePayment(id) : std::string();
+    if (platform::Text* text = purchaserPrice.Get()) text->text = price;
+    if (price.empty()) platform::Destroy(&gameObject());
+    OnPopupSetting();
+}
+
+void BannerShop::OnPopupSetting() {
+    PlayShopSound();
+    if (PopupManager* hub = PopupManager::Find()) hub->GoldAdd(Gold.Get());
+}
+
+void BannerShop::BuyPurchaser() {
+    if (Purchaser* store = Purchaser::GetInstance()) store->BuyProductID(purchaserID);
+}
+
+void BannerShop::OffPopupSetting() {
+    if (PopupManager* hub = ParentHub(gameObject())) hub->SetNotchHighlight(false);
+    PlayShopSound();
+    CloseWith("Off");
+    if (PopupManager* hub = PopupManager::Find()) hub->GoldRemove(Gold.Get());
+}
