@@ -71,4 +71,23 @@ TEST_F(ShopScreensTest, TheMapsShopButtonOpensTheShopWhoseTabsAndBackKeyWork) {
     EXPECT_EQ(platform::FindObjectOfType<ShopPopup>(), nullptr);
 }
 
+// The coin counter opens the coin shop; its advertisement button grants 100 coins once, through
+// the ad facade, into the stored record, and hides until the shop opens again.
+TEST_F(ShopScreensTest, TheCoinCounterOpensTheCoinShopWhoseAdGrantsCoinsOnce) {
+    ReachMap();
+    Settle(120);  // the rewarded advertisement loads
+    Tap(Named("Gold"));
+    Settle();
+    ShopPopup* shop = platform::FindObjectOfType<ShopPopup>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->shopType, EShopType::Gold);
+    EXPECT_TRUE(shop->gold->activeSelf());
+    Tap(Named("RewardAds"));
+    EXPECT_GE(RunUntil([] { return PlayerData::GetInstance()->Gold() == 100; }, 1200), 0);
+    Settle(120);
+    EXPECT_EQ(PlayerData::GetInstance()->Gold(), 100);
+    EXPECT_EQ(PlayerData::LoadGameInt("Gold", 0), 100);
+    EXPECT_FALSE(shop->rewardAdsButton->gameObject().activeSelf());
+}
+
 }  // namespace
