@@ -277,6 +277,13 @@ bool PaintInterface(Frame& f, const std::string& name) {
         PaintPanel(f, {0.40f, 0.40f, 0.44f, 1.f}, {0.55f, 0.55f, 0.60f, 1.f}, s * 0.12f);
     } else if (name == "Popup_Row") {
         PaintPanel(f, {0.28f, 0.21f, 0.46f, 1.f}, {0.42f, 0.32f, 0.66f, 1.f}, s * 0.08f);
+    } else if (name == "Popup_Spinner") {
+        // Eight dots round a circle, fading toward the tail; the spinner turns by one dot a step.
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 45.f * platform::Mathf::Deg2Rad;
+            Paint::FillCircle(f.image, {f.c.x + s * 0.36f * std::sin(a), f.c.y - s * 0.36f * std::cos(a)}, s * 0.09f,
+                              WithAlpha(kWhite, 0.25f + 0.75f * static_cast<float>(i) / 7.f));
+        }
     } else if (name == "Popup_Switch_On" || name == "Popup_Switch_Off") {
         // A switch: a green track with its knob right when on, a grey one with its knob left.
         const bool on = name == "Popup_Switch_On";

@@ -5,6 +5,7 @@
 #include "app/scenes/Scenes.h"
 #include "app/scenes/SpriteTables.h"
 #include "app/templates/MapTemplates.h"
+#include "app/templates/MetaPopupTemplates.h"
 #include "app/templates/PopupTemplates.h"
 #include "app/templates/UiBuilders.h"
 #include "board/SpriteContainer.h"
@@ -12,6 +13,7 @@
 #include "ingame/popup/PopupManager.h"
 #include "meta/IntroController.h"
 #include "meta/ShopPopup.h"
+#include "meta/SmallPopups.h"
 #include "meta/WorldMapList.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
@@ -71,6 +73,24 @@ GameObject* BuildThemePackage(GameObject* content) {
         if (ThemePackageSetting* live = ref.Get()) live->OnClickBuyPackage();
     });
     return banner;
+}
+
+// The cross-promotion strip in the list: the last listed game of the maker, opened by a tap.
+GameObject* BuildCrossBanner(GameObject* content) {
+    GameObject* strip = Fixed("Banner", content, "Map_Banner", {980.f, 110.f}, "");
+    ui::AddTermText(*ui::Stretch("Text", strip), "MoreGames", 52);
+    auto* banner = strip->AddComponent<BannerManager>();
+    banner->bannerImage = strip->GetComponent<platform::Image>();
+    banner->otherGames = {
+        {platform::Sprite("Map_Banner"), EOtherGames::QUILLON, "https://example.invalid/store/quillon", "", true},
+        {platform::Sprite("Map_Banner"), EOtherGames::TUMBLER, "https://example.invalid/store/tumbler", "", true},
+    };
+    banner->bannerImage->raycastTarget = true;
+    const platform::Ref<BannerManager> ref(banner);
+    strip->AddComponent<platform::Button>()->onClick.AddListener(strip, [ref] {
+        if (BannerManager* live = ref.Get()) live->OnClickBanner();
+    });
+    return strip;
 }
 
 // A button of the map that asks the popup hub for a screen.
@@ -140,7 +160,7 @@ DynamicScrollList_Nimbolt* BuildMap(GameObject* canvas) {
         row->DecoPadding = {60.f, kRowLift[k] + 10.f};
         list->MoveParents.emplace_back(row);
     }
-    list->bannerParent = Fixed("Banner", content, "Map_Banner", {980.f, 110.f}, "");
+    list->bannerParent = BuildCrossBanner(content);
     list->ScrollPackageParent = BuildThemePackage(content);
     list->tobeContinueParent = Fixed("ToBeContinued", content, "Map_ToBeContinued", {900.f, 180.f}, "To be continued");
     list->tobeContinueTopSpriteObj = Fixed("TopPicture", content, "Map_TopPicture", {980.f, 200.f}, "More stages soon");
@@ -248,7 +268,8 @@ void BuildMainScene(platform::Scene& /*scene*/) {
     safeArea->UpdateTimming = AreaUpdateTiming::Awake;
 
     BuildIntro();
-    templates::BuildPopupHub();
+    // The back key on the map asks whether to quit.
+    templates::BuildPopupHub(templates::kGameExitTemplate);
 }
 
 }  // namespace scenes

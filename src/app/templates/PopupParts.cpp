@@ -52,4 +52,18 @@ platform::Button* LabelButton(GameObject* parent, const std::string& name, platf
     return button;
 }
 
+platform::Toggle* SpriteToggle(GameObject* parent, const std::string& name, platform::Vector2 anchor,
+                               platform::Vector2 offset, platform::Vector2 size, const std::string& onSprite,
+                               const std::string& offSprite) {
+    GameObject* object = ui::Rect(name, parent, anchor, offset, size);
+    platform::Image* image = ui::AddImage(*object, onSprite, true);
+    auto* toggle = object->AddComponent<platform::Toggle>();
+    auto* look = object->AddComponent<ToggleSprites>();
+    look->toggle = toggle;
+    look->image = image;
+    look->on = platform::Sprite(onSprite);
+    look->off = platform::Sprite(offSprite);
+    return toggle;
+}
+
 }  // namespace templates::parts

@@ -11,6 +11,24 @@
 
 namespace templates::parts {
 
+// Shows one sprite while its toggle is on and another while it is off, whoever switches it.
+class ToggleSprites : public platform::Component {
+public:
+    platform::Ref<platform::Toggle> toggle;
+    platform::Ref<platform::Image> image;
+    platform::Sprite on, off;
+    void Update() override {
+        platform::Toggle* t = toggle.Get();
+        platform::Image* i = image.Get();
+        if (t && i) i->sprite = t->isOn() ? on : off;
+    }
+};
+
+// A toggle with its own picture and a label beside or over it; the pictures follow its state.
+platform::Toggle* SpriteToggle(platform::GameObject* parent, const std::string& name, platform::Vector2 anchor,
+                               platform::Vector2 offset, platform::Vector2 size, const std::string& onSprite,
+                               const std::string& offSprite);
+
 // Opening ("On": the panel grows in) and closing ("Off": it shrinks, then "DestroyPopup").
 std::shared_ptr<const platform::AnimatorController> OpenCloseController();
 

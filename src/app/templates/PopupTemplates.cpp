@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/templates/MetaPopupTemplates.h"
 #include "app/templates/ShopTemplates.h"
 #include "app/templates/UiBuilders.h"
 #include "ingame/popup/BackToMapPopup.h"
@@ -210,6 +211,7 @@ void FillPopupList(PopupList& list) {
     list.Popup_LoadingTutorial = kLoadingOverlayTemplate;
     list.Popup_SaveAndLoadLog = kSaveAndLoadLogTemplate;
     FillShopPopupList(list);
+    FillMetaPopupList(list);
 }
 
 PopupManager* BuildPopupHub(const std::string& backKeyPop) {
