@@ -27,8 +27,7 @@ platform::Routine LoadingPopup::Spin() {
 }
 
 void LoadQuestionPopup::OnClickLoadButton() {
-    platform::GameObject* parent = gameObject().parent();
-    PopupManager* hub = parent ? parent->GetComponent<PopupManager>() : nullptr;
+    PopupManager* hub = ParentHub();
     if (platform::Application::internetReachability() != platform::NetworkReachability::NotReachable) {
         if (hub) hub->CallLoadingPop();
         if (GpgsSaveManager* cloud = GpgsSaveManager::GetInstance()) cloud->LoadFromCloud(kSaveName);

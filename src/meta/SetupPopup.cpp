@@ -9,9 +9,7 @@
 #include "services/SoundManager.h"
 
 namespace {
-bool Offline() {
-    return platform::Application::internetReachability() == platform::NetworkReachability::NotReachable;
-}
+bool Offline() { return platform::Application::internetReachability() == platform::NetworkReachability::NotReachable; }
 void PlayPopupSound() {
     if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->Popup);
 }
@@ -20,11 +18,6 @@ void ShowPicture(const platform::Ref<platform::Image>& where, const std::array<p
     if (platform::Image* image = where.Get()) image->sprite = pictures[on ? 0 : 1];
 }
 }  // namespace
-
-PopupManager* SetupPopup::ParentHub() const {
-    platform::GameObject* parent = gameObject().parent();
-    return parent ? parent->GetComponent<PopupManager>() : nullptr;
-}
 
 void SetupPopup::OnPopupSetting() {
     if (const PlayerData* player = PlayerData::GetInstance()) {

@@ -10,8 +10,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
 
-class PopupManager;
-
 class SetupPopup : public PopupSetting {
 public:
     // The saved game the cloud buttons use.
@@ -47,6 +45,5 @@ public:
     void OnClickLoad();
 
 private:
-    PopupManager* ParentHub() const;
     void ShowLoginButtons();
 };

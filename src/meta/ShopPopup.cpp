@@ -29,11 +29,6 @@ const std::array<std::string (*)(), 5> kBonusTexts = {Purchaser::BuyGold_ID0_Bon
 // ---------------------------------------------------------------------------------------------
 // What the shop and the package screen share
 
-PopupManager* ShopPopupBase::ParentHub() const {
-    GameObject* parent = gameObject().parent();
-    return parent ? parent->GetComponent<PopupManager>() : nullptr;
-}
-
 void ShopPopupBase::OpenCommon() {
     if (PopupManager* hub = ParentHub()) hub->SetNotchHighlight(true);
 }
@@ -82,9 +77,12 @@ void ShopPopup::OnPopupSetting() {
         button->onClick.AddListener(this, [self, which] {
             ShopPopup* shop = self.Get();
             if (!shop) return;
-            if (which == shop->packageButton) shop->OnPackageShop();
-            else if (which == shop->itemButton) shop->OnItemShop();
-            else shop->OnGoldShop();
+            if (which == shop->packageButton)
+                shop->OnPackageShop();
+            else if (which == shop->itemButton)
+                shop->OnItemShop();
+            else
+                shop->OnGoldShop();
             shop->SelectTab(which);
         });
     }

@@ -43,7 +43,6 @@ public:
     const platform::Sprite* GetSpriteOrNull(int n) const;
 
 protected:
-    PopupManager* ParentHub() const;
     void OpenCommon();
     void InitPackages();
 };

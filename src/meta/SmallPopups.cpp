@@ -18,11 +18,6 @@ constexpr int kKorean = 9;
 
 // ---------------------------------------------------------------------------------------------
 
-PopupManager* SmallPopup::ParentHub() const {
-    platform::GameObject* parent = gameObject().parent();
-    return parent ? parent->GetComponent<PopupManager>() : nullptr;
-}
-
 void SmallPopup::OnPopupSetting() { Play(&SoundManager::Popup); }
 
 void SmallPopup::OffPopupSetting() {
@@ -114,8 +109,8 @@ void PrivacyPolicyPopup::PrivacyCheck() {
 }
 
 void PrivacyPolicyPopup::PrivacyPolicyOpenRUL() {
-    platform::GameObject* parent = gameObject().parent();
-    PopupManager* hub = parent ? parent->GetComponent<PopupManager>() : PopupManager::Find();
+    PopupManager* hub = ParentHub();
+    if (!hub) hub = PopupManager::Find();
     if (hub) hub->OnClickPrivacyPolicyURL();
 }
 

@@ -12,8 +12,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
 
-class PopupManager;
-
 // The popups here open and close with the popup sound; "closes" is the trigger "Off".
 class SmallPopup : public PopupSetting {
 public:
@@ -21,9 +19,6 @@ public:
     void PressedBackKey() override { OffPopupSetting(); }
     void OnPopupSetting() override;
     void OffPopupSetting() override;
-
-protected:
-    PopupManager* ParentHub() const;
 };
 
 class LanguagePopup : public SmallPopup {

@@ -7,13 +7,13 @@
 #include "app/LocalServices.h"
 #include "app/SpritePainter.h"
 #include "ingame/popup/PopupManager.h"
-#include "meta/MetaFixture.h"
+#include "ingame/popup/SaveAndLoadLog.h"
 #include "meta/CloudPopups.h"
+#include "meta/MetaFixture.h"
 #include "meta/SetupPopup.h"
 #include "meta/ShopPopup.h"
 #include "meta/SmallPopups.h"
 #include "platform/device/Application.h"
-#include "ingame/popup/SaveAndLoadLog.h"
 #include "platform/sdk/store/Store.h"
 #include "platform/sdl/Png.h"
 #include "platform/sdl/SceneDrawer.h"
@@ -42,7 +42,9 @@ protected:
             EXPECT_TRUE(platform::sdl::WritePng(std::string(dir) + "/" + name, picture, &error)) << error;
         }
     }
-    void Settle(int frames = 30) { RunUntil([] { return false; }, frames); }
+    void Settle(int frames = 30) {
+        RunUntil([] { return false; }, frames);
+    }
     platform::GameObject& Named(const std::string& name) {
         platform::GameObject* object = platform::GameObject::Find(name);
         EXPECT_NE(object, nullptr) << name;

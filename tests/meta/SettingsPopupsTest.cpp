@@ -23,8 +23,8 @@
 #include "services/PlayerData.h"
 #include "services/SoundManager.h"
 
-using platform::Application::SetInternetReachability;
 using platform::NetworkReachability;
+using platform::Application::SetInternetReachability;
 
 namespace {
 

@@ -78,12 +78,12 @@ platform::GameObject* PackageButton(ShopTest::ShopRun&, int row) {
 const PurchaseCase kPurchases[] = {
     {"smallest coin pack", &PopupManager::OnClickShopCoinButton, [](auto& run) { return CoinButton(run, 5); }, 2000, 3,
      false},
-    {"largest coin pack", &PopupManager::OnClickShopCoinButton, [](auto& run) { return CoinButton(run, 0); }, 225000,
-     3, false},
-    {"ad removal", &PopupManager::OnClickShopCoinButton,
-     [](auto&) { return platform::GameObject::Find("AdsFree"); }, 0, 3, true},
-    {"package of the shop", &PopupManager::OnClickShopMainButton, [](auto& run) { return PackageButton(run, 1); },
-     5000, 6, false},
+    {"largest coin pack", &PopupManager::OnClickShopCoinButton, [](auto& run) { return CoinButton(run, 0); }, 225000, 3,
+     false},
+    {"ad removal", &PopupManager::OnClickShopCoinButton, [](auto&) { return platform::GameObject::Find("AdsFree"); }, 0,
+     3, true},
+    {"package of the shop", &PopupManager::OnClickShopMainButton, [](auto& run) { return PackageButton(run, 1); }, 5000,
+     6, false},
     {"package of the package screen", &PopupManager::OnPackagePopup, [](auto& run) { return PackageButton(run, 3); },
      5000, 6, false},
 };
@@ -219,7 +219,8 @@ TEST_F(ShopTest, APackageRowShowsItsCoinsApartAndItsBoostersInTheFirstSlots) {
         for (int s = 0; s < 3; ++s) {
             platform::GameObject* slot = platform::GameObject::Create("Slot", &row->gameObject());
             row->PackageItemImages.emplace_back(slot->AddComponent<platform::Image>());
-            row->PackageItemValues.emplace_back(platform::GameObject::Create("V", slot)->AddComponent<platform::Text>());
+            row->PackageItemValues.emplace_back(
+                platform::GameObject::Create("V", slot)->AddComponent<platform::Text>());
             slot->SetActive(false);
             row->itemSet.emplace_back(slot);
         }

@@ -116,7 +116,8 @@ void BuildMapButtons(GameObject* safe) {
     ui::AddImage(*ui::Rect("Coin", coins, {0.f, 0.5f}, {50.f, 0.f}, {76.f, 76.f}), "Coin");
     auto* gold = coins->AddComponent<UserGold>();
     gold->UserGoldText = ui::AddText(*ui::Rect("Text", coins, {0.5f, 0.5f}, {35.f, 0.f}, {290.f, 90.f}), "0", 54);
-    HubButton(top, "ShopButton", {0.f, 1.f}, {140.f, -210.f}, {240.f, 110.f}, "Shop", &PopupManager::OnClickShopMainButton);
+    HubButton(top, "ShopButton", {0.f, 1.f}, {140.f, -210.f}, {240.f, 110.f}, "Shop",
+              &PopupManager::OnClickShopMainButton);
     HubButton(top, "PackageButton", {0.f, 1.f}, {140.f, -335.f}, {240.f, 110.f}, "Packages",
               &PopupManager::OnPackagePopup);
     HubButton(top, "SetupButton", {1.f, 1.f}, {-140.f, -80.f}, {240.f, 110.f}, "Settings", &PopupManager::OnClickSetup);

@@ -21,13 +21,6 @@ platform::Text* TermLabel(GameObject* parent, const std::string& name, Vector2 a
     return ui::AddTermText(*ui::Rect(name, parent, anchor, offset, size), term, fontSize);
 }
 
-void CloseButton(GameObject* panel, PopupSetting* popup) {
-    platform::Button* close =
-        parts::LabelButton(panel, "Close", {1.f, 1.f}, {-75.f, -75.f}, {100.f, 100.f}, "", nullptr, nullptr);
-    ui::AddText(*ui::Stretch("X", &close->gameObject()), "X", 56);
-    parts::OnClick(close, popup, &PopupSetting::OffPopupSetting, popup);
-}
-
 // A button of a popup bound to one of its operations, with the button sound.
 template <class T, class Base>
 platform::Button* Action(GameObject* parent, const std::string& name, Vector2 offset, Vector2 size,
@@ -43,7 +36,7 @@ platform::Button* Action(GameObject* parent, const std::string& name, Vector2 of
 void BuildSetup(GameObject& root) {
     GameObject* panel = parts::PopupFrame(root, {900.f, 1120.f}, "Settings");
     auto* setup = root.AddComponent<SetupPopup>();
-    CloseButton(panel, setup);
+    parts::CloseButton(panel, setup);
     const platform::Ref<SetupPopup> owner(setup);
     struct Switch {
         const char* term;
@@ -78,14 +71,16 @@ void BuildSetup(GameObject& root) {
     Action(panel, "Privacy", {205.f, -560.f}, wide, "Privacy", setup, &SetupPopup::OnClickPrivacyPoilicy);
     Action(panel, "Terms", {-205.f, -680.f}, wide, "Terms", setup, &SetupPopup::OnClickTermsOfService);
     Action(panel, "Support", {205.f, -680.f}, wide, "Support", setup, &SetupPopup::OnClickServiceCenter);
-    setup->LoginButton = &Action(panel, "Login", {0.f, -800.f}, {600.f, 105.f}, "SignIn", setup,
-                                 &SetupPopup::OnClickLogin)->gameObject();
-    setup->LogoutButton = &Action(panel, "Logout", {0.f, -800.f}, {600.f, 105.f}, "SignOut", setup,
-                                  &SetupPopup::OnClickLogout)->gameObject();
-    setup->SaveButton = &Action(panel, "Save", {-205.f, -920.f}, wide, "CloudSave", setup,
-                                &SetupPopup::OnClickSave)->gameObject();
-    setup->LoadButton = &Action(panel, "Load", {205.f, -920.f}, wide, "CloudLoad", setup,
-                                &SetupPopup::OnClickLoad)->gameObject();
+    setup->LoginButton =
+        &Action(panel, "Login", {0.f, -800.f}, {600.f, 105.f}, "SignIn", setup, &SetupPopup::OnClickLogin)
+             ->gameObject();
+    setup->LogoutButton =
+        &Action(panel, "Logout", {0.f, -800.f}, {600.f, 105.f}, "SignOut", setup, &SetupPopup::OnClickLogout)
+             ->gameObject();
+    setup->SaveButton =
+        &Action(panel, "Save", {-205.f, -920.f}, wide, "CloudSave", setup, &SetupPopup::OnClickSave)->gameObject();
+    setup->LoadButton =
+        &Action(panel, "Load", {205.f, -920.f}, wide, "CloudLoad", setup, &SetupPopup::OnClickLoad)->gameObject();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -118,15 +113,14 @@ constexpr std::array<LanguageEntry, 16> kLanguages = {{
 void BuildLanguage(GameObject& root) {
     GameObject* panel = parts::PopupFrame(root, {900.f, 1320.f}, "Language");
     auto* popup = root.AddComponent<LanguagePopup>();
-    CloseButton(panel, popup);
+    parts::CloseButton(panel, popup);
     GameObject* frame = ui::Rect("Languages", panel, {0.5f, 0.5f}, {0.f, -60.f}, {840.f, 1080.f});
     popup->languageFrame = frame;
     const platform::Ref<LanguagePopup> owner(popup);
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         const Vector2 at{i % 2 == 0 ? -210.f : 210.f, -70.f - 130.f * static_cast<float>(i / 2)};
-        platform::Toggle* toggle =
-            parts::SpriteToggle(frame, kLanguages[i].systemName, {0.5f, 1.f}, at, {400.f, 110.f}, "Popup_Tab_On",
-                                "Popup_Tab_Off");
+        platform::Toggle* toggle = parts::SpriteToggle(frame, kLanguages[i].systemName, {0.5f, 1.f}, at, {400.f, 110.f},
+                                                       "Popup_Tab_On", "Popup_Tab_Off");
         toggle->SetIsOnWithoutNotify(false);
         const bool longName = std::string(kLanguages[i].shown).size() > 12;
         ui::AddText(*ui::Stretch("Text", &toggle->gameObject()), kLanguages[i].shown, longName ? 36 : 44);
@@ -168,8 +162,8 @@ void BuildTerms(GameObject& root) {
     ui::AddTermText(*other, "TermsNoticeEU", 40);
     notice->KOR = korean;
     notice->EU = other;
-    platform::Button* ok = parts::LabelButton(panel, "OK", {0.5f, 0.f}, {0.f, 110.f}, {360.f, 110.f}, "OK", nullptr,
-                                              nullptr);
+    platform::Button* ok =
+        parts::LabelButton(panel, "OK", {0.5f, 0.f}, {0.f, 110.f}, {360.f, 110.f}, "OK", nullptr, nullptr);
     parts::OnClick(ok, notice, &PrivacyPolicyPopup_New::OnClickOK);
 }
 
@@ -179,21 +173,19 @@ void BuildTerms(GameObject& root) {
 void BuildRateUs(GameObject& root) {
     GameObject* panel = parts::PopupFrame(root, {820.f, 760.f}, "RateUs");
     auto* popup = root.AddComponent<RateUsPopup>();
-    CloseButton(panel, popup);
+    parts::CloseButton(panel, popup);
     TermLabel(panel, "Text", {0.5f, 0.5f}, {0.f, 60.f}, {740.f, 260.f}, "RateUsText", 44);
     Action(panel, "Review", {-190.f, 120.f}, {340.f, 110.f}, "RateNow", popup, &RateUsPopup::OnClickReview,
            {0.5f, 0.f});
-    Action(panel, "Later", {190.f, 120.f}, {340.f, 110.f}, "Later", popup, &PopupSetting::OffPopupSetting,
-           {0.5f, 0.f});
+    Action(panel, "Later", {190.f, 120.f}, {340.f, 110.f}, "Later", popup, &PopupSetting::OffPopupSetting, {0.5f, 0.f});
 }
 
 void BuildGameExit(GameObject& root) {
     GameObject* panel = parts::PopupFrame(root, {820.f, 760.f}, "QuitGame");
     auto* popup = root.AddComponent<GameExitPopup>();
-    CloseButton(panel, popup);
+    parts::CloseButton(panel, popup);
     TermLabel(panel, "Text", {0.5f, 0.5f}, {0.f, 90.f}, {740.f, 200.f}, "QuitQuestion", 46);
-    Action(panel, "Quit", {-190.f, 250.f}, {340.f, 110.f}, "Quit", popup, &GameExitPopup::OnClickGameExit,
-           {0.5f, 0.f});
+    Action(panel, "Quit", {-190.f, 250.f}, {340.f, 110.f}, "Quit", popup, &GameExitPopup::OnClickGameExit, {0.5f, 0.f});
     Action(panel, "Stay", {190.f, 250.f}, {340.f, 110.f}, "Stay", popup, &PopupSetting::OffPopupSetting, {0.5f, 0.f});
     Action(panel, "MoreGames", {0.f, 110.f}, {480.f, 100.f}, "MoreGames", popup, &GameExitPopup::OnClickMoreGame,
            {0.5f, 0.f});
@@ -202,7 +194,7 @@ void BuildGameExit(GameObject& root) {
 void BuildMoreGame(GameObject& root) {
     GameObject* panel = parts::PopupFrame(root, {820.f, 700.f}, "MoreGames");
     auto* popup = root.AddComponent<MoreGamePopup>();
-    CloseButton(panel, popup);
+    parts::CloseButton(panel, popup);
     ui::AddImage(*ui::Rect("Picture", panel, {0.5f, 0.5f}, {0.f, 20.f}, {620.f, 220.f}), "Map_Banner");
     Action(panel, "Open", {0.f, 110.f}, {400.f, 110.f}, "OpenStore", popup, &MoreGamePopup::OnClickQuarnet,
            {0.5f, 0.f});

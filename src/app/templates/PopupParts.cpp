@@ -52,6 +52,13 @@ platform::Button* LabelButton(GameObject* parent, const std::string& name, platf
     return button;
 }
 
+void CloseButton(GameObject* panel, PopupSetting* popup) {
+    platform::Button* close =
+        LabelButton(panel, "Close", {1.f, 1.f}, {-75.f, -75.f}, {100.f, 100.f}, "", nullptr, nullptr);
+    ui::AddText(*ui::Stretch("X", &close->gameObject()), "X", 56);
+    OnClick(close, popup, &PopupSetting::OffPopupSetting, popup);
+}
+
 platform::Toggle* SpriteToggle(GameObject* parent, const std::string& name, platform::Vector2 anchor,
                                platform::Vector2 offset, platform::Vector2 size, const std::string& onSprite,
                                const std::string& offSprite) {

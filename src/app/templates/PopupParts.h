@@ -43,6 +43,9 @@ platform::Button* LabelButton(platform::GameObject* parent, const std::string& n
                               PopupSetting* popup, std::function<void()> action, int fontSize = 46,
                               const std::string& sprite = "Popup_Button");
 
+// The "X" in the panel's top right corner: the popup's button sound, then its closing.
+void CloseButton(platform::GameObject* panel, PopupSetting* popup);
+
 // Binds a click to an operation of a component, through a handle, so a click after the
 // component is gone does nothing.
 template <class T>

@@ -49,17 +49,10 @@ UserGold* CoinCounter(GameObject* panel) {
     return gold;
 }
 
-void CloseButton(GameObject* panel, PopupSetting* popup) {
-    platform::Button* close =
-        parts::LabelButton(panel, "Close", {1.f, 1.f}, {-75.f, -75.f}, {100.f, 100.f}, "", nullptr, nullptr);
-    ui::AddText(*ui::Stretch("X", &close->gameObject()), "X", 56);
-    parts::OnClick(close, popup, &PopupSetting::OffPopupSetting, popup);
-}
-
 // The hidden restore button (the store restores on Apple platforms only).
 GameObject* RestoreButton(GameObject* panel, ShopPopupBase* popup) {
-    platform::Button* restore = parts::LabelButton(panel, "Restore", {0.f, 1.f}, {130.f, -175.f}, {200.f, 80.f},
-                                                   "Restore", popup, nullptr, 34);
+    platform::Button* restore =
+        parts::LabelButton(panel, "Restore", {0.f, 1.f}, {130.f, -175.f}, {200.f, 80.f}, "Restore", popup, nullptr, 34);
     parts::OnClick(restore, popup, &ShopPopupBase::RestorePurchases);
     return &restore->gameObject();
 }
@@ -79,9 +72,9 @@ RewardAdsButton* AdButton(GameObject* parent, Vector2 anchor, Vector2 offset, Sh
 std::vector<platform::Ref<GameObject>> Sparkles(GameObject* row) {
     std::vector<platform::Ref<GameObject>> sparkles;
     for (int i = 0; i < 2; ++i) {
-        GameObject* sparkle = ui::Rect("Sparkle" + std::to_string(i), row, {0.f, 1.f},
-                                       {55.f + 150.f * static_cast<float>(i), -100.f - 170.f * static_cast<float>(i)},
-                                       {50.f, 50.f});
+        GameObject* sparkle =
+            ui::Rect("Sparkle" + std::to_string(i), row, {0.f, 1.f},
+                     {55.f + 150.f * static_cast<float>(i), -100.f - 170.f * static_cast<float>(i)}, {50.f, 50.f});
         ui::AddImage(*sparkle, "Hud_Star_On");
         sparkles.emplace_back(sparkle);
     }
@@ -127,7 +120,8 @@ void PackageRows(GameObject* parent, ShopPopupBase* popup, int count, float pitc
     auto* particles = content->AddComponent<ShopParticleControl>();
     particles->PackageRectY = pitch;
     for (int i = 0; i < count; ++i) {
-        PackageSetting* row = PackageRow(content, i, {0.f, top - height * 0.5f - pitch * static_cast<float>(i)}, height);
+        PackageSetting* row =
+            PackageRow(content, i, {0.f, top - height * 0.5f - pitch * static_cast<float>(i)}, height);
         own(row);
         popup->packages.emplace_back(row);
         particles->ableLists.push_back({Sparkles(&row->gameObject())});
@@ -205,7 +199,7 @@ void BuildShop(GameObject& root, EShopType type) {
     shop->EUseItemSprites = IconSprites();
     shop->Gold = CoinCounter(panel);
     shop->Restory = RestoreButton(panel, shop);
-    CloseButton(panel, shop);
+    parts::CloseButton(panel, shop);
 
     shop->OnButtonImage = platform::Sprite("Popup_Tab_On");
     shop->OffButtonImage = platform::Sprite("Popup_Tab_Off");
@@ -221,7 +215,8 @@ void BuildShop(GameObject& root, EShopType type) {
 
     GameObject* area = ui::Rect("Pages", panel, {0.5f, 0.5f}, {0.f, -150.f}, {940.f, 1300.f});
     GameObject* packagePage = ui::Stretch("PackagePage", area);
-    PackageRows(packagePage, shop, kShopPackageRows, 420.f, 400.f, -20.f, [shop](PackageSetting* row) { row->Shop = shop; });
+    PackageRows(packagePage, shop, kShopPackageRows, 420.f, 400.f, -20.f,
+                [shop](PackageSetting* row) { row->Shop = shop; });
     shop->package = packagePage;
     shop->item = ItemPage(area, shop);
     shop->gold = GoldPage(area, shop);
@@ -240,7 +235,7 @@ void BuildPackages(GameObject& root) {
     popup->EUseItemSprites = IconSprites();
     popup->Gold = CoinCounter(panel);
     popup->Restory = RestoreButton(panel, popup);
-    CloseButton(panel, popup);
+    parts::CloseButton(panel, popup);
     GameObject* area = ui::Rect("Rows", panel, {0.5f, 0.5f}, {0.f, -60.f}, {940.f, 1400.f});
     PackageRows(area, popup, kPackageScreenRows, 340.f, 320.f, 0.f,
                 [popup](PackageSetting* row) { row->packageShop = popup; });
@@ -251,7 +246,7 @@ void BuildShopBanner(GameObject& root) {
     GameObject* panel = parts::PopupFrame(root, {820.f, 820.f}, "SpecialOffer");
     auto* offer = root.AddComponent<BannerShop>();
     offer->Gold = CoinCounter(panel);
-    CloseButton(panel, offer);
+    parts::CloseButton(panel, offer);
     ui::AddImage(*ui::Rect("Picture", panel, {0.5f, 0.5f}, {0.f, 10.f}, {420.f, 260.f}), "Map_Package");
     platform::Button* buy =
         parts::LabelButton(panel, "Buy", {0.5f, 0.f}, {0.f, 120.f}, {360.f, 120.f}, "", offer, nullptr);

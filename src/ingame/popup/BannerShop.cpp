@@ -8,10 +8,6 @@ namespace {
 void PlayShopSound() {
     if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->PopupShop);
 }
-PopupManager* ParentHub(const platform::GameObject& object) {
-    platform::GameObject* parent = object.parent();
-    return parent ? parent->GetComponent<PopupManager>() : nullptr;
-}
 }  // namespace
 
 void BannerShop::SetPurchaserID(const std::string& id) {
@@ -33,7 +29,7 @@ void BannerShop::BuyPurchaser() {
 }
 
 void BannerShop::OffPopupSetting() {
-    if (PopupManager* hub = ParentHub(gameObject())) hub->SetNotchHighlight(false);
+    if (PopupManager* hub = ParentHub()) hub->SetNotchHighlight(false);
     PlayShopSound();
     CloseWith("Off");
     if (PopupManager* hub = PopupManager::Find()) hub->GoldRemove(Gold.Get());

@@ -1,11 +1,17 @@
 #include "ingame/popup/PopupSetting.h"
 
 #include "engine/BlockManager.h"
+#include "ingame/popup/PopupManager.h"
 #include "platform/animation/Animator.h"
 #include "services/SoundManager.h"
 
 void PopupSetting::OnButtonClick() {
     if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->ButtonPush);
+}
+
+PopupManager* PopupSetting::ParentHub() const {
+    platform::GameObject* parent = gameObject().parent();
+    return parent ? parent->GetComponent<PopupManager>() : nullptr;
 }
 
 void PopupSetting::CloseWith(const std::string& trigger) {

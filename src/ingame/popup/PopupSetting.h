@@ -7,6 +7,8 @@
 
 #include "platform/objects/GameObject.h"
 
+class PopupManager;
+
 class PopupSetting : public platform::Component {
 public:
     // What the back key does while this popup is the top of the stack.
@@ -19,6 +21,8 @@ public:
     virtual void OnButtonClick();
 
 protected:
+    // The popup hub that opened this popup (its parent), or null.
+    PopupManager* ParentHub() const;
     // Sets the closing trigger on the popup's animator; without an animator that knows the
     // trigger the popup is destroyed at once, so a popup never stays open for want of a clip.
     void CloseWith(const std::string& trigger = "Off");

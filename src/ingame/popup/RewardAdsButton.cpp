@@ -11,9 +11,7 @@
 #include "services/PlayerData.h"
 
 namespace {
-bool Offline() {
-    return platform::Application::internetReachability() == platform::NetworkReachability::NotReachable;
-}
+bool Offline() { return platform::Application::internetReachability() == platform::NetworkReachability::NotReachable; }
 }  // namespace
 
 void RewardAdsButton::Start() {

@@ -10,7 +10,15 @@
 
 class PopupManager;
 
-enum class ERewardType : int { SHOP = 0, MAIN = 1, PLAY_ITEM = 2, RESULT = 3, ROULETTE = 4, PLAY_MOVE = 5, CONTINUE = 6 };
+enum class ERewardType : int {
+    SHOP = 0,
+    MAIN = 1,
+    PLAY_ITEM = 2,
+    RESULT = 3,
+    ROULETTE = 4,
+    PLAY_MOVE = 5,
+    CONTINUE = 6
+};
 
 class RewardAdsButton : public platform::Component {
 public:

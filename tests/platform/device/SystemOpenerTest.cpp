@@ -1,6 +1,5 @@
 // Links handed to the desktop's opener: escaped, as one argument, and never through a shell.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <chrono>
@@ -52,7 +51,7 @@ TEST_F(SystemOpenerTest, ALinkWithShellCharactersReachesTheOpenerAsOneEscapedArg
     ASSERT_TRUE(SystemOpener::Open(url, probe));
     EXPECT_EQ(Recorded(), "1\nhttps://example.org/a%20b?q=1;touch%20" + marker + "&x=$(touch%20" + marker +
                               ")%60id%60%7Ccat%22'%3Ex\n");
-    struct stat info{};
+    struct stat info {};
     EXPECT_NE(stat(marker.c_str(), &info), 0) << "a command in the link was run";
 }
 
@@ -60,7 +59,7 @@ TEST_F(SystemOpenerTest, ALinkWithoutASchemeOrAMissingOpenerOpensNothing) {
     EXPECT_FALSE(SystemOpener::Open("--help", probe));
     EXPECT_FALSE(SystemOpener::Open("", probe));
     EXPECT_FALSE(SystemOpener::Open("https://example.org", folder.File("no-such-opener")));
-    struct stat info{};
+    struct stat info {};
     EXPECT_NE(stat(record.c_str(), &info), 0);
 }
 
