@@ -6,6 +6,7 @@
 #include "CaseNames.h"
 #include "app/templates/PopupTemplates.h"
 #include "app/templates/ShopTemplates.h"
+#include "ingame/popup/BannerShop.h"
 #include "ingame/popup/PopupManager.h"
 #include "meta/ShopPopup.h"
 #include "platform/PrefsTestSupport.h"
@@ -120,6 +121,36 @@ TEST_P(ShopPurchaseTest, APressBuysItsProductOnceThroughTheStore) {
     EXPECT_EQ(next.player->ItemHammer(), c.hammers);
 }
 INSTANTIATE_TEST_SUITE_P(Shop, ShopPurchaseTest, ::testing::ValuesIn(kPurchases), casenames::ByPrint{});
+
+// The map's theme banner opens the single offer with the store's price; its buy button buys the
+// package once. An id the store has no price for closes the offer at once.
+TEST_F(ShopTest, TheThemeBannersOfferBuysItsPackageOnce) {
+    ShopRun run(receipts);
+    ASSERT_TRUE(run.Start());
+    auto* theme = platform::GameObject::Create("Theme")->AddComponent<ThemePackageSetting>();
+    theme->productAOSID = Purchaser::AndroidId("package02");
+    theme->purchserText = theme->gameObject().AddComponent<platform::Text>();
+    run.runner.RunFrame();
+    EXPECT_EQ(theme->purchserText->text, "US$0.99");
+    theme->OnClickBuyPackage();
+    run.runner.RunFrames(2);
+    BannerShop* offer = platform::FindObjectOfType<BannerShop>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->purchaserPrice->text, "US$0.99");
+    run.Click(*offer->purchaserPrice->gameObject().parent());
+    run.Seconds(1.0);
+    EXPECT_EQ(run.player->Gold(), 5000);
+    EXPECT_EQ(run.player->ItemHammer(), 6);
+    offer->PressedBackKey();
+    run.Seconds(0.5);
+    EXPECT_EQ(platform::FindObjectOfType<BannerShop>(), nullptr);
+
+    run.hub->OnClickShopBannerButton("no.such.product");
+    run.runner.RunFrame();
+    EXPECT_EQ(platform::FindObjectOfType<BannerShop>(), nullptr);
+    run.hub->OnClickShopBannerButton("");
+    EXPECT_EQ(run.hub->Top(), nullptr);
+}
 
 struct BoosterCase {
     const char* name;
