@@ -77,6 +77,14 @@ TEST_F(MetaScreensTest, TheMapsShopButtonOpensTheShopWhoseTabsAndBackKeyWork) {
     platform::Input::PressBackKey();
     Settle();
     EXPECT_EQ(platform::FindObjectOfType<ShopPopup>(), nullptr);
+
+    Tap(Named("PackageButton"));
+    Settle();
+    ASSERT_NE(platform::FindObjectOfType<PackagePopup>(), nullptr);
+    Shoot("packages.png");
+    Tap(Named("Close"));
+    Settle();
+    EXPECT_EQ(platform::FindObjectOfType<PackagePopup>(), nullptr);
 }
 
 // The coin counter opens the coin shop; its advertisement button grants 100 coins once, through

@@ -101,7 +101,7 @@ void HubButton(GameObject* parent, const std::string& name, Vector2 anchor, Vect
         if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->ButtonPush);
         if (PopupManager* hub = PopupManager::Find()) (hub->*open)();
     });
-    ui::AddTermText(*ui::Stretch("Text", object), term, 46);
+    ui::AddTermText(*ui::Stretch("Text", object), term, 38);
 }
 
 // The bar over the map: the player's coins (a tap opens the coin shop), the shop, the packages
@@ -116,11 +116,11 @@ void BuildMapButtons(GameObject* safe) {
     ui::AddImage(*ui::Rect("Coin", coins, {0.f, 0.5f}, {50.f, 0.f}, {76.f, 76.f}), "Coin");
     auto* gold = coins->AddComponent<UserGold>();
     gold->UserGoldText = ui::AddText(*ui::Rect("Text", coins, {0.5f, 0.5f}, {35.f, 0.f}, {290.f, 90.f}), "0", 54);
-    HubButton(top, "ShopButton", {0.f, 1.f}, {140.f, -210.f}, {240.f, 110.f}, "Shop",
+    HubButton(top, "ShopButton", {0.f, 1.f}, {155.f, -210.f}, {270.f, 110.f}, "Shop",
               &PopupManager::OnClickShopMainButton);
-    HubButton(top, "PackageButton", {0.f, 1.f}, {140.f, -335.f}, {240.f, 110.f}, "Packages",
+    HubButton(top, "PackageButton", {0.f, 1.f}, {155.f, -335.f}, {270.f, 110.f}, "Packages",
               &PopupManager::OnPackagePopup);
-    HubButton(top, "SetupButton", {1.f, 1.f}, {-140.f, -80.f}, {240.f, 110.f}, "Settings", &PopupManager::OnClickSetup);
+    HubButton(top, "SetupButton", {1.f, 1.f}, {-155.f, -80.f}, {270.f, 110.f}, "Settings", &PopupManager::OnClickSetup);
 }
 
 // The wallpapers and the background behind the list; the list with its rows and fixed objects.

@@ -25,7 +25,7 @@ platform::Text* TermLabel(GameObject* parent, const std::string& name, Vector2 a
 template <class T, class Base>
 platform::Button* Action(GameObject* parent, const std::string& name, Vector2 offset, Vector2 size,
                          const std::string& term, T* popup, void (Base::*operation)(), Vector2 anchor = {0.5f, 1.f}) {
-    platform::Button* button = parts::LabelButton(parent, name, anchor, offset, size, term, nullptr, nullptr);
+    platform::Button* button = parts::LabelButton(parent, name, anchor, offset, size, term, nullptr, nullptr, 42);
     parts::OnClick<Base>(button, popup, operation, popup);
     return button;
 }

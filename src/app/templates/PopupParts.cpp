@@ -33,7 +33,7 @@ GameObject* PopupFrame(GameObject& root, platform::Vector2 panelSize, const std:
     GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, panelSize);
     ui::AddImage(*panel, panelSprite);
     if (!title.empty())
-        ui::AddTermText(*ui::Rect("Title", panel, {0.5f, 1.f}, {0.f, -75.f}, {panelSize.x - 220.f, 100.f}), title, 64);
+        ui::AddTermText(*ui::Rect("Title", panel, {0.5f, 1.f}, {0.f, -75.f}, {panelSize.x - 220.f, 100.f}), title, 56);
     return panel;
 }
 
