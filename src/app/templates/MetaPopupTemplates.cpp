@@ -145,7 +145,8 @@ void BuildPrivacy(GameObject& root) {
         platform::Toggle* box = parts::SpriteToggle(panel, boxes[i], {0.f, 1.f}, {130.f, y}, {150.f, 80.f},
                                                     "Popup_Switch_On", "Popup_Switch_Off");
         box->SetIsOnWithoutNotify(false);
-        TermLabel(panel, std::string(boxes[i]) + "Label", {0.f, 1.f}, {500.f, y}, {560.f, 90.f}, boxes[i], 40);
+        TermLabel(panel, std::string(boxes[i]) + "Label", {0.f, 1.f}, {535.f, y}, {590.f, 90.f}, boxes[i], 34)
+            ->alignment = platform::TextAnchor::MiddleLeft;
         popup->_toggleList.emplace_back(box);
     }
     Action(panel, "ReadPolicy", {0.f, -640.f}, {600.f, 100.f}, "ReadPrivacyPolicy", popup,

@@ -20,8 +20,13 @@ public:
     void Update() override {
         platform::Toggle* t = toggle.Get();
         platform::Image* i = image.Get();
-        if (t && i) i->sprite = t->isOn() ? on : off;
+        if (!t || !i || (shown_ != -1 && (shown_ == 1) == t->isOn())) return;
+        shown_ = t->isOn() ? 1 : 0;
+        i->sprite = t->isOn() ? on : off;
     }
+
+private:
+    int shown_ = -1;  // the state the picture shows; -1 before the first frame
 };
 
 // A toggle with its own picture and a label beside or over it; the pictures follow its state.
