@@ -14,6 +14,9 @@
 #include "meta/ShopPopup.h"
 #include "meta/SmallPopups.h"
 #include "platform/device/Application.h"
+#include "platform/sdk/ads/AdNetwork.h"
+#include "platform/sdk/analytics/Analytics.h"
+#include "platform/sdk/games/GameServices.h"
 #include "platform/sdk/store/Store.h"
 #include "platform/sdl/Png.h"
 #include "platform/sdl/SceneDrawer.h"
@@ -33,6 +36,10 @@ protected:
     ~MetaScreensTest() override {
         platform::SetSpritePainter(nullptr);
         platform::sdk::Store::Install(nullptr);
+        platform::sdk::Analytics::Install(nullptr, nullptr);
+        platform::sdk::GameServices::Install(nullptr);
+        platform::sdk::Ads::SetNetwork(nullptr);
+        platform::Application::SetInternetReachability(platform::NetworkReachability::ViaLocalArea);
     }
 
     void Shoot(const std::string& name) {
