@@ -6,6 +6,7 @@
 
 #include "app/LocalServices.h"
 #include "app/SpritePainter.h"
+#include "ingame/popup/BannerShop.h"
 #include "ingame/popup/PopupManager.h"
 #include "ingame/popup/SaveAndLoadLog.h"
 #include "meta/CloudPopups.h"
@@ -92,6 +93,15 @@ TEST_F(MetaScreensTest, TheMapsShopButtonOpensTheShopWhoseTabsAndBackKeyWork) {
     Tap(Named("Close"));
     Settle();
     EXPECT_EQ(platform::FindObjectOfType<PackagePopup>(), nullptr);
+
+    // The package banner in the map's list opens its single offer.
+    Tap(Named("PackageOffer"));
+    Settle();
+    ASSERT_NE(platform::FindObjectOfType<BannerShop>(), nullptr);
+    Shoot("offer.png");
+    platform::Input::PressBackKey();
+    Settle();
+    EXPECT_EQ(platform::FindObjectOfType<BannerShop>(), nullptr);
 }
 
 // The coin counter opens the coin shop; its advertisement button grants 100 coins once, through
