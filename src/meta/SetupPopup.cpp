@@ -10,9 +10,6 @@
 
 namespace {
 bool Offline() { return platform::Application::internetReachability() == platform::NetworkReachability::NotReachable; }
-void PlayPopupSound() {
-    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->Popup);
-}
 void ShowPicture(const platform::Ref<platform::Image>& where, const std::array<platform::Sprite, 2>& pictures,
                  bool on) {
     if (platform::Image* image = where.Get()) image->sprite = pictures[on ? 0 : 1];
@@ -26,7 +23,7 @@ void SetupPopup::OnPopupSetting() {
         if (platform::Toggle* toggle = _push.Get()) toggle->SetIsOn(player->IsPush());
         ShowLoginButtons();
     }
-    PlayPopupSound();
+    PlaySound(&SoundManager::Popup);
 }
 
 void SetupPopup::Update() {
@@ -62,7 +59,7 @@ void SetupPopup::ChangeToggle(platform::Toggle* toggle) {
 
 void SetupPopup::OffPopupSetting() {
     CloseWith("Off");
-    PlayPopupSound();
+    PlaySound(&SoundManager::Popup);
 }
 
 void SetupPopup::OnClickPrivacyPoilicy() {

@@ -13,10 +13,6 @@ using platform::GameObject;
 using platform::Ref;
 
 namespace {
-void PlayShopSound() {
-    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->PopupShop);
-}
-
 // The amount and bonus labels of coin products 0 to 5 (the bonus of 0 to 4).
 const std::array<std::string (*)(), Purchaser::CoinProductCount> kAmountTexts = {
     Purchaser::BuyGold_ID0_Text, Purchaser::BuyGold_ID1_Text, Purchaser::BuyGold_ID2_Text,
@@ -40,7 +36,7 @@ void ShopPopupBase::InitPackages() {
 
 void ShopPopupBase::OffPopupSetting() {
     if (PopupManager* hub = ParentHub()) hub->SetNotchHighlight(false);
-    PlayShopSound();
+    PlaySound(&SoundManager::PopupShop);
     CloseWith("Off");
     if (PopupManager* hub = ParentHub()) hub->GoldRemove(Gold.Get());
 }
@@ -64,7 +60,7 @@ const platform::Sprite* ShopPopupBase::GetSpriteOrNull(int n) const {
 void ShopPopup::OnPopupSetting() {
     OpenCommon();
     if (shopType == EShopType::Main || shopType == EShopType::Play) InitPackages();
-    PlayShopSound();
+    PlaySound(&SoundManager::PopupShop);
     if (PopupManager* hub = ParentHub()) hub->GoldAdd(Gold.Get());
     if (shopType == EShopType::Gold || shopType == EShopType::Play) FillCoinTexts();
     if (GameObject* restore = Restory.Get()) restore->SetActive(false);
@@ -88,11 +84,20 @@ void ShopPopup::OnPopupSetting() {
     }
 }
 
+std::string ShopPopup::CoinAmountText(int i) {
+    return i >= 0 && i < static_cast<int>(kAmountTexts.size()) ? kAmountTexts[static_cast<std::size_t>(i)]() : "";
+}
+
+std::string ShopPopup::CoinBonusText(int i) {
+    return i >= 0 && i < static_cast<int>(kBonusTexts.size()) ? kBonusTexts[static_cast<std::size_t>(i)]() + " Bonus"
+                                                              : "";
+}
+
 void ShopPopup::FillCoinTexts() {
     for (std::size_t i = 0; i < kAmountTexts.size() && i < TotalGoldValue.size(); ++i)
-        if (platform::Text* text = TotalGoldValue[i].Get()) text->text = kAmountTexts[i]();
+        if (platform::Text* text = TotalGoldValue[i].Get()) text->text = CoinAmountText(static_cast<int>(i));
     for (std::size_t i = 0; i < kBonusTexts.size() && i < BonusGoldValue.size(); ++i)
-        if (platform::Text* text = BonusGoldValue[i].Get()) text->text = kBonusTexts[i]() + " Bonus";
+        if (platform::Text* text = BonusGoldValue[i].Get()) text->text = CoinBonusText(static_cast<int>(i));
 }
 
 void ShopPopup::Update() {
@@ -128,7 +133,7 @@ void ShopPopup::SelectTab(const Ref<platform::Button>& tab) {
 
 void PackagePopup::OnPopupSetting() {
     OpenCommon();
-    PlayShopSound();
+    PlaySound(&SoundManager::PopupShop);
     if (PopupManager* hub = ParentHub()) hub->GoldAdd(Gold.Get());
     InitPackages();
     if (GameObject* restore = Restory.Get()) restore->SetActive(false);

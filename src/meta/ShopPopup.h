@@ -58,6 +58,11 @@ public:
     platform::Ref<platform::Button> packageButton, itemButton, goldButton;
     platform::Sprite OnButtonImage, OffButtonImage;
 
+    // The amount label of coin product i (0 to 5) and its bonus label with " Bonus" (0 to 4); empty
+    // past those.
+    static std::string CoinAmountText(int i);
+    static std::string CoinBonusText(int i);
+
     void OnPopupSetting() override;
     // Once the player is ad-free the grey ad-removal button replaces the one for sale.
     void Update() override;

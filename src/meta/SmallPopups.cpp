@@ -10,19 +10,16 @@
 #include "services/SoundManager.h"
 
 namespace {
-void Play(SoundManager::Clip SoundManager::*clip) {
-    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->*clip);
-}
 constexpr int kKorean = 9;
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
-void SmallPopup::OnPopupSetting() { Play(&SoundManager::Popup); }
+void SmallPopup::OnPopupSetting() { PlaySound(&SoundManager::Popup); }
 
 void SmallPopup::OffPopupSetting() {
     CloseWith("Off");
-    Play(&SoundManager::Popup);
+    PlaySound(&SoundManager::Popup);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -77,7 +74,7 @@ void LanguagePopup::LanguageSave(platform::Toggle* toggle) {
 // ---------------------------------------------------------------------------------------------
 // Rate us
 
-void RateUsPopup::OnPopupSetting() { Play(&SoundManager::DailyBonus); }
+void RateUsPopup::OnPopupSetting() { PlaySound(&SoundManager::DailyBonus); }
 
 void RateUsPopup::OnClickReview() {
     platform::Application::OpenURL(reviewURL);
@@ -139,12 +136,12 @@ void GameExitPopup::OnClickMoreGame() {
 
 void MoreGamePopup::OffPopupSetting() {
     SmallPopup::OffPopupSetting();
-    Play(&SoundManager::ButtonPush);
+    PlaySound(&SoundManager::ButtonPush);
 }
 
 void MoreGamePopup::OnClickQuarnet() {
     platform::Application::OpenURL(otherGameURL);
-    Play(&SoundManager::ButtonPush);
+    PlaySound(&SoundManager::ButtonPush);
 }
 
 // ---------------------------------------------------------------------------------------------

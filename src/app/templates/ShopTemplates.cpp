@@ -131,12 +131,6 @@ void PackageRows(GameObject* parent, ShopPopupBase* popup, int count, float pitc
 // The coin page: six packs, the ad removal and the rewarded advertisement.
 GameObject* GoldPage(GameObject* area, ShopPopup* shop) {
     GameObject* page = ui::Stretch("GoldPage", area);
-    const std::array<std::string, Purchaser::CoinProductCount> kAmounts = {
-        Purchaser::BuyGold_ID0_Text(), Purchaser::BuyGold_ID1_Text(), Purchaser::BuyGold_ID2_Text(),
-        Purchaser::BuyGold_ID3_Text(), Purchaser::BuyGold_ID4_Text(), Purchaser::BuyGold_ID5_Text()};
-    const std::array<std::string, 5> kBonuses = {Purchaser::BuyGold_ID0_Bonus(), Purchaser::BuyGold_ID1_Bonus(),
-                                                 Purchaser::BuyGold_ID2_Bonus(), Purchaser::BuyGold_ID3_Bonus(),
-                                                 Purchaser::BuyGold_ID4_Bonus()};
     for (int i = 0; i < Purchaser::CoinProductCount; ++i) {
         GameObject* row = ui::Rect("Coins" + std::to_string(i), page, {0.5f, 1.f},
                                    {0.f, -80.f - 158.f * static_cast<float>(i)}, {920.f, 145.f});
@@ -144,9 +138,9 @@ GameObject* GoldPage(GameObject* area, ShopPopup* shop) {
         ui::AddImage(*ui::Rect("Coin", row, {0.f, 0.5f}, {75.f, 0.f}, {90.f, 90.f}), "Coin");
         // The template's own texts; the coin and in-stage shops write them again when they open.
         shop->TotalGoldValue.emplace_back(
-            Label(row, "Total", {0.f, 0.5f}, {290.f, 0.f}, {300.f, 90.f}, kAmounts[static_cast<std::size_t>(i)], 54));
-        const std::string bonusText = i < 5 ? kBonuses[static_cast<std::size_t>(i)] + " Bonus" : "";
-        platform::Text* bonus = Label(row, "Bonus", {0.5f, 0.5f}, {60.f, 0.f}, {260.f, 80.f}, bonusText, 34);
+            Label(row, "Total", {0.f, 0.5f}, {290.f, 0.f}, {300.f, 90.f}, ShopPopup::CoinAmountText(i), 54));
+        platform::Text* bonus =
+            Label(row, "Bonus", {0.5f, 0.5f}, {60.f, 0.f}, {260.f, 80.f}, ShopPopup::CoinBonusText(i), 34);
         bonus->color = kBonusColour;
         shop->BonusGoldValue.emplace_back(bonus);
         platform::Button* buy =

@@ -4,12 +4,6 @@
 #include "services/Purchaser.h"
 #include "services/SoundManager.h"
 
-namespace {
-void PlayShopSound() {
-    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->PopupShop);
-}
-}  // namespace
-
 void BannerShop::SetPurchaserID(const std::string& id) {
     purchaserID = id;
     const Purchaser* store = Purchaser::GetInstance();
@@ -20,7 +14,7 @@ void BannerShop::SetPurchaserID(const std::string& id) {
 }
 
 void BannerShop::OnPopupSetting() {
-    PlayShopSound();
+    PlaySound(&SoundManager::PopupShop);
     if (PopupManager* hub = PopupManager::Find()) hub->GoldAdd(Gold.Get());
 }
 
@@ -30,7 +24,7 @@ void BannerShop::BuyPurchaser() {
 
 void BannerShop::OffPopupSetting() {
     if (PopupManager* hub = ParentHub()) hub->SetNotchHighlight(false);
-    PlayShopSound();
+    PlaySound(&SoundManager::PopupShop);
     CloseWith("Off");
     if (PopupManager* hub = PopupManager::Find()) hub->GoldRemove(Gold.Get());
 }

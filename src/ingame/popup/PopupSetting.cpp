@@ -5,8 +5,10 @@
 #include "platform/animation/Animator.h"
 #include "services/SoundManager.h"
 
-void PopupSetting::OnButtonClick() {
-    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->ButtonPush);
+void PopupSetting::OnButtonClick() { PlaySound(&SoundManager::ButtonPush); }
+
+void PopupSetting::PlaySound(SoundManager::Clip SoundManager::*clip) {
+    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->*clip);
 }
 
 PopupManager* PopupSetting::ParentHub() const {
