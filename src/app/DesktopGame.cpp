@@ -7,7 +7,9 @@
 #include "app/SpritePainter.h"
 #include "app/scenes/Scenes.h"
 #include "board/StageManager.h"
+#include "platform/device/Application.h"
 #include "platform/device/Screen.h"
+#include "platform/device/SystemOpener.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -57,7 +59,10 @@ bool Play(const DesktopRun& run, platform::sdl::DesktopWindow& window, std::ostr
         return false;
     }
     if (!screenshot) {
+        // Only a player at the window gets links opened; a screenshot run records them.
+        platform::Application::SetOpenURLHandler([](const std::string& url) { platform::SystemOpener::Open(url); });
         window.RunUntilQuit(runner);
+        platform::Application::SetOpenURLHandler(nullptr);
         return true;
     }
     for (int frame = 1; frame <= run.frames; ++frame) {

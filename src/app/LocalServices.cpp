@@ -31,6 +31,7 @@ std::vector<PackageInfo> PackageOffers() {
         PackageInfo offer;
         offer.packageName = "Package" + std::to_string(n + 1);
         offer.sale = 10 * (n + 1);
+        offer.packageImgae = "Map_Package";
         offer.buyItems.push_back({EUseItem::NONE, 5000 * (n + 1), std::to_string(5000 * (n + 1))});
         for (EUseItem item : {EUseItem::HAMMER, EUseItem::CROSS, EUseItem::BOMB, EUseItem::COLOR})
             offer.buyItems.push_back({item, n + 1, std::to_string(n + 1)});

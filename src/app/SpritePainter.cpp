@@ -276,7 +276,26 @@ bool PaintInterface(Frame& f, const std::string& name) {
     const float s = f.s;
     const Color gold{1.f, 0.80f, 0.20f, 1.f};
     const Color panel{0.20f, 0.14f, 0.36f, 1.f}, rim{0.55f, 0.40f, 0.85f, 1.f};
-    if (name == "Hud_Top_BG" || name == "Hud_Bottom_BG" || name.rfind("Popup_", 0) == 0 || name == "Gold_Frame") {
+    if (name == "Popup_Tab_On") {
+        PaintPanel(f, {0.95f, 0.62f, 0.22f, 1.f}, {1.f, 0.85f, 0.45f, 1.f}, s * 0.12f);
+    } else if (name == "Popup_Button_Gray") {
+        PaintPanel(f, {0.40f, 0.40f, 0.44f, 1.f}, {0.55f, 0.55f, 0.60f, 1.f}, s * 0.12f);
+    } else if (name == "Popup_Row") {
+        PaintPanel(f, {0.28f, 0.21f, 0.46f, 1.f}, {0.42f, 0.32f, 0.66f, 1.f}, s * 0.08f);
+    } else if (name == "Popup_Spinner") {
+        // Eight dots round a circle, fading toward the tail; the spinner turns by one dot a step.
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 45.f * platform::Mathf::Deg2Rad;
+            Paint::FillCircle(f.image, {f.c.x + s * 0.36f * std::sin(a), f.c.y - s * 0.36f * std::cos(a)}, s * 0.09f,
+                              WithAlpha(kWhite, 0.25f + 0.75f * static_cast<float>(i) / 7.f));
+        }
+    } else if (name == "Popup_Switch_On" || name == "Popup_Switch_Off") {
+        // A switch: a green track with its knob right when on, a grey one with its knob left.
+        const bool on = name == "Popup_Switch_On";
+        Paint::FillRoundedRect(f.image, {0.f, 0.f}, {f.w, f.h}, f.h * 0.5f,
+                               on ? Color{0.30f, 0.75f, 0.35f, 1.f} : Color{0.45f, 0.45f, 0.50f, 1.f});
+        Paint::FillCircle(f.image, {on ? f.w - f.h * 0.5f : f.h * 0.5f, f.h * 0.5f}, f.h * 0.4f, kWhite);
+    } else if (name == "Hud_Top_BG" || name == "Hud_Bottom_BG" || name.rfind("Popup_", 0) == 0 || name == "Gold_Frame") {
         PaintPanel(f, panel, rim, s * 0.12f);
     } else if (name == "Hud_ScoreBar") {
         Paint::FillRoundedRect(f.image, {0.f, 0.f}, {f.w, f.h}, f.h * 0.5f, {0.45f, 0.85f, 0.30f, 1.f});

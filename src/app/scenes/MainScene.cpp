@@ -6,6 +6,7 @@
 #include "app/scenes/SpriteTables.h"
 #include "app/templates/BonusTemplates.h"
 #include "app/templates/MapTemplates.h"
+#include "app/templates/MetaPopupTemplates.h"
 #include "app/templates/PopupTemplates.h"
 #include "app/templates/UiBuilders.h"
 #include "board/SpriteContainer.h"
@@ -13,10 +14,15 @@
 #include "ingame/popup/PopupList.h"
 #include "ingame/popup/PopupManager.h"
 #include "meta/IntroController.h"
+#include "meta/ShopPopup.h"
+#include "meta/SmallPopups.h"
 #include "meta/WorldMapList.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "services/CoinDisplays.h"
+#include "services/Purchaser.h"
+#include "services/SoundManager.h"
 
 using platform::GameObject;
 using platform::Vector2;
@@ -54,6 +60,69 @@ GameObject* Fixed(const std::string& name, GameObject* content, const std::strin
     ui::AddImage(*object, sprite);
     if (!text.empty()) ui::AddText(*ui::Stretch("Text", object), text, 56);
     return object;
+}
+
+// The theme-package banner in the list: the first package's price; a tap opens its offer.
+GameObject* BuildThemePackage(GameObject* content) {
+    GameObject* banner = Fixed("PackageOffer", content, "Map_Package", {520.f, 150.f}, "");
+    ui::AddTermText(*ui::Rect("Name", banner, {0.5f, 0.5f}, {0.f, 28.f}, {500.f, 70.f}), "Package1", 52);
+    auto* theme = banner->AddComponent<ThemePackageSetting>();
+    theme->productAOSID = Purchaser::AndroidId(Purchaser::PackageSuffix(0));
+    theme->purchserText = ui::AddText(*ui::Rect("Price", banner, {0.5f, 0.5f}, {0.f, -38.f}, {500.f, 60.f}), "", 42);
+    banner->GetComponent<platform::Image>()->raycastTarget = true;
+    const platform::Ref<ThemePackageSetting> ref(theme);
+    banner->AddComponent<platform::Button>()->onClick.AddListener(banner, [ref] {
+        if (ThemePackageSetting* live = ref.Get()) live->OnClickBuyPackage();
+    });
+    return banner;
+}
+
+// The cross-promotion strip in the list: the last listed game of the maker, opened by a tap.
+GameObject* BuildCrossBanner(GameObject* content) {
+    GameObject* strip = Fixed("Banner", content, "Map_Banner", {980.f, 110.f}, "");
+    ui::AddTermText(*ui::Stretch("Text", strip), "MoreGames", 52);
+    auto* banner = strip->AddComponent<BannerManager>();
+    banner->bannerImage = strip->GetComponent<platform::Image>();
+    banner->otherGames = {
+        {platform::Sprite("Map_Banner"), EOtherGames::QUILLON, "https://example.invalid/store/quillon", "", true},
+        {platform::Sprite("Map_Banner"), EOtherGames::TUMBLER, "https://example.invalid/store/tumbler", "", true},
+    };
+    banner->bannerImage->raycastTarget = true;
+    const platform::Ref<BannerManager> ref(banner);
+    strip->AddComponent<platform::Button>()->onClick.AddListener(strip, [ref] {
+        if (BannerManager* live = ref.Get()) live->OnClickBanner();
+    });
+    return strip;
+}
+
+// A button of the map that asks the popup hub for a screen.
+void HubButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size,
+               const std::string& term, void (PopupManager::*open)()) {
+    GameObject* object = ui::Rect(name, parent, anchor, offset, size);
+    ui::AddButton(*object, "Popup_Button")->onClick.AddListener(object, [open] {
+        if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->ButtonPush);
+        if (PopupManager* hub = PopupManager::Find()) (hub->*open)();
+    });
+    ui::AddTermText(*ui::Stretch("Text", object), term, 38);
+}
+
+// The bar over the map: the player's coins (a tap opens the coin shop), the shop, the packages
+// and the settings.
+void BuildMapButtons(GameObject* safe) {
+    GameObject* top = ui::Stretch("UI Top", safe);
+    GameObject* coins = ui::Rect("Gold", top, {0.f, 1.f}, {230.f, -80.f}, {380.f, 100.f});
+    ui::AddButton(*coins, "Gold_Frame")->onClick.AddListener(coins, [] {
+        if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->ButtonPush);
+        if (PopupManager* hub = PopupManager::Find()) hub->OnClickShopCoinButton();
+    });
+    ui::AddImage(*ui::Rect("Coin", coins, {0.f, 0.5f}, {50.f, 0.f}, {76.f, 76.f}), "Coin");
+    auto* gold = coins->AddComponent<UserGold>();
+    gold->UserGoldText = ui::AddText(*ui::Rect("Text", coins, {0.5f, 0.5f}, {35.f, 0.f}, {290.f, 90.f}), "0", 54);
+    HubButton(top, "ShopButton", {0.f, 1.f}, {155.f, -210.f}, {270.f, 110.f}, "Shop",
+              &PopupManager::OnClickShopMainButton);
+    HubButton(top, "PackageButton", {0.f, 1.f}, {155.f, -335.f}, {270.f, 110.f}, "Packages",
+              &PopupManager::OnPackagePopup);
+    HubButton(top, "SetupButton", {1.f, 1.f}, {-155.f, -80.f}, {270.f, 110.f}, "Settings", &PopupManager::OnClickSetup);
 }
 
 // The wallpapers and the background behind the list; the list with its rows and fixed objects.
@@ -94,8 +163,8 @@ DynamicScrollList_Nimbolt* BuildMap(GameObject* canvas) {
         row->DecoPadding = {60.f, kRowLift[k] + 10.f};
         list->MoveParents.emplace_back(row);
     }
-    list->bannerParent = Fixed("Banner", content, "Map_Banner", {980.f, 110.f}, "");
-    list->ScrollPackageParent = Fixed("PackageOffer", content, "Map_Package", {520.f, 150.f}, "Packages");
+    list->bannerParent = BuildCrossBanner(content);
+    list->ScrollPackageParent = BuildThemePackage(content);
     list->tobeContinueParent = Fixed("ToBeContinued", content, "Map_ToBeContinued", {900.f, 180.f}, "To be continued");
     list->tobeContinueTopSpriteObj = Fixed("TopPicture", content, "Map_TopPicture", {980.f, 200.f}, "More stages soon");
     // The banner strip lies under the package offer in the same slot.
@@ -197,11 +266,13 @@ void BuildMainScene(platform::Scene& /*scene*/) {
     GameObject* safe = ui::Stretch("SafeArea", canvasObject);
     safe->AddComponent<CanvasPropertyOverrider>();
     BuildScrollBar(safe, list);
+    BuildMapButtons(safe);
     auto* safeArea = canvasObject->AddComponent<SafeAreaController>();
     safeArea->ControlType = SafeAreaMethodType::CanvasBased;
     safeArea->UpdateTimming = AreaUpdateTiming::Awake;
 
-    PopupManager* hub = templates::BuildPopupHub();
+    // The back key on the map asks whether to quit.
+    PopupManager* hub = templates::BuildPopupHub(templates::kGameExitTemplate);
     templates::FillBonusPopupList(*PopupList::GetInstance());
     templates::BuildBonusBar(safe, hub);
     BuildIntro(hub);

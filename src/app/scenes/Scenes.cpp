@@ -6,7 +6,9 @@
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/HudTemplates.h"
 #include "app/templates/MapTemplates.h"
+#include "app/templates/MetaPopupTemplates.h"
 #include "app/templates/PopupTemplates.h"
+#include "app/templates/ShopTemplates.h"
 #include "board/StageManager.h"
 #include "ingame/MissionItemRooting.h"
 
@@ -17,6 +19,8 @@ void RegisterScenes(platform::Engine& engine) {
     templates::RegisterBoardTemplates(engine);
     templates::RegisterEffectTemplates(engine);
     templates::RegisterPopupTemplates(engine);
+    templates::RegisterShopTemplates(engine);
+    templates::RegisterMetaPopupTemplates(engine);
     templates::RegisterHudTemplates(engine);
     engine.RegisterTemplate(StageManager::kMissionItemTemplate, MissionItemRooting::BuildTemplate);
     templates::RegisterMapTemplates(engine);

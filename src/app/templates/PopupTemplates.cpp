@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/templates/MetaPopupTemplates.h"
+#include "app/templates/ShopTemplates.h"
 #include "app/templates/UiBuilders.h"
 #include "ingame/popup/BackToMapPopup.h"
 #include "ingame/popup/GameServicesScreen.h"
@@ -208,6 +210,8 @@ void FillPopupList(PopupList& list) {
     list.GetCoin = kGetCoinTemplate;
     list.Popup_LoadingTutorial = kLoadingOverlayTemplate;
     list.Popup_SaveAndLoadLog = kSaveAndLoadLogTemplate;
+    FillShopPopupList(list);
+    FillMetaPopupList(list);
 }
 
 PopupManager* BuildPopupHub(const std::string& backKeyPop) {

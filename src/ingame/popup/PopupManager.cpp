@@ -203,6 +203,13 @@ FB_SIMPLE_OPENER(CallLoadingPop, Popup_Loading)
 
 #undef FB_SIMPLE_OPENER
 
+void PopupManager::OnClickShopBannerButton(const std::string& ID) {
+    const PopupList* list = List();
+    if (ID.empty() || !list) return;
+    GameObject* popup = Open(list->Popup_Shop_Banner);
+    if (IBannerOffer* offer = popup ? popup->GetComponent<IBannerOffer>() : nullptr) offer->SetPurchaserID(ID);
+}
+
 void PopupManager::OnMoveWarring() {
     if (const PopupList* list = List()) Open(list->Popup_MoveWarring, true);
 }

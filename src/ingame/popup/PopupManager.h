@@ -119,6 +119,8 @@ public:
     void OnClickShopCoinButton();
     void OnClickShopMainButton();
     void OnClickShopPlayButton();
+    // The single-product offer of a product id; an empty id opens nothing.
+    void OnClickShopBannerButton(const std::string& ID);
     void OnClickLanguage();
     void OnClickTutorial();
     void OnClickPrivacyPolicy();

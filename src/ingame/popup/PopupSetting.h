@@ -6,6 +6,9 @@
 #include <string>
 
 #include "platform/objects/GameObject.h"
+#include "services/SoundManager.h"
+
+class PopupManager;
 
 class PopupSetting : public platform::Component {
 public:
@@ -19,6 +22,10 @@ public:
     virtual void OnButtonClick();
 
 protected:
+    // Plays one of the sound manager's named effects; silent without a sound manager.
+    static void PlaySound(SoundManager::Clip SoundManager::*clip);
+    // The popup hub that opened this popup (its parent), or null.
+    PopupManager* ParentHub() const;
     // Sets the closing trigger on the popup's animator; without an animator that knows the
     // trigger the popup is destroyed at once, so a popup never stays open for want of a clip.
     void CloseWith(const std::string& trigger = "Off");

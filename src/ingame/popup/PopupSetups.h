@@ -42,6 +42,8 @@ public:
     virtual void GetStars(int star, bool isFirst) = 0;
     // A star chest was opened while the popup shows.
     virtual void InStars() = 0;
+    // The rate-us prompt it waits for has closed, so it may go on to its scene change.
+    virtual void EndRateUsProcess() {}
 };
 
 // A mini-tutorial card, given its card number.
@@ -56,4 +58,11 @@ class IRoulettePopup {
 public:
     virtual ~IRoulettePopup() = default;
     virtual void CheckProgress(bool isDailySpin) = 0;
+};
+
+// The single-product offer of a shop banner, given the store's product id.
+class IBannerOffer {
+public:
+    virtual ~IBannerOffer() = default;
+    virtual void SetPurchaserID(const std::string& id) = 0;
 };
