@@ -17,6 +17,7 @@ class GameTile;
 struct RailOnMatrix {
     MapCell matrix;         // the rail's cell
     RailProperty property;  // the record's values
+    bool operator==(const RailOnMatrix&) const = default;
 };
 
 class Rail : public platform::Component {

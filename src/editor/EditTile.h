@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/GameTile.h"  // Tile, which is complete only with the board cell
+#include "board/Rail.h"
 #include "common/Enums.h"
 #include "common/Records.h"
 
@@ -76,18 +77,4 @@ private:
     std::weak_ptr<Tunnel> opponent_;
 };
 
-// What the rail tool lays: railKind 1 to 12 numbered like EOneWay (0 erases).
-struct RailProperty {
-    int power = 0;
-    bool isRemove = false;
-    int order = 0;
-    int railKind = 0;
-    bool operator==(const RailProperty&) const = default;
-};
-
-// A rail on a cell; a cell may hold rails of several orders.
-struct RailOnMatrix {
-    MapCell matrix;
-    RailProperty property;
-    bool operator==(const RailOnMatrix&) const = default;
-};
+// Rails are kept as the board reads them (RailOnMatrix, board/Rail.h); railKind 0 erases.

@@ -277,8 +277,7 @@ void MapEditor::MapSetting(bool isBaseData) {
                 exits.push_back(o.cell);
                 break;
             case EID::RAIL: {
-                const RailCode rail = DecodeRail(o);
-                AddRailInfo({o.cell, {rail.power, rail.isRemove, rail.order, rail.railKind}});
+                AddRailInfo({o.cell, DecodeRail(o)});
                 break;
             }
             default: {

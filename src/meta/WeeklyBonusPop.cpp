@@ -14,9 +14,6 @@
 using platform::GameObject;
 
 namespace {
-void PlaySound(SoundManager::Clip SoundManager::*clip) {
-    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->*clip);
-}
 void Show(const platform::Ref<GameObject>& object, bool value) {
     if (GameObject* o = object.Get()) o->SetActive(value);
 }

@@ -115,11 +115,12 @@ TEST_F(MetaScreensTest, TheCoinCounterOpensTheCoinShopWhoseAdGrantsCoinsOnce) {
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->shopType, EShopType::Gold);
     EXPECT_TRUE(shop->gold->activeSelf());
+    const int before = PlayerData::GetInstance()->Gold();  // the first day's weekly bonus included
     Tap(Named("RewardAds"));
-    EXPECT_GE(RunUntil([] { return PlayerData::GetInstance()->Gold() == 100; }, 1200), 0);
+    EXPECT_GE(RunUntil([before] { return PlayerData::GetInstance()->Gold() == before + 100; }, 1200), 0);
     Settle(120);
-    EXPECT_EQ(PlayerData::GetInstance()->Gold(), 100);
-    EXPECT_EQ(PlayerData::LoadGameInt("Gold", 0), 100);
+    EXPECT_EQ(PlayerData::GetInstance()->Gold(), before + 100);
+    EXPECT_EQ(PlayerData::LoadGameInt("Gold", 0), before + 100);
     EXPECT_FALSE(shop->rewardAdsButton->gameObject().activeSelf());
 }
 

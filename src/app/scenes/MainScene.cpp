@@ -106,11 +106,12 @@ void HubButton(GameObject* parent, const std::string& name, Vector2 anchor, Vect
     ui::AddTermText(*ui::Stretch("Text", object), term, 38);
 }
 
-// The bar over the map: the player's coins (a tap opens the coin shop), the shop, the packages
-// and the settings.
+// The row under the bonus bar: the player's coins (a tap opens the coin shop), the shop, the
+// packages and the settings.
 void BuildMapButtons(GameObject* safe) {
+    constexpr float kBelowBonusBar = -290.f;  // the bonus bar takes the top 210 units
     GameObject* top = ui::Stretch("UI Top", safe);
-    GameObject* coins = ui::Rect("Gold", top, {0.f, 1.f}, {230.f, -80.f}, {380.f, 100.f});
+    GameObject* coins = ui::Rect("Gold", top, {0.f, 1.f}, {230.f, kBelowBonusBar}, {380.f, 100.f});
     ui::AddButton(*coins, "Gold_Frame")->onClick.AddListener(coins, [] {
         if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->ButtonPush);
         if (PopupManager* hub = PopupManager::Find()) hub->OnClickShopCoinButton();
@@ -118,11 +119,11 @@ void BuildMapButtons(GameObject* safe) {
     ui::AddImage(*ui::Rect("Coin", coins, {0.f, 0.5f}, {50.f, 0.f}, {76.f, 76.f}), "Coin");
     auto* gold = coins->AddComponent<UserGold>();
     gold->UserGoldText = ui::AddText(*ui::Rect("Text", coins, {0.5f, 0.5f}, {35.f, 0.f}, {290.f, 90.f}), "0", 54);
-    HubButton(top, "ShopButton", {0.f, 1.f}, {155.f, -210.f}, {270.f, 110.f}, "Shop",
+    HubButton(top, "ShopButton", {0.f, 1.f}, {155.f, kBelowBonusBar - 130.f}, {270.f, 110.f}, "Shop",
               &PopupManager::OnClickShopMainButton);
-    HubButton(top, "PackageButton", {0.f, 1.f}, {155.f, -335.f}, {270.f, 110.f}, "Packages",
+    HubButton(top, "PackageButton", {0.f, 1.f}, {155.f, kBelowBonusBar - 255.f}, {270.f, 110.f}, "Packages",
               &PopupManager::OnPackagePopup);
-    HubButton(top, "SetupButton", {1.f, 1.f}, {-155.f, -80.f}, {270.f, 110.f}, "Settings", &PopupManager::OnClickSetup);
+    HubButton(top, "SetupButton", {1.f, 1.f}, {-155.f, kBelowBonusBar}, {270.f, 110.f}, "Settings", &PopupManager::OnClickSetup);
 }
 
 // The wallpapers and the background behind the list; the list with its rows and fixed objects.
