@@ -2,10 +2,12 @@
 // A gear: a 3x3 board object whose eight outer cells form a ring around its core. At the end of
 // every move it turns once and every block on the ring moves one ring cell on, clockwise or
 // counter-clockwise; the player taps the core at any time to reverse the turning direction. Hits
-// on its cells do nothing to it, and nothing on the ring stops it.
+// on its cells do nothing to it (the big object's hits are left as they are: no-ops), and
+// nothing on the ring stops it.
 #include <vector>
 
 #include "board/BoardGear.h"
+#include "engine/objects/BigObject.h"
 #include "engine/obstacles/ObstacleBlock.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Renderer.h"
@@ -13,8 +15,10 @@
 
 class GearCore;
 
-class Gear : public platform::Component, public IBoardGear {
+class Gear : public BigObject, public IBoardGear {
 public:
+    using BigObject::SetHighlight;  // the board object's spotlight; the ring cell's is below
+
     // Scene values of the "Gear" template.
     platform::Sprite clockwise;                          // the core's picture while the gear turns clockwise
     platform::Sprite counterClockwise;                   // and while it turns the other way
