@@ -40,10 +40,12 @@ void RailLoop(StageMapData& r) {
     for (const Piece& p : ring) AddObject(r, p.x, p.y, EID::RAIL, 0, 1, static_cast<int>(p.kind));
 }
 
-// The moving board objects on the screen, each adding its placed objects to the record. A gear
-// joins as one more entry.
+// A clockwise gear on the 3x3 square of cells (6, 6) to (8, 8), clear of the rail loop.
+void GearInTheCorner(StageMapData& r) { AddObject(r, 6, 6, EID::GEAR, 0, 6, 1); }
+
+// The moving board objects on the screen, each adding its placed objects to the record.
 using Furnish = void (*)(StageMapData&);
-constexpr Furnish kMovingObjects[] = {RailLoop};
+constexpr Furnish kMovingObjects[] = {RailLoop, GearInTheCorner};
 
 bool Resting() { return LogicManager::GetInstance()->GetStateName() == std::optional<std::string>("WAITUSERINPUT"); }
 
@@ -58,6 +60,7 @@ void BM_ObstaclePhaseWithMovingObjectsOnAFullScreen(benchmark::State& state) {
     for (int frame = 0; frame < kMaxFramesPerPhase && !Resting(); ++frame) runner.RunFrame();
     if (!Resting()) state.SkipWithError("the new board did not settle");
     if (TileManager::GetInstance()->railUnions.empty()) state.SkipWithError("the board has no rail track");
+    if (TileManager::GetInstance()->gears.empty()) state.SkipWithError("the gear was not placed");
 
     BlockManager* blocks = BlockManager::GetInstance();
     long long frames = 0;

@@ -123,7 +123,8 @@ void BuildMapButtons(GameObject* safe) {
               &PopupManager::OnClickShopMainButton);
     HubButton(top, "PackageButton", {0.f, 1.f}, {155.f, kBelowBonusBar - 255.f}, {270.f, 110.f}, "Packages",
               &PopupManager::OnPackagePopup);
-    HubButton(top, "SetupButton", {1.f, 1.f}, {-155.f, kBelowBonusBar}, {270.f, 110.f}, "Settings", &PopupManager::OnClickSetup);
+    // Beside the coins: the right edge is the map's scroll bar.
+    HubButton(top, "SetupButton", {0.f, 1.f}, {575.f, kBelowBonusBar}, {270.f, 110.f}, "Settings", &PopupManager::OnClickSetup);
 }
 
 // The wallpapers and the background behind the list; the list with its rows and fixed objects.
