@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "TempPath.h"
 #include "app/LocalServices.h"
 #include "app/SpritePainter.h"
 #include "app/scenes/Scenes.h"
@@ -87,10 +88,10 @@ protected:
 };
 
 TEST_F(LocalisedPopupScreenshotTest, TheLoadResultIsDrawnInKoreanJapaneseAndArabic) {
-    const int english = TextPixels(PopupPicture(1, ::testing::TempDir() + "load_result_english.png", OpenLoadResult));
+    const int english = TextPixels(PopupPicture(1, testpath::Temp("load_result_english.png"), OpenLoadResult));
     for (const auto& [number, name] : {std::pair{9, "korean"}, std::pair{10, "japanese"}, std::pair{16, "arabic"}}) {
         SCOPED_TRACE(name);
-        const auto picture = PopupPicture(number, ::testing::TempDir() + "load_result_" + name + ".png", OpenLoadResult);
+        const auto picture = PopupPicture(number, testpath::Temp(std::string("load_result_") + name + ".png"), OpenLoadResult);
         const int text = TextPixels(picture);
         EXPECT_GT(text, 30) << "the result line is drawn";
         EXPECT_NE(text, english) << "in its own language";
@@ -106,7 +107,7 @@ TEST_F(LocalisedPopupScreenshotTest, TheAchievementScreenListsEveryAchievement) 
         GpgsManager::GetInstance()->ShowAchievementUI();
         if (auto* screen = platform::FindObjectOfType<GameServicesScreen>()) listed = screen->list->text;
     };
-    PopupPicture(9, ::testing::TempDir() + "achievements_korean.png", open, /*signedIn=*/true);
+    PopupPicture(9, testpath::Temp("achievements_korean.png"), open, /*signedIn=*/true);
     EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 14) << listed;
     EXPECT_NE(listed.find("✓ 스테이지 100"), std::string::npos) << listed;
     EXPECT_NE(listed.find("– 스테이지 300"), std::string::npos) << listed;

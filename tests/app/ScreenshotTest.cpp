@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "TempPath.h"
 #include "app/DesktopGame.h"
 #include "app/SpritePainter.h"
 #include "app/scenes/Scenes.h"
@@ -82,7 +83,7 @@ protected:
 
 TEST_F(ScreenshotTest, StageOneScreenshotShowsBackgroundBlocksAndLetterboxBars) {
     const Layout layout = HeadlessLayout();
-    const std::string path = ::testing::TempDir() + "stage1.png";
+    const std::string path = testpath::Temp("stage1.png");
     DesktopRun run;
     run.stage = 1;
     run.seed = kSeed;
@@ -135,7 +136,7 @@ TEST_F(ScreenshotTest, ALargerWindowShowsTheSameCellsWithSmoothEdges) {
         DesktopRun run;
         run.seed = kSeed;
         run.frames = kFrames;
-        run.screenshotPath = ::testing::TempDir() + "stage1_large.png";
+        run.screenshotPath = testpath::Temp("stage1_large.png");
         run.windowWidth = w;
         run.windowHeight = h;
         std::ostringstream err;
