@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "TempPath.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Runner.h"
 #include "platform/render/Camera.h"
@@ -312,7 +313,7 @@ TEST(PngTest, PictureSurvivesWritingAndReadingBack) {
     Framebuffer picture;
     picture.Resize(3, 2);
     picture.pixels = {kRed, kBlue, kWhite, kBlack, 0xFF123456u, 0xFF00FF00u};
-    const std::string path = ::testing::TempDir() + "png_roundtrip.png";
+    const std::string path = testpath::Temp("png_roundtrip.png");
     std::string error;
     ASSERT_TRUE(WritePng(path, picture, &error)) << error;
     Framebuffer back;
@@ -329,7 +330,7 @@ TEST(PngTest, UnwritableOrBrokenFilesGiveAMessageNamingThem) {
     std::string error;
     EXPECT_FALSE(WritePng("/no/such/folder/shot.png", picture, &error));
     EXPECT_NE(error.find("/no/such/folder/shot.png"), std::string::npos) << error;
-    const std::string path = ::testing::TempDir() + "not_a_png.png";
+    const std::string path = testpath::Temp("not_a_png.png");
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fputs("plain text", f);
