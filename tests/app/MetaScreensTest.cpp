@@ -2,8 +2,10 @@
 // worked with the pointer and the back key. With FIZZLE_SCREEN_DIR set the pictures are also
 // written there.
 #include <cstdlib>
+#include <functional>
 #include <string>
 
+#include "CaseNames.h"
 #include "app/LocalServices.h"
 #include "app/SpritePainter.h"
 #include "ingame/popup/BannerShop.h"
@@ -23,6 +25,7 @@
 #include "platform/sdl/SceneDrawer.h"
 #include "services/GpgsSaveManager.h"
 #include "services/PlayerData.h"
+#include "services/Purchaser.h"
 
 namespace {
 
@@ -197,5 +200,117 @@ TEST_F(MetaScreensTest, TheCloudButtonsCheckTheSignInBeforeTheCloudSaveTakesOver
     EXPECT_TRUE(log->results[SaveAndLoadLog::ResultIndex(GpgsSaveManager::LoadFail)]->activeSelf());
     EXPECT_EQ(platform::FindObjectOfType<LoadQuestionPopup>(), nullptr);
 }
+
+struct PackageListCase {
+    const char* name;
+    const char* opener;  // the map's button that opens the list
+    bool drag;           // scrolled by a drag, or else by the wheel
+    const char* picture;
+};
+FB_PRINT_CASES_BY(PackageListCase, name)
+
+class PackageListTest : public MetaScreensTest, public ::testing::WithParamInterface<PackageListCase> {};
+
+// The shop's package page and the package screen hold a row for every package the store lists,
+// in a view that clips them: a wheel or a drag brings the last row in, whose buy button then
+// takes a tap, a button scrolled out of the view takes none, and only rows in view sparkle.
+TEST_P(PackageListTest, TheListHoldsEveryPackageAndScrollsToTheLast) {
+    const PackageListCase& c = GetParam();
+    ReachMap();
+    Settle();
+    Tap(Named(c.opener));
+    Settle();
+    auto* popup = platform::FindObjectOfType<ShopPopupBase>();
+    ASSERT_NE(popup, nullptr);
+    const std::size_t count = Purchaser::GetInstance()->packageInfo.size();
+    ASSERT_GT(count, 4u);
+    ASSERT_EQ(popup->packages.size(), count);
+    std::vector<int> clicks(count, 0);
+    std::vector<platform::GameObject*> buttons;
+    for (std::size_t i = 0; i < count; ++i) {
+        PackageSetting* row = popup->packages[i].Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->gameObject().activeSelf()) << i;
+        EXPECT_EQ(row->packageName->term, "Package" + std::to_string(i + 1));
+        buttons.push_back(row->text_PriceInto->gameObject().parent());
+        buttons.back()->GetComponent<platform::Button>()->onClick.AddListener([&clicks, i] { ++clicks[i]; });
+    }
+    const platform::Rect view = ScreenRect(Named("Viewport"));
+    EXPECT_FALSE(view.Contains(ScreenCentre(*buttons.back()))) << "the last row starts below the view";
+
+    if (c.drag)
+        Drag({view.center().x, view.yMin() + 20.f}, {view.center().x, view.yMax() - 20.f});
+    else
+        platform::Input::Wheel(view.center(), -30.f);  // towards the player: down the list
+    Settle(120);
+    ASSERT_TRUE(view.Contains(ScreenCentre(*buttons.back())));
+    EXPECT_EQ(clicks, std::vector<int>(count, 0)) << "a drag is no tap";
+    Shoot(c.picture);
+
+    const auto* particles = popup->packages[0]->gameObject().parent()->GetComponent<ShopParticleControl>();
+    ASSERT_NE(particles, nullptr);
+    for (const auto& sparkle : particles->ableLists.front().gameObjects)
+        EXPECT_FALSE(sparkle->activeSelf()) << "row 0 has scrolled out";
+    for (const auto& sparkle : particles->ableLists.back().gameObjects)
+        EXPECT_TRUE(sparkle->activeSelf()) << "the last row is in view";
+
+    Tap(*buttons.back());
+    EXPECT_EQ(clicks.back(), 1);
+    // The lowest row scrolled out above the view whose button still lies on the screen.
+    const platform::Rect screen(0.f, 0.f, 540.f, 960.f);
+    std::size_t out = count;
+    for (std::size_t i = count; i-- > 0 && out == count;)
+        if (const platform::Vector2 at = ScreenCentre(*buttons[i]); screen.Contains(at) && !view.Contains(at)) out = i;
+    ASSERT_LT(out, count);
+    Tap(*buttons[out]);
+    EXPECT_EQ(clicks[out], 0) << "row " << out << " lies outside the view";
+}
+INSTANTIATE_TEST_SUITE_P(Shop, PackageListTest,
+                         ::testing::Values(PackageListCase{"shop by wheel", "ShopButton", false, "shop_scrolled.png"},
+                                           PackageListCase{"package screen by drag", "PackageButton", true,
+                                                           "packages_scrolled.png"}),
+                         casenames::ByPrint{});
+
+struct BackdropCase {
+    const char* name;
+    std::function<void(PopupManager&)> open;
+    const char* picture;
+};
+FB_PRINT_CASES_BY(BackdropCase, name)
+
+class BackdropTest : public MetaScreensTest, public ::testing::WithParamInterface<BackdropCase> {};
+
+// A pixel of the map beside the popup's panel is drawn darker once the popup stands over it.
+TEST_P(BackdropTest, ThePopupDimsTheMapBehindIt) {
+    const BackdropCase& c = GetParam();
+    ReachMap();
+    Settle();
+    drawer.Draw(picture);
+    const auto brightness = [this] {
+        const std::uint32_t p = picture.At(4, 480);
+        return ((p >> 16) & 0xFFu) + ((p >> 8) & 0xFFu) + (p & 0xFFu);
+    };
+    const std::uint32_t before = brightness();
+    ASSERT_GT(before, 150u);
+    PopupManager* hub = PopupManager::Find();
+    ASSERT_NE(hub, nullptr);
+    c.open(*hub);
+    Settle(10);
+    ASSERT_NE(hub->Top(), nullptr);
+    Shoot(c.picture);
+    EXPECT_LT(brightness(), before * 6 / 10);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Popups, BackdropTest,
+    ::testing::Values(BackdropCase{"cloud load question", [](PopupManager& hub) { hub.OnClickLoadQuestion(); },
+                                   "cloud_load_question.png"},
+                      BackdropCase{"cloud spinner", [](PopupManager& hub) { hub.CallLoadingPop(); },
+                                   "cloud_spinner.png"},
+                      BackdropCase{"cloud result",
+                                   [](PopupManager& hub) { hub.CallSaveAndLoadLog(GpgsSaveManager::SaveSuccess); },
+                                   "cloud_result.png"},
+                      BackdropCase{"settings", [](PopupManager& hub) { hub.OnClickSetup(); }, "settings.png"},
+                      BackdropCase{"shop", [](PopupManager& hub) { hub.OnClickShopMainButton(); }, "shop.png"}),
+    casenames::ByPrint{});
 
 }  // namespace

@@ -60,13 +60,14 @@ protected:
         return RunUntil([&] { return Active() == name; });
     }
 
-    // Where a UI object's centre is drawn, in screen pixels.
-    static platform::Vector2 ScreenCentre(const platform::GameObject& object) {
+    // Where a UI object is drawn, in screen pixels.
+    static platform::Rect ScreenRect(const platform::GameObject& object) {
         const platform::Canvas* canvas = platform::Canvas::Of(object);
         const float scale = canvas ? canvas->rootCanvas()->ScaleFactor(platform::Screen::Size()) : 1.f;
         const platform::Rect r = platform::PlaceInCanvas(object, platform::CanvasSizeOf(object)).rect;
-        return r.center() * scale;
+        return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
     }
+    static platform::Vector2 ScreenCentre(const platform::GameObject& object) { return ScreenRect(object).center(); }
     void Tap(const platform::GameObject& object) {
         const platform::Vector2 at = ScreenCentre(object);
         platform::Input::PointerDown(at);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/templates/PopupParts.h"
 #include "app/templates/UiBuilders.h"
 #include "ingame/AnimationBehaviours.h"
 #include "ingame/AnimationListener.h"
@@ -48,12 +49,6 @@ void BindPopup(platform::Button* button, P* popup, void (P::*operation)()) {
             (live->*operation)();
         }
     });
-}
-
-// A dimming shade over the whole screen that also keeps the pointer off what lies under it.
-void Shade(GameObject& root) {
-    ui::StretchOver(root);
-    root.AddComponent<platform::Image>()->color = {0.f, 0.f, 0.f, 0.55f};
 }
 
 platform::Button* TextButton(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
@@ -162,7 +157,7 @@ WeeklyGetItem* BuildFlyingItem(const std::string& name, GameObject* panel, Vecto
 }
 
 void BuildWeeklyBonus(GameObject& root) {
-    Shade(root);
+    parts::Backdrop(root);
     auto* popup = root.AddComponent<WeeklyBonusPop>();
     GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {980.f, 1380.f});
     ui::AddImage(*panel, "Popup_WeeklyBonus");
@@ -297,7 +292,7 @@ std::shared_ptr<const AnimatorController> SparkleController() {
 }
 
 void BuildRoulette(GameObject& root) {
-    Shade(root);
+    parts::Backdrop(root);
     auto* popup = root.AddComponent<RoulettePopup>();
     popup->_listener = root.AddComponent<AnimationListener>();
     GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {980.f, 1560.f});
@@ -392,7 +387,7 @@ std::shared_ptr<const AnimatorController> GiftCoinController() {
 }
 
 void BuildDailyBonus(GameObject& root) {
-    Shade(root);
+    parts::Backdrop(root);
     auto* popup = root.AddComponent<DailyBonusPopup>();
     GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 900.f});
     ui::AddImage(*panel, "Popup_DailyBonus");

@@ -205,8 +205,7 @@ void BuildMoreGame(GameObject& root) {
 // Cloud save
 
 void BuildLoading(GameObject& root) {
-    ui::StretchOver(root);
-    root.AddComponent<platform::Image>()->color = {0.f, 0.f, 0.f, 0.55f};
+    parts::Backdrop(root);
     auto* popup = root.AddComponent<LoadingPopup>();
     GameObject* spinner = ui::Rect("Spinner", &root, {0.5f, 0.5f}, {0.f, 0.f}, {220.f, 220.f});
     ui::AddImage(*spinner, "Popup_Spinner");
@@ -214,8 +213,7 @@ void BuildLoading(GameObject& root) {
 }
 
 void BuildLoadQuestion(GameObject& root) {
-    ui::StretchOver(root);
-    root.AddComponent<platform::Image>()->color = {0.f, 0.f, 0.f, 0.55f};
+    parts::Backdrop(root);
     auto* popup = root.AddComponent<LoadQuestionPopup>();
     GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {840.f, 640.f});
     ui::AddImage(*panel, "Popup_Panel");

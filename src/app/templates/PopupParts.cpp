@@ -23,11 +23,16 @@ std::shared_ptr<const platform::AnimatorController> OpenCloseController() {
     return controller;
 }
 
-GameObject* PopupFrame(GameObject& root, platform::Vector2 panelSize, const std::string& title,
-                       const std::string& panelSprite) {
+platform::Image* Backdrop(GameObject& root) {
     ui::StretchOver(root);
     auto* shade = root.AddComponent<platform::Image>();
     shade->color = {0.f, 0.f, 0.f, 0.55f};
+    return shade;
+}
+
+GameObject* PopupFrame(GameObject& root, platform::Vector2 panelSize, const std::string& title,
+                       const std::string& panelSprite) {
+    Backdrop(root);
     root.AddComponent<PopupClipRelay>();
     root.AddComponent<platform::Animator>()->SetController(OpenCloseController());
     GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, panelSize);

@@ -37,8 +37,11 @@ platform::Toggle* SpriteToggle(platform::GameObject* parent, const std::string& 
 // Opening ("On": the panel grows in) and closing ("Off": it shrinks, then "DestroyPopup").
 std::shared_ptr<const platform::AnimatorController> OpenCloseController();
 
-// Stretches the root over the screen with a shade that keeps the pointer off what lies under it,
-// adds the clips (with the relay that ends the popup) and returns the panel.
+// Stretches the root over the screen with the shade that dims what lies behind the popup and
+// keeps the pointer off it.
+platform::Image* Backdrop(platform::GameObject& root);
+
+// The backdrop, the clips (with the relay that ends the popup) and the panel, which it returns.
 platform::GameObject* PopupFrame(platform::GameObject& root, platform::Vector2 panelSize, const std::string& title,
                                  const std::string& panelSprite = "Popup_Panel");
 

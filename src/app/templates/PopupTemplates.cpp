@@ -4,6 +4,7 @@
 
 #include "app/templates/MetaPopupTemplates.h"
 #include "app/templates/ShopTemplates.h"
+#include "app/templates/PopupParts.h"
 #include "app/templates/UiBuilders.h"
 #include "ingame/popup/BackToMapPopup.h"
 #include "ingame/popup/GameServicesScreen.h"
@@ -147,13 +148,7 @@ void BuildBackToMap(GameObject& root) { root.AddComponent<BackToMapPopup>(); }
 
 // One panel; each result is a line of text in the panel, and a close button under it.
 void BuildSaveAndLoadLog(GameObject& root) {
-    auto* rt = root.AddComponent<platform::RectTransform>();
-    rt->anchorMin = {0.f, 0.f};
-    rt->anchorMax = {1.f, 1.f};
-    rt->sizeDelta = {0.f, 0.f};
-    // A dimming shade that also keeps the pointer off the board under the popup.
-    auto* shade = root.AddComponent<platform::Image>();
-    shade->color = {0.f, 0.f, 0.f, 0.55f};
+    parts::Backdrop(root);
     auto* log = root.AddComponent<SaveAndLoadLog>();
 
     GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 560.f});
@@ -177,11 +172,7 @@ void BuildSaveAndLoadLog(GameObject& root) {
 
 // A tall panel with a title, the list and a close button.
 void BuildGameServicesScreen(GameObject& root) {
-    auto* rt = root.AddComponent<platform::RectTransform>();
-    rt->anchorMin = {0.f, 0.f};
-    rt->anchorMax = {1.f, 1.f};
-    rt->sizeDelta = {0.f, 0.f};
-    root.AddComponent<platform::Image>()->color = {0.f, 0.f, 0.f, 0.55f};
+    parts::Backdrop(root);
     auto* screen = root.AddComponent<GameServicesScreen>();
     GameObject* panel = ui::Rect("Panel", &root, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 1400.f});
     ui::AddImage(*panel, "Popup_GameServices");

@@ -7,6 +7,9 @@
 #include "ingame/popup/BannerShop.h"
 #include "ingame/popup/PopupList.h"
 #include "meta/ShopPopup.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 using platform::GameObject;
 using platform::Vector2;
@@ -17,6 +20,8 @@ namespace {
 
 constexpr platform::Color kBonusColour{1.f, 0.85f, 0.35f, 1.f};
 constexpr platform::Color kSaleColour{1.f, 0.45f, 0.40f, 1.f};
+// Package rows as wide as the coin and booster rows.
+constexpr float kRowWidth = 920.f;
 
 struct Booster {
     EUseItem item;
@@ -82,8 +87,8 @@ std::vector<platform::Ref<GameObject>> Sparkles(GameObject* row) {
 }
 
 // One package row: picture, name, discount, the coins apart and four booster slots, the price.
-PackageSetting* PackageRow(GameObject* parent, int index, Vector2 offset, float height) {
-    GameObject* rowObject = ui::Rect("Package" + std::to_string(index), parent, {0.5f, 1.f}, offset, {920.f, height});
+PackageSetting* PackageRow(GameObject* parent, int index, float height) {
+    GameObject* rowObject = ui::Rect("Package" + std::to_string(index), parent, {0.5f, 1.f}, {}, {kRowWidth, height});
     ui::AddImage(*rowObject, "Popup_Row");
     auto* row = rowObject->AddComponent<PackageSetting>();
     row->_goldIsSpecial = true;
@@ -113,19 +118,33 @@ PackageSetting* PackageRow(GameObject* parent, int index, Vector2 offset, float 
     return row;
 }
 
-// The package rows of a page with their particle control; rows from the top of the parent.
-void PackageRows(GameObject* parent, ShopPopupBase* popup, int count, float pitch, float height, float top,
+// The page's package list: one row per package the store lists, stacked from the top in a view
+// that clips them and scrolls (drag, wheel), with the particle control on the list's content.
+void PackageList(GameObject* area, ShopPopupBase* popup, float height, float spacing,
                  const std::function<void(PackageSetting*)>& own) {
-    GameObject* content = ui::Stretch("Content", parent);
+    GameObject* view = ui::Stretch("Viewport", area);
+    // A clear graphic over the whole view, so a drag between the rows scrolls too.
+    ui::AddImage(*view, "", true)->color = {0.f, 0.f, 0.f, 0.f};
+    view->AddComponent<platform::RectMask2D>();
+    auto* scroll = view->AddComponent<platform::ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* content = ui::Rect("Content", view, {0.5f, 1.f}, {0.f, 0.f}, {kRowWidth, 0.f});
+    auto* contentRect = content->GetComponent<platform::RectTransform>();
+    contentRect->pivot = {0.5f, 1.f};
+    scroll->content = contentRect;
+    auto* list = content->AddComponent<platform::VerticalLayoutGroup>();
+    list->spacing = list->paddingTop = list->paddingBottom = spacing;
     auto* particles = content->AddComponent<ShopParticleControl>();
-    particles->PackageRectY = pitch;
+    particles->PackageRectY = height + spacing;
+    const Purchaser* store = Purchaser::GetInstance();
+    const int count = store ? static_cast<int>(store->packageInfo.size()) : 0;
     for (int i = 0; i < count; ++i) {
-        PackageSetting* row =
-            PackageRow(content, i, {0.f, top - height * 0.5f - pitch * static_cast<float>(i)}, height);
+        PackageSetting* row = PackageRow(content, i, height);
         own(row);
         popup->packages.emplace_back(row);
         particles->ableLists.push_back({Sparkles(&row->gameObject())});
     }
+    list->Rebuild();
 }
 
 // The coin page: six packs, the ad removal and the rewarded advertisement.
@@ -133,7 +152,7 @@ GameObject* GoldPage(GameObject* area, ShopPopup* shop) {
     GameObject* page = ui::Stretch("GoldPage", area);
     for (int i = 0; i < Purchaser::CoinProductCount; ++i) {
         GameObject* row = ui::Rect("Coins" + std::to_string(i), page, {0.5f, 1.f},
-                                   {0.f, -80.f - 158.f * static_cast<float>(i)}, {920.f, 145.f});
+                                   {0.f, -80.f - 158.f * static_cast<float>(i)}, {kRowWidth, 145.f});
         ui::AddImage(*row, "Popup_Row");
         ui::AddImage(*ui::Rect("Coin", row, {0.f, 0.5f}, {75.f, 0.f}, {90.f, 90.f}), "Coin");
         // The template's own texts; the coin and in-stage shops write them again when they open.
@@ -209,8 +228,7 @@ void BuildShop(GameObject& root, EShopType type) {
 
     GameObject* area = ui::Rect("Pages", panel, {0.5f, 0.5f}, {0.f, -150.f}, {940.f, 1300.f});
     GameObject* packagePage = ui::Stretch("PackagePage", area);
-    PackageRows(packagePage, shop, kShopPackageRows, 420.f, 400.f, -20.f,
-                [shop](PackageSetting* row) { row->Shop = shop; });
+    PackageList(packagePage, shop, 400.f, 20.f, [shop](PackageSetting* row) { row->Shop = shop; });
     shop->package = packagePage;
     shop->item = ItemPage(area, shop);
     shop->gold = GoldPage(area, shop);
@@ -231,8 +249,7 @@ void BuildPackages(GameObject& root) {
     popup->Restory = RestoreButton(panel, popup);
     parts::CloseButton(panel, popup);
     GameObject* area = ui::Rect("Rows", panel, {0.5f, 0.5f}, {0.f, -60.f}, {940.f, 1400.f});
-    PackageRows(area, popup, kPackageScreenRows, 340.f, 320.f, 0.f,
-                [popup](PackageSetting* row) { row->packageShop = popup; });
+    PackageList(area, popup, 320.f, 20.f, [popup](PackageSetting* row) { row->packageShop = popup; });
     popup->rewardAdsButton = AdButton(panel, {0.5f, 0.f}, {0.f, 90.f}, popup);
 }
 

@@ -11,9 +11,6 @@ inline constexpr const char* kShopMainTemplate = "Popup_Shop_Main";
 inline constexpr const char* kShopPlayTemplate = "Popup_Shop_Play";
 inline constexpr const char* kPackagesTemplate = "Popup_Packages";
 inline constexpr const char* kShopBannerTemplate = "Popup_Shop_Banner";
-// Package rows of the shop's package page and of the package screen.
-inline constexpr int kShopPackageRows = 3;
-inline constexpr int kPackageScreenRows = 4;
 
 void RegisterShopTemplates(platform::Engine& engine);
 void FillShopPopupList(PopupList& list);
