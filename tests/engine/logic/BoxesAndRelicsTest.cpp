@@ -223,4 +223,23 @@ TEST_F(BoxesAndRelicsTest, AtVictoryTheInvisibleBoxesOfTheScreenInPlayGo) {
     EXPECT_EQ(Blocks()->GetBlocksToUseID(EID::INVISIBLE_BOX).size(), 1u);
 }
 
+// The board-wide bomb release of the test tools: the colour bomb's lightning runs first, then the
+// line bomb goes off, with no change of the turn state.
+TEST_F(BoxesAndRelicsTest, TheBombReleaseSetsOffTheColourBombThenTheLineBombs) {
+    LoadRecord(StageRecord(kBoard));
+    ASSERT_TRUE(Settle());
+    Replace({0, 0}, EID::COLOR_BOMB, EColor::NONE);
+    GameBlock* line = Replace({4, 3}, EID::VERTICAL, EColor::BLUE);  // a colour the stage never deals
+    EXPECT_EQ(Blocks()->GetMostColor(), EColor::RED);
+
+    Blocks()->RegisterBombBlock();
+    EXPECT_EQ(Blocks()->Combine(), ECombine::RAINBOW_NORMAL);
+    EXPECT_EQ(Blocks()->FirstSwapBlock(), nullptr);
+    EXPECT_EQ(Tiles()->GetTileOrNull({4, 3})->NormalBlock(), line) << "the line bomb waits for the lightning";
+    runner.RunFrames(600);
+    EXPECT_TRUE(Blocks()->GetBlocksToUseID(EID::COLOR_BOMB).empty());
+    EXPECT_TRUE(Blocks()->GetBlocksToUseID(EID::VERTICAL).empty());
+    EXPECT_EQ(AnimationManager::RainbowCount, 0);
+}
+
 }  // namespace
