@@ -186,13 +186,6 @@ platform::GameObject* BlockManager::GetBigObject(EID id) {
     return pool ? pool->GetObjectForType(name, false) : nullptr;
 }
 
-void BlockManager::AddRainbowBox(BigObject* box) {
-    if (!box) return;
-    for (const auto& listed : rainbowBoxList)
-        if (listed.Get() == box) return;
-    rainbowBoxList.emplace_back(box);
-}
-
 platform::Sprite BlockManager::GetBigSideColorSprite(EColor color) const {
     if (color == EColor::NONE) return {};
     const auto index = static_cast<std::size_t>(color);
@@ -475,34 +468,6 @@ void BlockManager::CreateSpecialBlock() {
         block->AttachBombDummy();
     }
     itemList.clear();
-}
-
-void BlockManager::AddOpenBox(GameTile* cell, const BlockInfo& info) {
-    if (!cell) return;
-    for (const auto& [queued, _] : giftList)
-        if (queued.Get() == cell) return;  // the first released block of a cell stays
-    giftList.emplace_back(cell, info);
-}
-
-void BlockManager::CreateGiftBlock() {
-    if (giftList.empty()) return;
-    const DataContainer* data = DataContainer::GetInstance();
-    // Placing may release nothing new, but walk a copy: the list is emptied once all are placed.
-    const auto entries = std::move(giftList);
-    giftList.clear();
-    for (const auto& [ref, info] : entries) {
-        GameTile* cell = ref.Get();
-        if (!cell) continue;
-        GameBlock* block = GetGameBlockOrNull(info.ID);
-        if (!block) continue;
-        block->Init();
-        block->Setting(info.color, info.ID, 1, 0);
-        block->SetProperty(data ? data->GetObstacleDataOrNULL(info.ID) : std::nullopt);
-        block->ApplySprite();
-        block->SetTile(cell);
-        block->SetPosition(cell);
-        block->AttachBombDummy();
-    }
 }
 
 void BlockManager::SetNotMasterBlock() {

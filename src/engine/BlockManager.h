@@ -114,6 +114,20 @@ public:
     // listed is not listed twice, so it fires once.
     void AddRainbowBox(BigObject* box);
     const std::vector<platform::Ref<BigObject>>& RainbowBoxList() const { return rainbowBoxList; }
+    bool IsRainbowBoxBroken() const { return !rainbowBoxList.empty(); }
+    // Fires the oldest broken box as a double colour bomb on its top-left cell and takes it off the
+    // board; IsEndObstacleActive is false until every animation has played out.
+    void ActiveRainbowBox();
+
+    // --- relics and invisible boxes ---
+    // Brings a relic kind's next drop closer while fewer of it are on the board than half the
+    // count its mission still misses (at least one).
+    void RelicCountCheck();
+    // Takes every invisible box of the current screen off the board.
+    void DestroyInvisibleBox();
+    // Sets off every colour bomb on the board toward the most common colour, then, once their
+    // lightning has ended, every line and rhombus bomb. No rule of the game calls it.
+    void RegisterBombBlock();
 
     // --- colour bombs and jam ---
     // A colour bomb's lightning toward the blocks of a colour; NONE takes the most common colour

@@ -9,14 +9,20 @@
 namespace LogicStates {
 
 void ObstacleLogic::Enter() {
+    BlockManager* blocks = BlockManager::GetInstance();
+    if (blocks) blocks->RelicCountCheck();
     STATE_NAME = "OBSTACLE";
     StateTime = 0.f;
-    if (ObstacleActive) {
+    if (blocks && blocks->IsRainbowBoxBroken()) {
+        // One broken rainbow box fires a visit, in place of the obstacle phase.
+        blocks->ActiveRainbowBox();
+        isRainbowBoxOpen = true;
+    } else if (ObstacleActive) {
         // This move's phase has run already, or no move was made.
         ChangeTo<WaitUserInputLogic>();
     } else {
         ObstacleActive = true;
-        if (BlockManager* blocks = BlockManager::GetInstance()) blocks->ActiveObstacle();
+        if (blocks) blocks->ActiveObstacle();
     }
 }
 

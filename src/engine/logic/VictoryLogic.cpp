@@ -8,12 +8,13 @@ namespace LogicStates {
 void VictoryLogic::Enter() {
     StateTime = 0.f;
     STATE_NAME = "VICTORY_BOMB";
-    if (BlockManager* blocks = BlockManager::GetInstance()) blocks->SetIsSwapAble(false);
+    BlockManager* blocks = BlockManager::GetInstance();
+    if (blocks) blocks->SetIsSwapAble(false);
     StageManager* stage = StageManager::GetInstance();
     if (!stage) return;
     stage->VictoryLogicShow = true;
-    // Invisible boxes are taken off here once the board has them. The popup's ceremony sends the
-    // turn on to the waiting state.
+    if (blocks) blocks->DestroyInvisibleBox();
+    // The popup's ceremony sends the turn on to the waiting state.
     if (IStageHud* view = stage->GameUI()) view->ShowVictoryPopup();
 }
 

@@ -216,3 +216,42 @@ TEST_F(ObstacleRulesTest, AGiftBoxTagStaysOneSortingStepAboveTheBoxInAndOutOfThe
 }
 
 }  // namespace
+
+struct RelicCountCase {
+    const char* name;
+    EID relic;
+    int missing;   // still missing of the relic's mission
+    int onBoard;   // relics of the kind already on the board
+    int coolTime;  // before the obstacle visit
+    int expected;  // after it
+};
+
+class RelicCountTest : public ObstacleFixture, public ::testing::WithParamInterface<RelicCountCase> {};
+
+// One obstacle visit's count: a kind comes closer to its next drop while fewer of it are on the
+// board than half its missing count, at least one; the other kind is left alone here.
+TEST_P(RelicCountTest, ARelicComesCloserWhileFewerThanHalfItsMissingCountAreOnTheBoard) {
+    const RelicCountCase& c = GetParam();
+    const EID other = c.relic == EID::DROP_RELIC1 ? EID::DROP_RELIC2 : EID::DROP_RELIC1;
+    BuildBoard({". . . ."});
+    StartStage(c.relic);
+    stage->preMissions.at(0)->count = c.missing;
+    for (int i = 0; i < c.onBoard; ++i) Place(At(i, 0), c.relic);
+    manager->SetRelicCoolTime(c.relic, c.coolTime);
+    manager->SetRelicCoolTime(other, 0);
+
+    manager->RelicCountCheck();
+    EXPECT_EQ(manager->GetRelicCoolTime(c.relic), c.expected);
+    EXPECT_EQ(manager->GetRelicCoolTime(other), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RelicCountTest,
+    ::testing::Values(RelicCountCase{"SixMissingTwoOnBoard", EID::DROP_RELIC1, 6, 2, 1, 0},
+                      RelicCountCase{"SixMissingThreeOnBoard", EID::DROP_RELIC1, 6, 3, 1, 1},
+                      RelicCountCase{"OneMissingNoneOnBoard", EID::DROP_RELIC1, 1, 0, 2, 1},
+                      RelicCountCase{"OneMissingOneOnBoard", EID::DROP_RELIC1, 1, 1, 2, 2},
+                      RelicCountCase{"AlreadyDue", EID::DROP_RELIC1, 6, 0, 0, 0},
+                      RelicCountCase{"Relic2SixMissingTwoOnBoard", EID::DROP_RELIC2, 6, 2, 2, 1},
+                      RelicCountCase{"Relic2SixMissingThreeOnBoard", EID::DROP_RELIC2, 6, 3, 2, 2}),
+    [](const auto& info) { return std::string(info.param.name); });

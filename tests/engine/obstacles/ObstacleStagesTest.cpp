@@ -25,8 +25,9 @@ constexpr int kFirstObstacleStage = 11;
 constexpr int kLastObstacleStage = 40;
 constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyond any try
 
-// The stages that bring in the board objects: each alone from 41, then mixed with earlier obstacles.
-constexpr int kBoardObjectStages[] = {41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
+// The stages that bring in the board objects: each alone from 41, then mixed with earlier obstacles;
+// 53 mixes rainbow boxes with gift boxes.
+constexpr int kBoardObjectStages[] = {41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 53};
 
 std::vector<int> ObstacleStages() {
     std::vector<int> stages(kLastObstacleStage - kFirstObstacleStage + 1);
