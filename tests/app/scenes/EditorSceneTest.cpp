@@ -16,6 +16,7 @@
 #include "editor/EditorGrid.h"
 #include "editor/MapEditor.h"
 #include "platform/EngineFixture.h"
+#include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
@@ -275,6 +276,35 @@ TEST_F(EditorSceneTest, AfterTheReleaseNothingIsPaintedAndARefusedStrokeCountsNo
     runner.RunFrame();
     EXPECT_TRUE(Model({1, 0}).GetObjectDictionary().empty());
     EXPECT_EQ(panel->told, 0);
+}
+
+TEST_F(EditorSceneTest, AnEmptiedCellLosesItsBlocksTunnelEndsAndRailsButNotBarricadesOrBigObjects) {
+    StageMapData r = Screen();
+    auto place = [&](MapCell c, EID id, int etc, int colorHp) {
+        r.object_XY.push_back(c.x * 100 + c.y);
+        r.object_EtcID.push_back(etc * 1000 + static_cast<int>(id));
+        r.object_ColorHp.push_back(colorHp);
+    };
+    place({2, 2}, EID::BIG_SIDE, 0, 1);
+    place({3, 3}, EID::BARRICADE, 0, 0);
+    place({4, 4}, EID::TUNNEL_ENTRANCE, 0, 0);
+    place({5, 5}, EID::RAIL, 21, 205);
+    place({5, 5}, EID::OAK, 0, 2);
+    Read(r);
+    editor->ChangeTileKind(ETileKind::VOID);
+    Stroke({{3, 3}, {4, 4}, {5, 5}});
+    EXPECT_EQ(Describe(Model({5, 5})), "VOID DOWN");
+    EXPECT_TRUE(editor->TunnelEntrances().empty());
+    EXPECT_TRUE(editor->Rails().empty());
+    EXPECT_EQ(editor->BarricadesHorizontal(), (std::vector<MapCell>{{3, 3}}));
+    EXPECT_EQ(editor->BigObjects().size(), 1u) << "the 2x2 object over (3, 3) stays";
+    EXPECT_EQ(grid->Cell(5 * 9 + 5)->MarkedBlocks().size(), 0u);
+}
+
+TEST_F(EditorSceneTest, TheBackKeyClosesTheEditor) {
+    platform::Input::PressBackKey();
+    runner.RunFrame();
+    EXPECT_TRUE(platform::Application::IsQuitRequested());
 }
 
 }  // namespace
