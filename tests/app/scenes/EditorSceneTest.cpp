@@ -265,6 +265,17 @@ TEST_F(EditorSceneTest, BigObjectsFitOnlyOnViewAndFreeOfTheirOwnLayer) {
     editor->TileMouseEnter(6 * 9 + 6);
     EXPECT_TRUE(editor->PreviewFits());
     EXPECT_EQ(editor->PreviewCells(), (std::vector<int>{60, 61, 69, 70}));
+
+    // A 2x3 tablet given a quarter turn lies 3 wide and 2 high, in its own layer.
+    editor->SetObjectMode(EID::TABLET, EColor::NONE, 3, 1);
+    editor->TileMouseEnter(6 * 9 + 6);
+    EXPECT_EQ(editor->PreviewCells(), (std::vector<int>{60, 61, 62, 69, 70, 71}));
+    editor->TileMouseEnter(7 * 9 + 7);
+    EXPECT_EQ(editor->PreviewCells().size(), 6u) << "off the screen's edge: the last preview stays";
+    Stroke({{5, 1}});
+    ASSERT_EQ(editor->BigObjects().size(), 3u);
+    EXPECT_EQ(editor->BigObjectSize(*editor->BigObjects()[2].second), (CellSize{3, 2}));
+    EXPECT_EQ(panel->counts[EID::TABLET], 1);
 }
 
 TEST_F(EditorSceneTest, AfterTheReleaseNothingIsPaintedAndARefusedStrokeCountsNothing) {
