@@ -38,6 +38,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.help = true;
         } else if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--editor") {
+            cl.editor = true;
         } else if (arg == "--until-settled") {
             cl.untilSettled = true;
         } else if (arg == "--frames") {
@@ -108,6 +110,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         cl.error = "--screenshot draws the window's picture; it cannot be used with --headless";
     else if (cl.headless && cl.windowWidth > 0)
         cl.error = "--window sets the window's size; it cannot be used with --headless";
+    else if (cl.headless && cl.editor)
+        cl.error = "--editor opens the level editor in the window; it cannot be used with --headless";
     else if (cl.untilSettled && !cl.headless)
         cl.error = "--until-settled works only with --headless";
     else if (!cl.presses.empty() && cl.screenshot.empty())
@@ -122,13 +126,15 @@ std::uint32_t GameSeed(const CommandLine& cl) {
 }
 
 std::string UsageText() {
-    return "usage: fizzlebramble [--stage N] [--seed S] [--window WxH]\n"
+    return "usage: fizzlebramble [--editor] [--stage N] [--seed S] [--window WxH]\n"
            "       fizzlebramble --screenshot FILE.png [--frames N] [--stage N] [--seed S] [--window WxH]\n"
            "                     [--press NAME@FRAME ...]\n"
            "       fizzlebramble --headless [--frames N] [--seed S] [--stage N] [--until-settled]\n"
            "       fizzlebramble --help\n"
            "\n"
            "Without --headless or --screenshot the game opens a window (Escape is the back key).\n"
+           "  --editor     open the level editor on the stage (the first without --stage); drag\n"
+           "               the mouse over the cells to paint them\n"
            "  --stage N    open this stage (1 to 2900) at once; without it a window starts with the\n"
            "               loader and the world map, a headless run plays the base level record\n"
            "  --screenshot FILE.png\n"

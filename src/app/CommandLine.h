@@ -10,6 +10,8 @@ inline constexpr int kLastStage = 2900;
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    // Open the level editor on the stage (the first without --stage) instead of the game.
+    bool editor = false;
     int frames = 600;
     // Stop at the first settled board (the turn resting in the waiting state), within frames.
     bool untilSettled = false;

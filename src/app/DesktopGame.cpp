@@ -97,6 +97,8 @@ int RunDesktopGame(const DesktopRun& run, std::ostream& err, platform::sdl::Fram
     if (run.seed) platform::Random::InitState(*run.seed);
 
     platform::sdl::WindowOptions options;
+    options.logicalWidth = run.screenWidth;
+    options.logicalHeight = run.screenHeight;
     options.windowWidth = run.windowWidth;
     options.windowHeight = run.windowHeight;
     std::string error;

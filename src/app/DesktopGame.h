@@ -24,8 +24,11 @@ struct DesktopRun {
     std::string screenshotPath;  // empty: play in the window until it closes
     // Pointer presses of a screenshot run, by frame.
     std::vector<CommandLine::Press> presses;
-    // The window's size in pixels (the screenshot's size too); 0 for the game's portrait screen
-    // (540 x 960, made smaller when the display is).
+    // The game's screen in pixels, which the window shows as large as fits.
+    int screenWidth = 540;
+    int screenHeight = 960;
+    // The window's size in pixels (the screenshot's size too); 0 for the game's screen
+    // (the screen's size, made smaller when the display is).
     int windowWidth = 0;
     int windowHeight = 0;
 };

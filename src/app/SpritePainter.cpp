@@ -264,6 +264,33 @@ void PaintPanel(Frame& f, Color fill, Color rim, float radius) {
     Paint::FillRoundedRect(f.image, {b, b}, {f.w - b, f.h - b}, std::max(0.f, radius - b), fill);
 }
 
+// The level editor's cell pictures: the floor of a plain cell, an empty cell's faint outline, a
+// start cell with a green band above and an end cell with a red band below (both stand a quarter
+// taller), a ladder's rails and rungs, and the drop-direction arrow (pointing down, turned and
+// tinted by the editor).
+bool PaintEditorSprite(Frame& f, const std::string& name) {
+    if (name.rfind("EDIT_", 0) != 0) return false;
+    const Color band = name == "EDIT_TILE_START" ? Color{0.30f, 0.85f, 0.40f, 1.f} : Color{0.90f, 0.30f, 0.30f, 1.f};
+    if (name == "EDIT_TILE_EMPTY") {
+        Paint::FillRoundedRect(f.image, f.At(-0.40f, -0.40f), f.At(0.40f, 0.40f), f.s * 0.06f, {1.f, 1.f, 1.f, 0.08f});
+    } else if (name == "EDIT_DIRECTION") {
+        PaintArrow(f, 0.f, {1.f, 1.f, 1.f, 0.55f});
+    } else {
+        PaintTile(f, 2);
+        if (name == "EDIT_TILE_START")
+            Paint::FillRoundedRect(f.image, f.At(-0.40f, -0.60f), f.At(0.40f, -0.44f), f.s * 0.04f, band);
+        else if (name == "EDIT_TILE_END")
+            Paint::FillRoundedRect(f.image, f.At(-0.40f, 0.44f), f.At(0.40f, 0.60f), f.s * 0.04f, band);
+        else if (name == "EDIT_TILE_LADDER") {
+            const Color wood{0.80f, 0.62f, 0.38f, 1.f};
+            const float bar = std::max(2.f, f.s * 0.05f);
+            for (float u : {-0.22f, 0.22f}) Paint::StrokeLine(f.image, f.At(u, -0.36f), f.At(u, 0.36f), bar, wood);
+            for (float v : {-0.22f, 0.f, 0.22f}) Paint::StrokeLine(f.image, f.At(-0.22f, v), f.At(0.22f, v), bar, wood);
+        }
+    }
+    return true;
+}
+
 // A colour for names the painter does not know, the same on every run.
 Color HashColor(const std::string& name) {
     std::uint32_t h = 2166136261u;
@@ -439,6 +466,8 @@ Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightP
     } else if (name.rfind("MISSION_", 0) == 0) {
         Paint::FillCircle(f.image, f.c, f.s * 0.42f, {0.95f, 0.80f, 0.35f, 1.f});
         Paint::FillPolygon(f.image, Paint::RegularShape(f.c, f.s * 0.25f, 4), {0.55f, 0.30f, 0.75f, 1.f});
+    } else if (PaintEditorSprite(f, name)) {
+        // the level editor's cells
     } else if (PaintMapSprite(name, f.image)) {
         // the start-up, intro and world-map screens
     } else if (PaintBonusSprite(name, f.image)) {

@@ -12,12 +12,15 @@
 #include "app/LocalServices.h"
 #include "app/scenes/Scenes.h"
 #include "board/StageManager.h"
+#include "editor/MapEditor.h"
 #include "engine/logic/HeadlessRun.h"
 #include "platform/device/Application.h"
 #include "platform/loop/Runner.h"
 #include "platform/random/Random.h"
 
 namespace {
+
+constexpr int kEditorScreenWidth = 1280, kEditorScreenHeight = 800;
 
 int RunHeadlessGame(const CommandLine& cl, std::uint32_t seed) {
     platform::Random::InitState(seed);
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
 
     DesktopRun run;
     // A stage given on the command line opens at once; otherwise the game starts as on a phone.
-    run.scene = cl.stage ? "GameScene" : scenes::kFirstScene;
+    run.scene = cl.editor ? MapEditor::kSceneName : cl.stage ? "GameScene" : scenes::kFirstScene;
     run.stage = cl.stage.value_or(1);
     run.seed = seed;
     run.frames = cl.frames;
@@ -86,5 +89,10 @@ int main(int argc, char** argv) {
     run.presses = cl.presses;
     run.windowWidth = cl.windowWidth;
     run.windowHeight = cl.windowHeight;
+    // The editor draws a landscape screen: the grid on the left, its panels on the right.
+    if (cl.editor) {
+        run.screenWidth = kEditorScreenWidth;
+        run.screenHeight = kEditorScreenHeight;
+    }
     return RunDesktopModule(run);
 }

@@ -108,7 +108,8 @@ bool DataContainer::LoadObstacleData() {
 }
 
 void DataContainer::LoadMapData(int stageNumber) {
-    if (_mapData.contains(stageNumber)) return;
+    // The editor's own record (-1) is kept apart; a table entry would hide what it stores there.
+    if (stageNumber == -1 || _mapData.contains(stageNumber)) return;
     const std::string path = StageResourcePath(stageNumber);
     LoadResult<StageMapData> loaded = ResourceLoader<StageMapData>::Load(path);
     if (loaded.record) {

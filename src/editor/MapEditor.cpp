@@ -430,3 +430,156 @@ bool MapEditor::CheckRailExist(MapCell cell, int order) const {
         return r.matrix == cell && (order == -1 || r.property.order == order);
     });
 }
+
+// ---------------------------------------------------------------- painting
+
+bool MapEditor::PaintViewCell(int k) {
+    if (k < 0 || k >= kViewCells || !viewShown_[static_cast<std::size_t>(k)]) return false;
+    EditTile& cell = viewTiles_[static_cast<std::size_t>(k)];
+    switch (mode) {
+        case EEditorMode::GRAVITY:
+            cell.SetDropDirection(dropDirection);
+            break;
+        case EEditorMode::TILE:
+            cell.SetTileKind(tileKind);
+            // An emptied cell loses what stands on it; big objects and barricades over it stay.
+            if (tileKind == ETileKind::VOID) {
+                cell.Clear();
+                RemoveAtMatrix(cell.Matrix());
+            }
+            break;
+        case EEditorMode::OBJECT:
+            if (!PaintObject(cell)) return false;
+            break;
+        case EEditorMode::NONE:
+            break;
+    }
+    SetTileInfo(cell.Matrix(), cell);
+    ModifySpecialMission();
+    return true;
+}
+
+bool MapEditor::PaintObject(EditTile& cell) {
+    if (cell.TileKind() == ETileKind::VOID || cell.TileKind() == ETileKind::LADDER) return false;
+    if (preID == EID::NONE || hp == -1) return false;
+    // Rails, barricades and tunnel ends live in the editor's own lists, edited by their tools.
+    if (preRailData || preID == EID::BARRICADE || preID == EID::TUNNEL_ENTRANCE || preID == EID::TUNNEL_EXIT)
+        return true;
+    // Big objects are placed by the button-down; a stroke over cells only moves the preview.
+    if (isBigMode_) {
+        if (const int k = ViewIndexOf(cell.Matrix()); k >= 0) TileMouseEnter(k);
+        return true;
+    }
+    InputObject(cell, depth, std::make_shared<BlockInfo>(blockInfo));
+    return true;
+}
+
+void MapEditor::InputObject(EditTile& cell, EDepth layer, Block block) {
+    if (IsBlockedByLinkedThing(cell.Matrix(), layer)) return;
+    if (const Block held = cell.GetObjectOrNull(layer)) {
+        cell.PopBlockOrNull(layer);
+        // The colour is not compared: painting an object over itself takes it away.
+        if (held->ID == block->ID && held->HP == block->HP) return;
+    }
+    cell.InputBlock(layer, std::move(block));
+}
+
+std::vector<MapCell> MapEditor::Footprint(MapCell cell, const BlockInfo& block) const {
+    const CellSize size = BigObjectSize(block);
+    std::vector<MapCell> cells;
+    for (int y = cell.y; y < cell.y + size.height; ++y)
+        for (int x = cell.x; x < cell.x + size.width; ++x) cells.push_back({x, y});
+    return cells;
+}
+
+bool MapEditor::CheckBigAble(MapCell cell, const BlockInfo& block) const {
+    const auto it = bigObjDepth.find(block.ID);
+    const EDepth layer = it == bigObjDepth.end() ? DepthOf(block.ID) : it->second;
+    for (MapCell at : Footprint(cell, block)) {
+        const EditTile* tile = ModelTile(at);
+        if (!tile || ViewIndexOf(at) < 0 || tile->IsExistBlock(layer) || IsBigObject(at.x, at.y, layer)) return false;
+    }
+    return true;
+}
+
+void MapEditor::TileMouseEnter(int k) {
+    if (!isBigMode_ || k < 0 || k >= kViewCells) return;
+    const BlockInfo chosen = ChosenBlock();
+    const MapCell topLeft = viewTiles_[static_cast<std::size_t>(k)].Matrix();
+    std::vector<int> cells;
+    for (MapCell at : Footprint(topLeft, chosen)) {
+        const int index = ViewIndexOf(at);
+        if (index < 0) return;  // part of it off view: the last preview stays
+        cells.push_back(index);
+    }
+    previewCells_ = std::move(cells);
+    previewFits_ = CheckBigAble(topLeft, chosen);
+}
+
+void MapEditor::TileMouseDown(int k) {
+    if (!isBigMode_ || mode != EEditorMode::OBJECT || k < 0 || k >= kViewCells ||
+        !viewShown_[static_cast<std::size_t>(k)])
+        return;
+    const BlockInfo chosen = ChosenBlock();
+    const MapCell topLeft = viewTiles_[static_cast<std::size_t>(k)].Matrix();
+    if (CheckBigAble(topLeft, chosen)) {
+        CreateBigObjInData(topLeft, std::make_shared<BlockInfo>(chosen));
+        return;
+    }
+    ClearGreenRedTile();
+    // A press where it does not fit takes away the last placed big object it overlaps.
+    const std::vector<MapCell> mine = Footprint(topLeft, chosen);
+    auto overlaps = [&](const std::pair<MapCell, Block>& placed) {
+        if (!placed.second) return false;
+        for (MapCell at : Footprint(placed.first, *placed.second))
+            if (std::find(mine.begin(), mine.end(), at) != mine.end()) return true;
+        return false;
+    };
+    const auto last = std::find_if(bigObjMatrixDictionary.rbegin(), bigObjMatrixDictionary.rend(), overlaps);
+    if (last != bigObjMatrixDictionary.rend()) bigObjMatrixDictionary.erase(std::next(last).base());
+}
+
+int MapEditor::GetCountMissionObj(EID id) const {
+    int count = 0;
+    for (const EditTile& tile : tileDictionary)
+        for (const auto& [layer, block] : tile.GetObjectDictionary())
+            if (block && block->ID == id) ++count;
+    for (const auto& [at, block] : bigObjMatrixDictionary)
+        if (block && block->ID == id) ++count;
+    return count;
+}
+
+int MapEditor::GetTileKindCount() const {
+    int count = 0;
+    const int columns = std::min(kModelCells, mapSize.Columns());
+    const int rows = std::min(kModelCells, mapSize.Rows());
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const ETileKind kind = ModelTile({x, y})->TileKind();
+            if (kind == ETileKind::NORMAL || kind == ETileKind::START || kind == ETileKind::END) ++count;
+        }
+    return count;
+}
+
+void MapEditor::ModifySpecialMission() {
+    IEditorPanels* panels = Panels();
+    if (!panels) return;
+    for (EID id : specialBlocks) {
+        const int number = GetCountMissionObj(id);
+        int count = number;
+        if (id == EID::JAM)
+            count = number > 0 ? GetTileKindCount() - number : 0;
+        else if (id == EID::BIG_SIDE_COLOR)
+            count = 5 * number;
+        else if (id == EID::ACTINIARIA && number > 0)
+            continue;  // the count set by hand stays
+        panels->SetMission(id, EColor::NONE, count);
+    }
+}
+
+void MapEditor::RemoveAtMatrix(MapCell cell) {
+    std::erase_if(railOnMatrices, [&](const RailOnMatrix& r) { return r.matrix == cell; });
+    auto at = [&](const std::shared_ptr<Tunnel>& t) { return t->Matrix() == cell; };
+    std::erase_if(tunnelEntrances, at);
+    std::erase_if(tunnelExits, at);
+}

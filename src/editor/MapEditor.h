@@ -120,6 +120,33 @@ public:
     // or any block under a big object of its own layer.
     bool IsBlockedByLinkedThing(MapCell cell, EDepth layer) const;
 
+    // ---- painting: what a stroke of the pointer does to one view cell ----
+    // The stroke step of the current mode on view cell k, then its closing copy into the model
+    // and the mission recount. False, with nothing changed or recounted, when the cell refuses
+    // it: an object on a VOID or LADDER cell, nothing chosen, or a cell that shows nothing.
+    bool PaintViewCell(int k);
+    // The button went down on view cell k: a chosen big object is placed with the cell as its
+    // top-left when it fits; when it does not, the preview goes and a placed big object it
+    // overlaps is taken away.
+    void TileMouseDown(int k);
+    // The pointer came over view cell k: the preview of a chosen big object there.
+    void TileMouseEnter(int k);
+    // Whether the chosen big object fits with its top-left at the model cell: every cell of its
+    // footprint on view, free at its layer and under no big object of that layer.
+    bool CheckBigAble(MapCell cell, const BlockInfo& block) const;
+    // The cells of the preview (view indexes) and whether the object fits there; empty when none.
+    const std::vector<int>& PreviewCells() const { return previewCells_; }
+    bool PreviewFits() const { return previewFits_; }
+    void ClearGreenRedTile() { previewCells_.clear(); }
+    // The missions counted from the level after a stroke, told to the mission panel.
+    void ModifySpecialMission();
+    // Blocks of that id at every layer of every model cell, plus the big objects with it.
+    int GetCountMissionObj(EID id) const;
+    // NORMAL, START and END cells within the layout's bounding box.
+    int GetTileKindCount() const;
+    // The tunnel ends and rails on the cell go.
+    void RemoveAtMatrix(MapCell cell);
+
     // ---- multi-cell things, in model coordinates ----
     // A big object or tablet by its top-left cell; a second one there replaces the first.
     void CreateBigObjInData(MapCell cell, Block block);
@@ -156,6 +183,13 @@ public:
 
 private:
     IEditorPanels* Panels() { return panels_.Get(); }
+    // The object step of a stroke; false when the cell refuses it.
+    bool PaintObject(EditTile& cell);
+    // One block onto a view cell: the same object again takes it away, another takes its place.
+    void InputObject(EditTile& cell, EDepth layer, Block block);
+    // The cells a big object with that top-left covers.
+    std::vector<MapCell> Footprint(MapCell cell, const BlockInfo& block) const;
+    BlockInfo ChosenBlock() const { return BlockInfo(preID, preColor, hp, etcValue); }
     void LoadEditorScene();
 
     bool isBigMode_ = false;
@@ -174,6 +208,8 @@ private:
     std::vector<std::shared_ptr<Tunnel>> tunnelExits;
     std::optional<RailProperty> preRailData;
     std::vector<RailOnMatrix> railOnMatrices;
+    std::vector<int> previewCells_;
+    bool previewFits_ = false;
 
     std::shared_ptr<StageInfo> stageInfo = std::make_shared<StageInfo>();
     ScreenPos preMap{0, 0};

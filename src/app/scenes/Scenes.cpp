@@ -10,6 +10,7 @@
 #include "app/templates/PopupTemplates.h"
 #include "app/templates/ShopTemplates.h"
 #include "board/StageManager.h"
+#include "editor/MapEditor.h"
 #include "ingame/MissionItemRooting.h"
 
 namespace scenes {
@@ -29,6 +30,7 @@ void RegisterScenes(platform::Engine& engine) {
     engine.RegisterScene(kFirstScene, BuildStartScene);
     engine.RegisterScene("LoadScene", BuildLoadScene);
     engine.RegisterScene("MainScene", BuildMainScene);
+    engine.RegisterScene(MapEditor::kSceneName, BuildEditorScene);
 }
 
 }  // namespace scenes

@@ -14,6 +14,8 @@ void BuildGameScene(platform::Scene& scene);
 void BuildStartScene(platform::Scene& scene);
 void BuildLoadScene(platform::Scene& scene);
 void BuildMainScene(platform::Scene& scene);
+// The level editor ("PC_EditorScene").
+void BuildEditorScene(platform::Scene& scene);
 // The scene's sound manager: music and a pool of effect sources.
 void BuildSound();
 

@@ -1,0 +1,101 @@
+// The level editor: one screen of the level's cells drawn with the game's own pictures, painted
+// with the mouse, and the palette and stage panels beside it.
+#include <string>
+
+#include "app/scenes/Scenes.h"
+#include "app/scenes/SpriteTables.h"
+#include "app/GearPainter.h"
+#include "app/templates/BigObjectTemplates.h"
+#include "board/DataContainer.h"
+#include "board/SpriteContainer.h"
+#include "board/StageManager.h"
+#include "board/TabletContainer.h"
+#include "common/DynamicObjectPool.h"
+#include "editor/EditorEngine.h"
+#include "editor/EditorGrid.h"
+#include "editor/MapEditor.h"
+#include "platform/device/Application.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "services/DontDestroy.h"
+
+namespace scenes {
+
+namespace {
+
+// The camera shows 9 units from top to bottom; the grid stands left of the middle, leaving the
+// right of a landscape window to the panels.
+constexpr float kEditorCameraSize = 4.5f;
+constexpr float kEditorGridX = -3.f;
+
+// The back key closes the editor.
+class EditorBackKey : public platform::Component {
+public:
+    void Update() override {
+        if (platform::Input::GetBackKeyDown()) platform::Application::Quit();
+    }
+};
+
+// The cell pictures of the editor, painted by the game's sprite painter.
+void FillEditorPictures(EditSpriteContainer& pictures) {
+    pictures.list = {{EEditImage::DIRECTION, platform::Sprite("EDIT_DIRECTION")},
+                     {EEditImage::TILE_START, platform::Sprite("EDIT_TILE_START")},
+                     {EEditImage::TILE_END, platform::Sprite("EDIT_TILE_END")},
+                     {EEditImage::TILE_NORMAL, platform::Sprite("EDIT_TILE_NORMAL")},
+                     {EEditImage::TILE_LADDER, platform::Sprite("EDIT_TILE_LADDER")},
+                     {EEditImage::TILE_EMPTY, platform::Sprite("EDIT_TILE_EMPTY")}};
+}
+
+// The palette and the stage panels stand right of the grid. Until they come, the palette's choice
+// is set on the editor directly (MapEditor::SetObjectMode and its kin).
+void AddEditorPanels(MapEditor& /*editor*/) {}
+
+}  // namespace
+
+void BuildEditorScene(platform::Scene& /*scene*/) {
+    // The level tables normally live on from the start-up loader; the editor loads them itself.
+    if (!DataContainer::GetInstance()) {
+        platform::GameObject* tables = platform::GameObject::Create("DataContainer");
+        tables->AddComponent<DontDestroy>();
+        tables->AddComponent<DataContainer>();
+    }
+    platform::GameObject* camera = platform::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->transform().localPosition = {0.f, 0.f, -10.f};
+    camera->AddComponent<platform::Camera>()->orthographicSize = kEditorCameraSize;
+    camera->AddComponent<EditorBackKey>();
+
+    auto* sprites = platform::GameObject::Create(SpriteContainer::kObjectName)->AddComponent<SpriteContainer>();
+    FillSpriteContainer(*sprites);
+    platform::GameObject* start = platform::GameObject::Create("EditorEngine");
+    start->AddComponent<StageManager>();
+    start->AddComponent<DynamicObjectPool>();
+
+    platform::GameObject* root = platform::GameObject::Create("MapEditor");
+    auto* editor = root->AddComponent<MapEditor>();
+    auto* tablets = root->AddComponent<TabletContainer>();
+    tablets->size.assign(TabletShapes().begin(), TabletShapes().end());
+    for (std::size_t kind = 0; kind < tablets->size.size(); ++kind)
+        tablets->sprites.push_back(
+            templates::TabletSprite(static_cast<int>(kind), tablets->size[kind].width, tablets->size[kind].height));
+    editor->tabletContainer = tablets;
+    start->AddComponent<EditorEngine>()->editor = editor;
+
+    platform::GameObject* gridObject = platform::GameObject::Create("EditorGrid");
+    gridObject->transform().localPosition = {kEditorGridX, 0.f, 0.f};
+    auto* pictures = gridObject->AddComponent<EditSpriteContainer>();
+    FillEditorPictures(*pictures);
+    auto* grid = gridObject->AddComponent<EditorGrid>();
+    grid->editor = editor;
+    grid->pictures = pictures;
+    grid->sprites = sprites;
+    grid->bigSprites = {{EID::BIG_SIDE, platform::Sprite("BIG_SIDE_NONE_1", {2.f, 2.f})},
+                        {EID::BIG_SIDE_COLOR, platform::Sprite("BIG_SIDE_COLOR_NONE_1", {2.f, 2.f})},
+                        {EID::BIG_SIDE_DIRECTION, platform::Sprite("BIG_SIDE_DIRECTION_NONE_1", {2.f, 2.f})},
+                        {EID::GEAR, platform::Sprite(art::kGearRingSprite, {2.4f, 2.4f})}};
+    grid->BuildCells();
+
+    AddEditorPanels(*editor);
+}
+
+}  // namespace scenes
