@@ -166,6 +166,72 @@ void EditorStageScoreController::ChangeScore(const platform::InputField& field, 
         if (&field == StageScore[i].Get()) Score[i] = ReadNumber(text);
 }
 
+// ---------------------------------------------------------------- rails
+
+void EditorRailItemController::ChangeText(const platform::InputField& field, const std::string& text) {
+    if (&field == _powerInputField.Get())
+        _powerValue = ReadNumber(text);
+    else if (&field == _orderInputField.Get())
+        _orderValue = ReadNumber(text);
+    else
+        return;
+    Changed();
+}
+
+void EditorRailItemController::ChangeRemove(bool on) {
+    _isRemove = on;
+    Changed();
+}
+
+void EditorRailItemController::ChangeKind(int kind) {
+    _raileKind = kind;
+    Changed();
+}
+
+platform::Color EditorRailItemController::OrderTint(int order) {
+    switch (order) {
+        case 1:
+            return {1.f, 1.f, 1.f, 0.5f};
+        case 2:
+            return {1.f, 1.f, 0.f, 0.5f};
+        case 3:
+            return {0.f, 1.f, 0.f, 0.5f};
+        case 4:
+            return {0.f, 0.f, 1.f, 0.5f};
+        case 5:
+            return {0.f, 1.f, 1.f, 0.5f};
+        case 6:
+            return {1.f, 0.f, 0.f, 0.5f};
+        case 7:
+            return {0.5f, 0.5f, 0.5f, 0.5f};
+        case 8:
+            return {0.f, 0.f, 0.f, 0.5f};
+        default:
+            return {0.f, 0.f, 0.f, 0.f};
+    }
+}
+
+void EditorRailItemController::ChangeOrderButton(int order) {
+    _orderValue = order;
+    ShowNumber(_orderInputField, order);
+    for (const auto& image : _RailImages)
+        if (image) image->color = OrderTint(order);
+    Changed();
+}
+
+void EditorRailItemController::OpenRailList() {
+    if (_activeObj) _activeObj->SetActive(true);
+}
+
+void EditorRailItemController::Hide() {
+    if (_activeObj) _activeObj->SetActive(false);
+}
+
+void EditorRailItemController::CloseButton() {
+    Hide();
+    if (onClosed) onClosed();
+}
+
 // ---------------------------------------------------------------- screens
 
 void EditorMultiMapStatus::ToggleChange(bool on) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Enums.h"
+#include "board/StageMapData.h"
 #include "common/Records.h"
 #include "editor/EditorPanels.h"
 #include "editor/EditorText.h"
@@ -115,6 +116,41 @@ public:
     void SetScore(int member, int score);
     void ChangeScore(const platform::InputField& field, const std::string& text);
     std::vector<int> GetScores() const { return {Score[0], Score[1], Score[2]}; }
+};
+
+// ---- rails: the rail tool's kind, track, steps per move and remove mark ----
+
+class EditorRailItemController : public platform::Component {
+public:
+    platform::Ref<platform::InputField> _powerInputField, _orderInputField;
+    platform::Ref<platform::Toggle> _removeToggle;
+    platform::Ref<platform::GameObject> _activeObj;  // the panel
+    std::vector<platform::Ref<platform::Image>> _RailImages;  // tinted by the track
+    // Hands the rail tool to the editor again (the palette's LogMessage); the template sets it.
+    std::function<void()> onChanged;
+    // The close button: the palette's choice is cleared.
+    std::function<void()> onClosed;
+    bool _isRemove = false;
+    int _powerValue = 1;
+    int _orderValue = 1;
+    int _raileKind = 1;  // 1 to 12 a rail, above 40 a rail cover
+
+    void ChangeText(const platform::InputField& field, const std::string& text);
+    void ChangeRemove(bool on);
+    void ChangeKind(int kind);
+    // The track buttons: the pictures take the track's tint.
+    void ChangeOrderButton(int order);
+    void OpenRailList();
+    void CloseButton();
+    void Hide();
+    RailProperty GetStatus() const { return {_powerValue, _isRemove, _orderValue, _raileKind}; }
+    // The tint of a track: 1 white to 8 black; any other number is see-through.
+    static platform::Color OrderTint(int order);
+
+private:
+    void Changed() {
+        if (onChanged) onChanged();
+    }
 };
 
 // ---- the screens of the layout ----

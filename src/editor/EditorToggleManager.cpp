@@ -106,6 +106,7 @@ void EditorToggleManager::SetObjectID(int id) {
 void EditorToggleManager::SetException(ExceptionList value) {
     Exception = value;
     SelectObjectID = -1;
+    if (RailItemController) RailItemController->Hide();
     if (_active_bottom) _active_bottom->color = {0.f, 0.f, 0.f, 0.2f};
     if (_cencelButton) _cencelButton->SetActive(false);
     if (_etcChangeObj) _etcChangeObj->SetActive(false);
@@ -124,6 +125,13 @@ void EditorToggleManager::SetHP(int hp) {
 void EditorToggleManager::ChangeObject(int id) {
     if (_active_bottom) _active_bottom->color = {0.f, 0.f, 0.f, 0.2f};
     const EID eid = static_cast<EID>(id);
+    if (eid == EID::RAIL) {
+        if (RailItemController) RailItemController->OpenRailList();
+        if (_active_bottom) _active_bottom->color = {0.f, 0.f, 0.f, 0.f};
+        LogMessage();
+        return;
+    }
+    if (RailItemController) RailItemController->Hide();
     const bool big = eid == EID::BIG_SIDE || eid == EID::BIG_SIDE_COLOR || eid == EID::BIG_SIDE_DIRECTION ||
                      eid == EID::GEAR;
     if (_cencelButton) _cencelButton->SetActive(big);
@@ -287,6 +295,16 @@ void EditorToggleManager::LogMessage() {
     if (id == EID::DROP_RELIC1) {
         const EID relic = RelicOfColor(SelectColor);
         if (relic != EID::NONE) editor->SetObjectMode(relic, EColor::RED, SelectHP, EtcValue);
+        return;
+    }
+    if (id == EID::RAIL) {
+        editor->SetObjectMode(id, SelectColor, SelectHP, EtcValue);
+        if (!RailItemController) return;
+        const RailProperty rail = RailItemController->GetStatus();
+        if (rail.railKind > 40)
+            editor->SetObjectMode(EID::RAIL_COVER, EColor::NONE, rail.railKind - 46, 0);
+        else
+            editor->SetRailProperty(rail);
         return;
     }
     if (SelectObjectID == -1) {

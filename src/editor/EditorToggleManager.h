@@ -67,6 +67,7 @@ public:
     platform::Ref<EditorStageBlockController> StageBlockController;
     platform::Ref<EditorStageFoundationController> StageFoundationController;
     platform::Ref<EditorMultiMapController> StageMultiMapController;
+    platform::Ref<EditorRailItemController> RailItemController;
     platform::Ref<platform::InputField> EtcInputField;
     platform::Ref<platform::Image> _active_bottom;
     platform::Ref<platform::Text> _chosenName;  // names the choice: several markers look alike

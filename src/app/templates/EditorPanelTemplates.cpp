@@ -19,11 +19,11 @@ using platform::GameObject;
 
 constexpr float kColumn = 460.f;  // width of the palette and of the stage panels
 constexpr float kHeight = 1080.f;
-constexpr float kSlot = 58.f;
-constexpr float kStep = 62.f;
+constexpr float kSlot = 52.f;
+constexpr float kStep = 55.f;
 constexpr float kMargin = 13.f;
 
-const Color kPanel{0.13f, 0.11f, 0.20f, 0.96f};
+const Color kPanel{0.13f, 0.11f, 0.20f, 1.f};
 const Color kList{0.07f, 0.06f, 0.12f, 1.f};
 const Color kSlotBack{0.24f, 0.21f, 0.34f, 1.f};
 const Color kChosen{1.f, 0.85f, 0.25f, 1.f};
@@ -141,12 +141,12 @@ struct Entry {
     platform::Sprite picture;
 };
 
-// Every object the sprite table draws, then the cell kinds and the drop direction. Rails and
-// tablets are left out: they need their own pickers.
+// Every object the sprite table draws, then the cell kinds and the drop direction. Tablets are
+// left out: they need their own picker.
 std::vector<Entry> PaletteEntries(const SpriteContainer& container) {
     std::vector<Entry> entries;
     for (const BlockSpriteInfo& row : container.list) {
-        if (row.id == EID::RAIL || row.id == EID::TABLET || row.colors.empty() || row.colors.front().hp.empty())
+        if (row.id == EID::TABLET || row.colors.empty() || row.colors.front().hp.empty())
             continue;
         // The gear is drawn by its ring and its core, as on the board.
         const platform::Sprite picture = row.id == EID::GEAR        ? platform::Sprite(art::kGearRingSprite)
@@ -166,6 +166,79 @@ std::vector<Entry> PaletteEntries(const SpriteContainer& container) {
     return entries;
 }
 
+// The rail tool's settings, laid over the lower part of the palette while a rail is chosen.
+void BuildRailPanel(GameObject* palette, EditorToggleManager& hub, const SpriteContainer& container, float top) {
+    GameObject* panel = Box("RailPanel", palette, 0.f, top, kColumn, kHeight - top);
+    Fill(*panel, kPanel, true);
+    auto* rails = panel->AddComponent<EditorRailItemController>();
+    rails->_activeObj = panel;
+    rails->onChanged = [&hub] { hub.LogMessage(); };
+    rails->onClosed = [&hub] { hub.SelectIDClear(); };
+
+    Label(panel, "POWER", kMargin, 0.f, 100.f, 48.f);
+    rails->_powerInputField = NumberField("RailPower", panel, kMargin + 100.f, 0.f, 60.f, 48.f);
+    Label(panel, "TRACK", kMargin + 200.f, 0.f, 100.f, 48.f);
+    rails->_orderInputField = NumberField("RailOrder", panel, kMargin + 300.f, 0.f, 60.f, 48.f);
+    for (auto* field : {rails->_powerInputField.Get(), rails->_orderInputField.Get()}) {
+        field->characterLimit = 2;
+        field->SetTextWithoutNotify("1");
+        field->onEndEdit.AddListener([rails, field](const std::string& text) { rails->ChangeText(*field, text); });
+    }
+    GameObject* remove = Box("RailRemove", panel, kMargin, 58.f, 44.f, 44.f);
+    Fill(*remove, Color::White(), true);
+    auto* removeToggle = remove->AddComponent<platform::Toggle>();
+    removeToggle->graphic = Fill(*Box("Check", remove, 8.f, 8.f, 28.f, 28.f), {0.85f, 0.2f, 0.2f, 1.f});
+    removeToggle->SetIsOnWithoutNotify(false);
+    removeToggle->onValueChanged.AddListener([rails](bool on) { rails->ChangeRemove(on); });
+    rails->_removeToggle = removeToggle;
+    Label(panel, "REMOVE MARK", kMargin + 56.f, 56.f, 200.f, 48.f);
+
+    // The rail kinds 1 to 12 and the covers (46 + hit points).
+    struct Kind {
+        int kind;
+        platform::Sprite picture;
+    };
+    std::vector<Kind> kinds;
+    for (const HpColorMatrix& row : container.GetCountOfContainer(EID::RAIL))
+        for (std::size_t k = 0; k < row.hp.size() && kinds.size() < 12; ++k)
+            kinds.push_back({static_cast<int>(k) + 1, row.hp[k]});
+    for (const HpColorMatrix& row : container.GetCountOfContainer(EID::RAIL_COVER))
+        for (std::size_t k = 0; k < row.hp.size(); ++k) kinds.push_back({47 + static_cast<int>(k), row.hp[k]});
+    GameObject* grid = Box("RailKinds", panel, kMargin, 116.f, kStep * 8.f, kStep * 2.f);
+    auto* group = grid->AddComponent<platform::ToggleGroup>();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const int kind = kinds[i].kind;
+        TogglesStatus* slot = Slot("RailKind_" + std::to_string(kind), grid, kStep * static_cast<float>(i % 8),
+                                   kStep * static_cast<float>(i / 8), *group, false);
+        slot->_myStatus.Value = kind;
+        slot->Setsprite(kinds[i].picture);
+        slot->image->color = EditorRailItemController::OrderTint(1);
+        if (kind > 40) slot->Settext("COVER");
+        slot->toggle->onValueChanged.AddListener([rails, kind](bool on) {
+            if (on) rails->ChangeKind(kind);
+        });
+        rails->_RailImages.emplace_back(slot->image);
+    }
+    if (!kinds.empty()) group->toggles().front()->SetIsOnWithoutNotify(true);
+
+    // The track buttons, each in its track's colour.
+    for (int order = 1; order <= 8; ++order) {
+        platform::Button* button = TextButton("RailTrack_" + std::to_string(order), panel, std::to_string(order),
+                                              kMargin + 54.f * static_cast<float>(order - 1), 246.f, 50.f, 48.f);
+        Color tint = EditorRailItemController::OrderTint(order);
+        tint.a = 1.f;
+        button->GetComponent<platform::Image>()->color = tint;
+        if (auto* label = button->gameObject().GetComponentInChildren<platform::Text>())
+            label->color = order == 1 || order == 2 || order == 3 || order == 5 ? kInk : Color::White();
+        button->onClick.AddListener([rails, order] { rails->ChangeOrderButton(order); });
+    }
+    TextButton("RailClose", panel, "CLOSE", kMargin, 310.f, 140.f, 48.f)->onClick.AddListener([rails] {
+        rails->CloseButton();
+    });
+    panel->SetActive(false);
+    hub.RailItemController = rails;
+}
+
 EditorToggleManager* BuildPalette(GameObject* canvasRoot, SpriteContainer& container) {
     GameObject* palette = ui::Rect("Palette", canvasRoot, {0.f, 1.f}, {kColumn / 2.f, -kHeight / 2.f}, {kColumn, kHeight});
     Fill(*palette, kPanel);
@@ -176,7 +249,7 @@ EditorToggleManager* BuildPalette(GameObject* canvasRoot, SpriteContainer& conta
     hub->_chosenName = Label(palette, "", 180.f, 8.f, 267.f, 36.f, 22, platform::TextAnchor::MiddleRight);
     hub->_chosenName->color = kChosen;
     const std::vector<Entry> entries = PaletteEntries(container);
-    constexpr int kColumns = 7;
+    constexpr int kColumns = 8;
     const int rows = (static_cast<int>(entries.size()) + kColumns - 1) / kColumns;
     GameObject* grid = Box("Objects", palette, kMargin, 50.f, kStep * kColumns, kStep * static_cast<float>(rows));
     auto* group = grid->AddComponent<platform::ToggleGroup>();
@@ -201,6 +274,7 @@ EditorToggleManager* BuildPalette(GameObject* canvasRoot, SpriteContainer& conta
     if (!entries.empty()) group->toggles().front()->SetIsOnWithoutNotify(true);
 
     float y = 50.f + kStep * static_cast<float>(rows) + 10.f;
+    const float railTop = y;
     Label(palette, "HIT POINTS", kMargin, y, 300.f, 28.f);
     hub->SelectHPGroup = Picker("HitPoints", palette, y + 32.f, 6, true);
     y += 32.f + kStep + 8.f;
@@ -242,6 +316,7 @@ EditorToggleManager* BuildPalette(GameObject* canvasRoot, SpriteContainer& conta
         StageManager::StageNumber = n;
         if (MapEditor* editor = MapEditor::GetInstance()) editor->ReturnStage();
     });
+    BuildRailPanel(palette, *hub, container, railTop);
     return hub;
 }
 

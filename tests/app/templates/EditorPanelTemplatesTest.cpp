@@ -178,6 +178,39 @@ TEST_F(EditorPanelsTest, OnlyTheChoicesThatNeedThemShowTheTimerAndTheAddToSpawnB
     EXPECT_EQ(editor->EtcValue(), 0);
 }
 
+TEST_F(EditorPanelsTest, TheRailPanelHandsTheRailToolWithItsKindTrackAndStepsOrARailCover) {
+    EditorRailItemController& rails = *hub->RailItemController;
+    EXPECT_FALSE(rails._activeObj->activeSelf());
+    Tap("Object_RAIL");
+    ASSERT_TRUE(rails._activeObj->activeSelf());
+    Tap("RailKind_3");
+    Type("RailPower", "4");
+    Tap("RailTrack_3");
+    EXPECT_EQ(editor->PreID(), EID::RAIL);
+    ASSERT_TRUE(editor->PreRailProperty().has_value());
+    EXPECT_EQ(*editor->PreRailProperty(), (RailProperty{4, false, 3, 3}));
+    EXPECT_EQ(rails._RailImages.front()->color, (platform::Color{0.f, 1.f, 0.f, 0.5f})) << "tinted by the track";
+    Tap("RailRemove");
+    EXPECT_TRUE(editor->PreRailProperty()->isRemove);
+    EXPECT_EQ(EditorRailItemController::OrderTint(9).a, 0.f);
+
+    // A cover is an ordinary object.
+    Tap("RailKind_47");
+    EXPECT_EQ(editor->PreID(), EID::RAIL_COVER);
+    EXPECT_EQ(editor->Hp(), 1);
+    EXPECT_EQ(editor->EtcValue(), 0);
+    EXPECT_FALSE(editor->PreRailProperty().has_value());
+
+    // Closing clears the choice; another object closes the panel too.
+    Tap("RailClose");
+    EXPECT_FALSE(rails._activeObj->activeSelf());
+    EXPECT_EQ(editor->PreID(), EID::NONE);
+    Tap("Object_RAIL");
+    Tap("Object_OAK");
+    EXPECT_FALSE(rails._activeObj->activeSelf());
+    EXPECT_FALSE(editor->PreRailProperty().has_value());
+}
+
 TEST_F(EditorPanelsTest, AReadLevelFillsThePanelsAndTheMissionPanelShowsTheEditorsCounts) {
     Read(TwoScreens());
     const std::vector<MissionInfo> missions = hub->GetMissions();
@@ -282,21 +315,27 @@ TEST_F(EditorPanelsTest, ScreensTakeTheNextFreeOrderAndSharedOrdersAreMarked) {
 }
 
 TEST_F(EditorPanelsTest, ThePanelsAreDrawnBesideTheGridInALandscapeWindow) {
-    Read(TwoScreens());
-    Tap("Object_OAK");
-    Tap("AddSpawn");
-    Tap("Object_BARRICADE");
-    for (int i = 0; i < 5; ++i) runner.RunFrame();
     art::InstallSpritePainter();
     platform::sdl::SceneDrawer drawer;
     platform::sdl::Framebuffer picture;
     picture.Resize(1920, 1080);
-    drawer.Draw(picture);
+    auto shoot = [&](const std::string& name) {
+        for (int i = 0; i < 5; ++i) runner.RunFrame();
+        drawer.Draw(picture);
+        if (const char* dir = std::getenv("FIZZLE_SCREEN_DIR")) {
+            std::string error;
+            EXPECT_TRUE(platform::sdl::WritePng(std::string(dir) + "/" + name, picture, &error)) << error;
+        }
+    };
+    Read(TwoScreens());
+    Tap("Object_OAK");
+    Tap("AddSpawn");
+    Tap("HitPoints_2");
+    shoot("editor_panels.png");
+    Tap("Object_RAIL");
+    Tap("RailTrack_2");
+    shoot("editor_rail_panel.png");
     platform::SetSpritePainter(nullptr);
-    if (const char* dir = std::getenv("FIZZLE_SCREEN_DIR")) {
-        std::string error;
-        EXPECT_TRUE(platform::sdl::WritePng(std::string(dir) + "/editor_panels.png", picture, &error)) << error;
-    }
     // Both columns stay inside the window and leave the middle free for the grid.
     for (const char* name : {"Palette", "StagePanels"}) {
         const platform::Rect r = platform::PlaceInCanvas(*GameObject::Find(name), {1920.f, 1080.f}).rect;
