@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/SpecialTileItemList.h"
 #include "editor/MapEditor.h"
 #include "platform/log/Log.h"
 
@@ -164,6 +165,55 @@ void EditorStageScoreController::ChangeScore(const platform::InputField& field, 
     if (text.empty()) return;
     for (int i = 0; i < 3; ++i)
         if (&field == StageScore[i].Get()) Score[i] = ReadNumber(text);
+}
+
+// ---------------------------------------------------------------- special tiles
+
+void EditorSpecialTileItemStatus::SetItemStatus(const platform::Sprite& picture, std::size_t index, int percent) {
+    item = index;
+    if (_itemImage) _itemImage->sprite = picture;
+    ShowNumber(_perSentField, percent);
+}
+
+std::vector<EditorSpecialTileItemStatus*> EditorSpecialTileItemController::Rows() const {
+    std::vector<EditorSpecialTileItemStatus*> rows;
+    if (!_viewPort) return rows;
+    for (const auto& child : _viewPort->children())
+        if (auto* row = child->GetComponent<EditorSpecialTileItemStatus>(); row && !child->IsMarkedForDestroy())
+            rows.push_back(row);
+    return rows;
+}
+
+namespace {
+std::vector<SpecialItemStatus>* OutcomesOf(int value) {
+    SpecialTileItemList* table = SpecialTileItemList::GetInstance();
+    if (!table || value < 0 || static_cast<std::size_t>(value) >= table->specialItemLists.size()) return nullptr;
+    return &table->specialItemLists[static_cast<std::size_t>(value)].specialItemStatuses;
+}
+}  // namespace
+
+void EditorSpecialTileItemController::ChangeItem(int value) {
+    _etcValue = value;
+    const std::vector<SpecialItemStatus>* items = OutcomesOf(value);
+    const std::size_t count = items ? items->size() : 0;
+    std::vector<EditorSpecialTileItemStatus*> rows = Rows();
+    while (rows.size() < count && makeRow && _viewPort) {
+        EditorSpecialTileItemStatus* row = makeRow(*_viewPort);
+        if (!row) break;
+        rows.push_back(row);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool shown = i < count;
+        rows[i]->gameObject().SetActive(shown);
+        if (!shown) continue;
+        const SpecialItemStatus& outcome = (*items)[i];
+        rows[i]->SetItemStatus(pictureOf ? pictureOf(outcome.blockInfo) : platform::Sprite(), i, outcome.persent);
+    }
+}
+
+void EditorSpecialTileItemController::ChangeValue(std::size_t item, int percent) {
+    std::vector<SpecialItemStatus>* items = OutcomesOf(_etcValue);
+    if (items && item < items->size()) (*items)[item].persent = percent;
 }
 
 // ---------------------------------------------------------------- rails

@@ -118,6 +118,32 @@ public:
     std::vector<int> GetScores() const { return {Score[0], Score[1], Score[2]}; }
 };
 
+// ---- the outcomes of a special START cell, edited in the level tables' special-tile table ----
+
+class EditorSpecialTileItemStatus : public platform::Component {
+public:
+    platform::Ref<platform::Image> _itemImage;
+    platform::Ref<platform::InputField> _perSentField;
+    std::size_t item = 0;  // the outcome's place in the table's list
+
+    void SetItemStatus(const platform::Sprite& picture, std::size_t index, int percent);
+};
+
+class EditorSpecialTileItemController : public platform::Component {
+public:
+    platform::Ref<platform::GameObject> _viewPort;
+    std::function<EditorSpecialTileItemStatus*(platform::GameObject& viewPort)> makeRow;
+    // The picture of an outcome's block (the palette's sprite, or its red one).
+    std::function<platform::Sprite(const BlockInfo&)> pictureOf;
+    int _etcValue = 0;
+
+    // Shows the outcomes of the special-tile value; a value outside the table has none.
+    void ChangeItem(int value);
+    // The outcome at that place of the value on show takes the percentage.
+    void ChangeValue(std::size_t item, int percent);
+    std::vector<EditorSpecialTileItemStatus*> Rows() const;
+};
+
 // ---- rails: the rail tool's kind, track, steps per move and remove mark ----
 
 class EditorRailItemController : public platform::Component {

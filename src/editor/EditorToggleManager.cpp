@@ -107,6 +107,7 @@ void EditorToggleManager::SetException(ExceptionList value) {
     Exception = value;
     SelectObjectID = -1;
     if (RailItemController) RailItemController->Hide();
+    if (_SpecialTileShowRect) _SpecialTileShowRect->SetActive(false);
     if (_active_bottom) _active_bottom->color = {0.f, 0.f, 0.f, 0.2f};
     if (_cencelButton) _cencelButton->SetActive(false);
     if (_etcChangeObj) _etcChangeObj->SetActive(false);
@@ -132,6 +133,7 @@ void EditorToggleManager::ChangeObject(int id) {
         return;
     }
     if (RailItemController) RailItemController->Hide();
+    if (_SpecialTileShowRect) _SpecialTileShowRect->SetActive(eid == EID::SPECIAL_TILE);
     const bool big = eid == EID::BIG_SIDE || eid == EID::BIG_SIDE_COLOR || eid == EID::BIG_SIDE_DIRECTION ||
                      eid == EID::GEAR;
     if (_cencelButton) _cencelButton->SetActive(big);
@@ -291,7 +293,10 @@ void EditorToggleManager::LogMessage() {
     MapEditor* editor = Editor();
     if (!editor) return;
     const EID id = static_cast<EID>(SelectObjectID);
-    if (id == EID::SPECIAL_TILE) EtcValue = SelectHP - 1;
+    if (id == EID::SPECIAL_TILE) {
+        EtcValue = SelectHP - 1;
+        if (SpecialTileItemController) SpecialTileItemController->ChangeItem(EtcValue);
+    }
     if (id == EID::DROP_RELIC1) {
         const EID relic = RelicOfColor(SelectColor);
         if (relic != EID::NONE) editor->SetObjectMode(relic, EColor::RED, SelectHP, EtcValue);

@@ -68,6 +68,8 @@ public:
     platform::Ref<EditorStageFoundationController> StageFoundationController;
     platform::Ref<EditorMultiMapController> StageMultiMapController;
     platform::Ref<EditorRailItemController> RailItemController;
+    platform::Ref<EditorSpecialTileItemController> SpecialTileItemController;
+    platform::Ref<platform::GameObject> _SpecialTileShowRect;
     platform::Ref<platform::InputField> EtcInputField;
     platform::Ref<platform::Image> _active_bottom;
     platform::Ref<platform::Text> _chosenName;  // names the choice: several markers look alike

@@ -316,6 +316,27 @@ EditorToggleManager* BuildPalette(GameObject* canvasRoot, SpriteContainer& conta
         StageManager::StageNumber = n;
         if (MapEditor* editor = MapEditor::GetInstance()) editor->ReturnStage();
     });
+    y += 62.f;
+
+    // What a special START cell creates instead of a plain block, with each outcome's chance.
+    GameObject* special = Box("SpecialTileItems", palette, 0.f, y, kColumn, kHeight - y);
+    Label(special, "SPECIAL TILE OUTCOMES (%)", kMargin, 0.f, 420.f, 28.f);
+    auto* outcomes = special->AddComponent<EditorSpecialTileItemController>();
+    outcomes->_viewPort = ScrollList("SpecialTileList", special, kMargin, 32.f, 434.f, kHeight - y - 40.f);
+    outcomes->pictureOf = [hub](const BlockInfo& block) { return hub->GetSptieContainer(block); };
+    outcomes->makeRow = [outcomes](GameObject& list) {
+        GameObject* row = ListRow("Outcome", list);
+        auto* status = row->AddComponent<EditorSpecialTileItemStatus>();
+        status->_itemImage = ui::AddImage(*Box("Picture", row, 8.f, 4.f, 48.f, 48.f), "");
+        status->_perSentField = NumberField("Percent", row, 70.f, 6.f, 120.f, 44.f);
+        status->_perSentField->onEndEdit.AddListener(
+            [outcomes, status](const std::string& text) { outcomes->ChangeValue(status->item, ReadNumber(text)); });
+        return status;
+    };
+    special->SetActive(false);
+    hub->SpecialTileItemController = outcomes;
+    hub->_SpecialTileShowRect = special;
+
     BuildRailPanel(palette, *hub, container, railTop);
     return hub;
 }

@@ -11,6 +11,7 @@
 #include "app/SpritePainter.h"
 #include "app/templates/EditorPanelTemplates.h"
 #include "board/DataContainer.h"
+#include "board/SpecialTileItemList.h"
 #include "board/StageManager.h"
 #include "editor/MapEditor.h"
 #include "platform/EngineFixture.h"
@@ -211,6 +212,28 @@ TEST_F(EditorPanelsTest, TheRailPanelHandsTheRailToolWithItsKindTrackAndStepsOrA
     EXPECT_FALSE(editor->PreRailProperty().has_value());
 }
 
+TEST_F(EditorPanelsTest, TheSpecialTileShowsItsOutcomesWhoseTypedChancesChangeTheTable) {
+    auto* table = GameObject::Create("SpecialTileItemList")->AddComponent<SpecialTileItemList>();
+    table->specialItemLists.resize(1);
+    table->specialItemLists[0].specialItemStatuses = {{BlockInfo(EID::OAK, EColor::NONE, 2, 0), 30},
+                                                      {BlockInfo(EID::GIFTBOX, EColor::RED, 1, 0), 70}};
+    EditorSpecialTileItemController& outcomes = *hub->SpecialTileItemController;
+    Tap("Object_SPECIAL_TILE");
+    ASSERT_TRUE(hub->_SpecialTileShowRect->activeSelf());
+    ASSERT_EQ(outcomes.Rows().size(), 2u);
+    EXPECT_EQ(outcomes.Rows()[0]->_perSentField->text, "30");
+    EXPECT_EQ(outcomes.Rows()[0]->_itemImage->sprite.name, "OAK_NONE_2");
+    EXPECT_EQ(outcomes.Rows()[1]->_perSentField->text, "70");
+    Type(outcomes.Rows()[0]->_perSentField->gameObject(), "45");
+    EXPECT_EQ(table->specialItemLists[0].specialItemStatuses[0].persent, 45);
+    EXPECT_EQ(table->specialItemLists[0].specialItemStatuses[1].persent, 70);
+    // A value outside the table has no outcomes.
+    outcomes.ChangeItem(3);
+    EXPECT_FALSE(outcomes.Rows()[0]->gameObject().activeSelf());
+    Tap("Object_OAK");
+    EXPECT_FALSE(hub->_SpecialTileShowRect->activeSelf());
+}
+
 TEST_F(EditorPanelsTest, AReadLevelFillsThePanelsAndTheMissionPanelShowsTheEditorsCounts) {
     Read(TwoScreens());
     const std::vector<MissionInfo> missions = hub->GetMissions();
@@ -332,6 +355,12 @@ TEST_F(EditorPanelsTest, ThePanelsAreDrawnBesideTheGridInALandscapeWindow) {
     Tap("AddSpawn");
     Tap("HitPoints_2");
     shoot("editor_panels.png");
+    auto* table = GameObject::Create("SpecialTileItemList")->AddComponent<SpecialTileItemList>();
+    table->specialItemLists.resize(1);
+    table->specialItemLists[0].specialItemStatuses = {{BlockInfo(EID::OAK, EColor::NONE, 2, 0), 30},
+                                                      {BlockInfo(EID::GIFTBOX, EColor::RED, 1, 0), 70}};
+    Tap("Object_SPECIAL_TILE");
+    shoot("editor_special_tile.png");
     Tap("Object_RAIL");
     Tap("RailTrack_2");
     shoot("editor_rail_panel.png");
