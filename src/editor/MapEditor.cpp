@@ -1,12 +1,12 @@
 #include "editor/MapEditor.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <set>
 
 #include "board/DataContainer.h"
 #include "board/StageManager.h"
+#include "editor/EditorText.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 
@@ -16,20 +16,6 @@ constexpr int kScreensPerSide = MapEditor::kModelCells / kScreenCells;
 
 bool IsScreenOfModel(ScreenPos screen) {
     return screen.sx >= 0 && screen.sy >= 0 && screen.sx < kScreensPerSide && screen.sy < kScreensPerSide;
-}
-
-// A whole decimal integer, blanks around it allowed; none for anything else.
-std::optional<int> ReadInteger(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return std::nullopt;
-    const auto last = text.find_last_not_of(" \t");
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    if (*begin == '+') ++begin;
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
 }
 
 // The two edges a stage number may not step past.
@@ -193,6 +179,7 @@ void MapEditor::ClearMultiMap(int screen) {
     for (int y = first.y; y < first.y + kScreenCells; ++y)
         for (int x = first.x; x < first.x + kScreenCells; ++x) {
             EditTile* tile = ModelTile({x, y});
+            if (!tile) return;  // the model is not built yet
             tile->Clear();
             tile->Setting({x, y}, ETileKind::VOID, EDirection::DOWN);
         }

@@ -99,8 +99,11 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
     return out;
 }
 
-float AxisOffset(float contentMin, float contentSize, float viewMin, float viewSize) {
-    if (contentSize <= viewSize || contentMin > viewMin) return viewMin - contentMin;
+// Content smaller than the viewport rests at its pivot's side: a list pinned at its top keeps
+// its first rows at the top of the view.
+float AxisOffset(float contentMin, float contentSize, float viewMin, float viewSize, float pivot) {
+    if (contentSize <= viewSize) return viewMin + (viewSize - contentSize) * pivot - contentMin;
+    if (contentMin > viewMin) return viewMin - contentMin;
     const float gap = (viewMin + viewSize) - (contentMin + contentSize);
     return gap > 0.f ? gap : 0.f;
 }
@@ -116,8 +119,8 @@ Vector2 ScrollRect::BoundsOffset() const {
     const RectTransform* rt = content.Get();
     if (!rt) return {};
     const Frames f = Measure(*this, *rt);
-    return {horizontal ? AxisOffset(f.content.x, f.content.width, f.view.x, f.view.width) : 0.f,
-            vertical ? AxisOffset(f.content.y, f.content.height, f.view.y, f.view.height) : 0.f};
+    return {horizontal ? AxisOffset(f.content.x, f.content.width, f.view.x, f.view.width, rt->pivot.x) : 0.f,
+            vertical ? AxisOffset(f.content.y, f.content.height, f.view.y, f.view.height, rt->pivot.y) : 0.f};
 }
 
 void ScrollRect::MoveBy(Vector2 canvasDelta) {
@@ -154,8 +157,8 @@ void ScrollRect::OnDrag(const UIPointerEvent& event) {
         Rect moved = f.content;
         moved.x += wanted.x;
         moved.y += wanted.y;
-        const Vector2 offset{horizontal ? AxisOffset(moved.x, moved.width, f.view.x, f.view.width) : 0.f,
-                             vertical ? AxisOffset(moved.y, moved.height, f.view.y, f.view.height) : 0.f};
+        const Vector2 offset{horizontal ? AxisOffset(moved.x, moved.width, f.view.x, f.view.width, rt->pivot.x) : 0.f,
+                             vertical ? AxisOffset(moved.y, moved.height, f.view.y, f.view.height, rt->pivot.y) : 0.f};
         if (movementType == MovementType::Clamped) {
             wanted = wanted + offset;
         } else {
@@ -179,8 +182,8 @@ void ScrollRect::OnScroll(const UIPointerEvent& event) {
         Frames f = Measure(*this, *rt);
         f.content.x += delta.x;
         f.content.y += delta.y;
-        delta.x += horizontal ? AxisOffset(f.content.x, f.content.width, f.view.x, f.view.width) : 0.f;
-        delta.y += vertical ? AxisOffset(f.content.y, f.content.height, f.view.y, f.view.height) : 0.f;
+        delta.x += horizontal ? AxisOffset(f.content.x, f.content.width, f.view.x, f.view.width, rt->pivot.x) : 0.f;
+        delta.y += vertical ? AxisOffset(f.content.y, f.content.height, f.view.y, f.view.height, rt->pivot.y) : 0.f;
     }
     MoveBy(delta);
 }

@@ -211,5 +211,13 @@ TEST_F(ScrollList, TheWheelBringsLaterRowsIntoTheViewportAndAHiddenRowLeavesNoGa
     EXPECT_FLOAT_EQ(content->sizeDelta.y, 980.f);
 }
 
+TEST_F(ScrollList, AListShorterThanItsViewportRestsAtItsTop) {
+    scroll->movementType = ScrollRect::MovementType::Elastic;
+    for (int i = 3; i < 10; ++i) content->gameObject().GetChild(static_cast<std::size_t>(i))->SetActive(false);
+    for (int frame = 0; frame < 60; ++frame) runner.RunFrame();
+    const Rect first = content->gameObject().GetChild(0)->GetComponent<RectTransform>()->GetCanvasRect();
+    EXPECT_FLOAT_EQ(first.yMax(), 400.f) << "the first row at the viewport's top, not its bottom";
+}
+
 }  // namespace
 }  // namespace platform::testing
