@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kEditorScreenWidth = 1280, kEditorScreenHeight = 800;
+constexpr int kEditorScreenWidth = 1920, kEditorScreenHeight = 1080;
 
 int RunHeadlessGame(const CommandLine& cl, std::uint32_t seed) {
     platform::Random::InitState(seed);

@@ -2,6 +2,7 @@
 // with the mouse, and the palette and stage panels beside it.
 #include <string>
 
+#include "app/templates/EditorPanelTemplates.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/SpriteTables.h"
 #include "app/GearPainter.h"
@@ -17,16 +18,17 @@
 #include "platform/device/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "services/DontDestroy.h"
 
 namespace scenes {
 
 namespace {
 
-// The camera shows 9 units from top to bottom; the grid stands left of the middle, leaving the
-// right of a landscape window to the panels.
+// The camera shows 9 units from top to bottom; the grid stands in the middle of a landscape
+// window, between the palette on its left and the stage panels on its right.
 constexpr float kEditorCameraSize = 4.5f;
-constexpr float kEditorGridX = -3.f;
+constexpr float kEditorGridX = 0.f;
 
 // The back key closes the editor.
 class EditorBackKey : public platform::Component {
@@ -46,9 +48,14 @@ void FillEditorPictures(EditSpriteContainer& pictures) {
                      {EEditImage::TILE_EMPTY, platform::Sprite("EDIT_TILE_EMPTY")}};
 }
 
-// The palette and the stage panels stand right of the grid. Until they come, the palette's choice
-// is set on the editor directly (MapEditor::SetObjectMode and its kin).
-void AddEditorPanels(MapEditor& /*editor*/) {}
+// The palette and the stage panels, on a canvas laid out for a 1920 x 1080 window.
+void AddEditorPanels(MapEditor& editor) {
+    platform::GameObject* canvasObject = platform::GameObject::Create("EditorCanvas");
+    auto* canvas = canvasObject->AddComponent<platform::Canvas>();
+    canvas->referenceResolution = {1920.f, 1080.f};
+    canvas->matchWidthOrHeight = 1.f;  // the columns keep their height; a wider window widens the middle
+    templates::BuildEditorPanels(canvasObject, editor);
+}
 
 }  // namespace
 

@@ -85,6 +85,9 @@ protected:
         StageManager::StageNumber = -1;  // the editor's own record
         scenes::RegisterScenes(engine);
         EXPECT_TRUE(engine.LoadSceneNow(MapEditor::kSceneName));
+        // The strokes are checked against what the editor tells a recording panel, in place of
+        // the scene's own palette and panels.
+        if (GameObject* panels = GameObject::Find("EditorCanvas")) platform::Destroy(panels);
         panel = GameObject::Create("Palette")->AddComponent<MissionPanel>();
         runner.RunFrame();
         editor = MapEditor::GetInstance();
