@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "board/OneWay.h"
 #include "board/StageMapData.h"
 #include "common/Enums.h"
 #include "platform/core/Object.h"
@@ -12,16 +13,6 @@
 class GameBlock;
 class GameTile;
 
-// The sides an orientation X_TO_Y joins: the previous link lies on side X, the next on side Y.
-// Both NONE for a value outside 1 to 12.
-struct OneWaySides {
-    EDirection pre = EDirection::NONE;
-    EDirection next = EDirection::NONE;
-};
-OneWaySides SidesOf(EOneWay direction);
-// The grid neighbour on a straight side (rows grow downward: UP is one row up); the cell itself
-// for any other side.
-MapCell NeighbourCell(MapCell cell, EDirection side);
 
 // The previous and next link (indexes into the group, -1 for none) of every link of one group:
 // the link on the cell at the side of its orientation, found by cell alone (the neighbour's own

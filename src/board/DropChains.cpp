@@ -5,12 +5,6 @@
 
 namespace {
 
-std::string CellText(MapCell cell) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "(%d, %d)", cell.x, cell.y);
-    return buffer;
-}
-
 EDirection Opposite(EDirection d) { return static_cast<EDirection>(3 - static_cast<int>(d)); }
 
 bool IsStraight(EDirection d) { return d >= EDirection::UP && d <= EDirection::DOWN; }

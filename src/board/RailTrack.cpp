@@ -4,42 +4,6 @@
 #include <cstdint>
 #include <unordered_map>
 
-namespace {
-
-std::string CellText(MapCell c) {
-    std::string text("(");
-    text.append(std::to_string(c.x)).append(", ").append(std::to_string(c.y)).append(")");
-    return text;
-}
-
-}  // namespace
-
-RailSides RailSidesOf(int railKind) {
-    using D = EDirection;
-    static constexpr RailSides kSides[] = {
-        {D::NONE, D::NONE},  {D::RIGHT, D::LEFT}, {D::LEFT, D::RIGHT}, {D::DOWN, D::UP},   {D::UP, D::DOWN},
-        {D::RIGHT, D::DOWN}, {D::DOWN, D::LEFT},  {D::DOWN, D::RIGHT}, {D::LEFT, D::DOWN}, {D::UP, D::RIGHT},
-        {D::LEFT, D::UP},    {D::RIGHT, D::UP},   {D::UP, D::LEFT},
-    };
-    if (railKind < 1 || railKind > 12) return {};
-    return kSides[railKind];
-}
-
-MapCell RailNeighbour(MapCell cell, EDirection side) {
-    switch (side) {
-        case EDirection::UP:
-            return {cell.x, cell.y - 1};
-        case EDirection::DOWN:
-            return {cell.x, cell.y + 1};
-        case EDirection::LEFT:
-            return {cell.x - 1, cell.y};
-        case EDirection::RIGHT:
-            return {cell.x + 1, cell.y};
-        default:
-            return cell;
-    }
-}
-
 RailTrackLinks LinkRailTrack(const std::vector<MapCell>& cells, const std::vector<int>& kinds) {
     const int n = static_cast<int>(std::min(cells.size(), kinds.size()));
     RailTrackLinks t;
@@ -68,8 +32,8 @@ RailTrackLinks LinkRailTrack(const std::vector<MapCell>& cells, const std::vecto
         if (sides.pre == EDirection::NONE)
             note("the rail on " + CellText(cell(i)) + " has kind " +
                  std::to_string(kinds[static_cast<std::size_t>(i)]) + ", which is no rail direction (1 to 12)");
-        t.pre[static_cast<std::size_t>(i)] = railAt(RailNeighbour(cell(i), sides.pre));
-        t.next[static_cast<std::size_t>(i)] = railAt(RailNeighbour(cell(i), sides.next));
+        t.pre[static_cast<std::size_t>(i)] = railAt(NeighbourCell(cell(i), sides.pre));
+        t.next[static_cast<std::size_t>(i)] = railAt(NeighbourCell(cell(i), sides.next));
     }
 
     int heads = 0;

@@ -6,17 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "board/OneWay.h"
 #include "board/StageMapData.h"
 #include "common/Enums.h"
 
-struct RailSides {
-    EDirection pre = EDirection::NONE;   // the side of the previous rail
-    EDirection next = EDirection::NONE;  // the side of the next rail
-};
-// The sides of a rail kind (1 to 12, numbered like EOneWay); NONE for any other kind.
-RailSides RailSidesOf(int railKind);
-// The neighbour of the cell on the side (UP is the row above); the cell itself for NONE.
-MapCell RailNeighbour(MapCell cell, EDirection side);
+// The sides of a rail kind (1 to 12, numbered like EOneWay): pre is the side of the previous
+// rail, next that of the next one; NONE for any other kind.
+using RailSides = OneWaySides;
+inline RailSides RailSidesOf(int railKind) {
+    return railKind < 1 || railKind > 12 ? RailSides{} : SidesOf(static_cast<EOneWay>(railKind));
+}
 
 struct RailTrackLinks {
     std::vector<int> pre;   // per rail: the index of its previous rail, -1 for none

@@ -177,12 +177,6 @@ bool ScreenHasCell(const StageMapData& r, MapSize size, ScreenPos screen) {
     return false;
 }
 
-std::string CellText(MapCell cell) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "(%d, %d)", cell.x, cell.y);
-    return buffer;
-}
-
 std::string BoardText(MapSize size) {
     return std::to_string(size.Columns()) + "x" + std::to_string(size.Rows()) + " board";
 }
@@ -423,6 +417,12 @@ void CheckRailTracks(Checker& check, const StageMapData& r) {
 }
 
 }  // namespace
+
+std::string CellText(MapCell cell) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "(%d, %d)", cell.x, cell.y);
+    return buffer;
+}
 
 StageMapData ParseStageMapData(std::string_view text, const std::string& source) {
     StageMapData record;

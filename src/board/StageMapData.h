@@ -44,6 +44,8 @@ struct MapCell {
     int y = 0;
     bool operator==(const MapCell&) const = default;
 };
+// "(x, y)", as messages name a cell.
+std::string CellText(MapCell cell);
 
 // Width and height in cells.
 struct CellSize {

@@ -39,12 +39,6 @@ std::string Field(const char* name, int index) {
     return text;
 }
 
-std::string CellText(MapCell c) {
-    std::string text("(");
-    text.append(std::to_string(c.x)).append(", ").append(std::to_string(c.y)).append(")");
-    return text;
-}
-
 MapCell StepOf(EDirection d) {
     switch (d) {
         case EDirection::UP:
