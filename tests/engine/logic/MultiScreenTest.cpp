@@ -3,6 +3,7 @@
 // targets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct ScreenWalk {
 
 class MultiScreenPlay : public turntest::AutoPlayLaunch {
 public:
+    void Start(const StageMapData& record, std::uint32_t seed) { LoadRecord(record, seed); }
+    void Frame() { runner.RunFrame(); }
+
     ScreenWalk Walk(const StageMapData& record, std::uint32_t seed, int maxFrames) {
         platform::Log::SetQuiet(true);
         EditorAutoModeControll::_isAutoMode = true;
@@ -207,6 +211,53 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"RightFollowsOnlyTheColumns", {0, 10}, {0, 0}, {7, 4}, false, {5, 0}},
         FollowCase{"RightReachesTheNextScreen", {0, 10}, {5, 0}, {12, 4}, true, {10, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A relic falling down three screens: each time it reaches the window's lowest three rows the
+// window steps down so that the relic stands on its row 2, the window reaches each next screen in
+// turn, and the relic is collected on the bottom row, which clears the stage.
+TEST(RelicPlay, TheWindowFollowsAFallingRelicDownToItsTargetWhereItIsCollected) {
+    StageMapData record = Screens(1, 3, {0, 1, 2});
+    record.moveCount = 60;
+    record.basicBlocks = {1000000, 1000001, 1000002, 1000003};
+    record.missions = {Mission(EID::DROP_RELIC1, EColor::NONE, 1)};
+    AddObject(record, {4, 1}, EID::DROP_RELIC1);
+
+    int clears = 0;
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        MultiScreenPlay play;
+        platform::Log::SetQuiet(true);
+        EditorAutoModeControll::_isAutoMode = true;
+        EditorAutoModeControll::_isAutoFull = true;
+        EditorAutoModeControll::_isChallengeInfo.clear();
+        play.Start(record, seed);
+        std::vector<int> tops{0};
+        std::vector<int> relicRows;  // the relic's row in the window after each step
+        bool ended = false;
+        for (int frame = 0; frame < 60 * 60 * 10 && !ended; ++frame) {
+            play.Frame();
+            const TileManager* tiles = TileManager::GetInstance();
+            const int top = tiles->preViewMap_leftTopTile_matrix.y;
+            if (top != tops.back()) {
+                tops.push_back(top);
+                const std::vector<GameBlock*> relics = BlockManager::GetInstance()->GetBlocksToUseID(EID::DROP_RELIC1);
+                if (top % 9 != 0 && !relics.empty() && relics.front()->Tile())
+                    relicRows.push_back(relics.front()->Tile()->Matrix().y - top);
+            }
+            ended = !EditorAutoModeControll::_isChallengeInfo.empty();
+        }
+        ASSERT_TRUE(ended) << "seed " << seed;
+        EXPECT_FALSE(relicRows.empty()) << "seed " << seed << ": the window never stepped with the relic";
+        EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end())) << "seed " << seed;
+        for (int row : relicRows) EXPECT_EQ(row, 2) << "seed " << seed;
+        if (EditorAutoModeControll::_isChallengeInfo.at(0)._isClearCount > 0) {
+            ++clears;
+            EXPECT_NE(std::find(tops.begin(), tops.end(), 9), tops.end()) << "seed " << seed;
+            EXPECT_EQ(tops.back(), 18) << "seed " << seed;
+            EXPECT_TRUE(StageManager::GetInstance()->IsMissionClear(EID::DROP_RELIC1)) << "seed " << seed;
+        }
+    }
+    EXPECT_GE(clears, 1);
+}
 
 // A relic that comes to rest on a relic target (every END cell, the record naming none) is
 // collected by the drop state and counts for its mission, which clears the stage.
