@@ -145,6 +145,22 @@ TEST_F(WindowTest, TheOpeningTourStartsOverTheLastScreenAndEndsOverTheFirst) {
     EXPECT_NEAR(CameraAt().y, first.y, 1e-4f);
 }
 
+// The board shows through its mask where the camera looks: over the last screen when the tour
+// starts, over the first once it has ended, and never a strip of a neighbouring screen.
+TEST_F(WindowTest, TheBoardMaskGoesWithTheCamera) {
+    Load(Screens(2, 1, {0, 10}));
+    auto maskX = [] {
+        const platform::GameObject* mask = platform::GameObject::Find("BoardMask");
+        return mask ? mask->transform().localPosition.x : -100.f;
+    };
+    auto middleX = [](int leftColumn) { return Tiles()->tileStartPosition.x + Tiles()->tileSize.x * (leftColumn + 4); };
+    runner.RunFrame();
+    EXPECT_NEAR(maskX(), middleX(9), 1e-3f);
+    for (int frames = 0; !Tiles()->IsMultiCameraWorkEnd() && frames < 2000; ++frames) runner.RunFrame();
+    runner.RunFrame();
+    EXPECT_NEAR(maskX(), middleX(0), 1e-3f);
+}
+
 TEST_F(WindowTest, ASingleScreenBoardHasNoTourAndNoNextScreen) {
     StageMapData record = Screens(1, 1, {0});
     AddObject(record, {4, 4}, EID::DROP_RELIC1);
