@@ -120,6 +120,8 @@ void WaitUserInputLogic::Enter() {
         const bool screenDone = stage->IsMissionClearInPreMap();
         if (screenDone && tiles->preMapNumber + 1 < static_cast<int>(tiles->multimapOrder.size())) {
             tiles->GoNextMap();
+            // Without a board camera nothing arrives to take the turn on.
+            if (!CameraMoving()) ChangeTo<PopLogic>();
             return;
         }
     }
