@@ -136,6 +136,34 @@ public:
     bool IsPreViewTile(const GameTile& cell) const override;
     bool IsPreViewTile(const GameTile* cell) const { return cell && IsPreViewTile(*cell); }
     bool IsMultiMap() const { return multimapOrder.size() > 1; }
+    // The number of cells of the kind inside the screen window.
+    int GetPreViewTile(int tileKind) const;
+
+    // ---- the screen window ----
+    // Moves the camera onto the screen window (a 1 s move; its arrival hands the turn to the pop
+    // state). Nothing without a board camera.
+    void SetCameraPosition();
+    // Moves the window to the next screen of the play order; nothing on the last screen.
+    void GoNextMap();
+    // Starts the opening camera tour from the last screen back to the first; the window itself
+    // stays on the first screen. isMultiCameraWorkEnd is clear while the tour runs.
+    void StartMultiCameraWork();
+    // Lets the window follow the relics of the id toward the next screen; true when it has
+    // reached that screen (GoNextMap then places it there).
+    bool CheckRelicMultimap(EID relic);
+    // A relic stands still on a relic target cell.
+    bool CheckRelicDrop() const;
+    // Collects every relic that stands still on a relic target cell.
+    void RelicRemove();
+    // Scene controls: the window one screen down, up, right or left; a move that would leave the
+    // board does nothing.
+    void Down();
+    void Up();
+    void Right();
+    void Left();
+    static constexpr float kCameraMoveSeconds = 1.f;
+    // Where the camera stands over the window whose left-top cell is given.
+    platform::Vector2 CameraTargetFor(MapCell leftTop) const;
     bool CheckBarricade(MapCell position, EDirection direction) const override;
     platform::Sprite GetTileSpriteOrNull(ETileKind kind) const override;
     platform::Sprite GetTileSpriteOrNull(int kind) const;
@@ -245,6 +273,12 @@ private:
     bool DealPlainBlocks(IBoardRules& rules, Deal& deal);
     platform::Routine Shuffle();
     platform::RoutineHandle shuffleRoutine_;
+    platform::Routine MultiCameraWork();
+    platform::RoutineHandle cameraTourRoutine_;
+    bool HasNextScreen() const;
+    void MoveWindow(int columns, int rows);
+    // The relic of the NORMAL depth standing still on a relic target cell, or null.
+    GameBlock* ResolvedRelicOn(const GameTile& cell) const;
     platform::Routine RailRoutine();
     platform::RoutineHandle railRoutine_;
     void AppendChain(Chain chain);

@@ -41,7 +41,7 @@ void CameraWork::Move(float x, float y, float duration) {
         });
 }
 
-void CameraWork::SetPosition(float x, float y) { transform().SetPosition(Vector3(x, y, 0.f)); }
+void CameraWork::SetPosition(float x, float y) { transform().SetPosition(Vector3(x, y, transform().position().z)); }
 
 void UI_CameraMovning::Update() {
     platform::GameObject* main = _MainCamera_Transform.Get();

@@ -74,12 +74,28 @@ public:
         auto* mask = GetComponent<platform::SpriteMask>();
         if (!tiles || !mask) return;
         const platform::Vector2 cell = tiles->tileSize;
-        const MapCell first = tiles->preViewMap_leftTopTile_matrix;
-        constexpr float kMiddle = (kScreenCells - 1) * 0.5f;
-        transform().localPosition = {tiles->tileStartPosition.x + cell.x * (static_cast<float>(first.x) + kMiddle),
-                                     tiles->tileStartPosition.y - cell.y * (static_cast<float>(first.y) + kMiddle),
-                                     0.f};
         mask->sprite.size = {cell.x * kScreenCells, cell.y * kScreenCells};
+        const platform::Camera* camera = platform::Camera::main();
+        if (tiles->IsMultiMap() && camera) {
+            // On a board of several screens the mask goes with the camera, which tours the screens
+            // and glides between them; it stands where the camera shows a screen's 9x9 cells. The
+            // board rests at the origin, so the camera's place is a place in the board's frame.
+            const platform::Vector3 at = camera->transform().position();
+            const platform::Vector2 target = tiles->CameraTargetFor({0, 0});
+            const platform::Vector2 middle = WindowMiddle(*tiles, {0, 0});
+            transform().localPosition = {at.x + middle.x - target.x, at.y + middle.y - target.y, 0.f};
+            return;
+        }
+        const platform::Vector2 middle = WindowMiddle(*tiles, tiles->preViewMap_leftTopTile_matrix);
+        transform().localPosition = {middle.x, middle.y, 0.f};
+    }
+
+private:
+    // The centre of the 9x9 window whose left-top cell is given, in the board's frame.
+    static platform::Vector2 WindowMiddle(const TileManager& tiles, MapCell leftTop) {
+        constexpr float kMiddle = (kScreenCells - 1) * 0.5f;
+        return {tiles.tileStartPosition.x + tiles.tileSize.x * (static_cast<float>(leftTop.x) + kMiddle),
+                tiles.tileStartPosition.y - tiles.tileSize.y * (static_cast<float>(leftTop.y) + kMiddle)};
     }
 };
 

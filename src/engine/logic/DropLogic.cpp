@@ -18,7 +18,7 @@ void DropLogic::Enter() {
         blocks->CreateSpecialBlock();
     }
     TileManager* tiles = TileManager::GetInstance();
-    if (tiles && (tiles->DropCheck() || tiles->IsAbleToCreateBlock())) tiles->Drop();
+    if (tiles && (tiles->DropCheck() || tiles->IsAbleToCreateBlock() || tiles->CheckRelicDrop())) tiles->Drop();
 }
 
 void DropLogic::Update() {
@@ -30,6 +30,7 @@ void DropLogic::Update() {
         createTime = 0.f;
         if (TileManager* tiles = TileManager::GetInstance()) tiles->CreateBlock();
     }
+    if (TileManager* tiles = TileManager::GetInstance()) tiles->RelicRemove();
     ChangeTo<PopLogic>();
 }
 

@@ -37,8 +37,9 @@ void MapSettingLogic::Enter() {
     // Sent here until the stage-start mission guide, its sender, exists.
     FirebaseManager::LogStageEvent("Stage_Start", AutoPlay::IsAutoMode(),
                                    {{"StageNumber", std::to_string(StageManager::StageNumber)}});
-    // A multi-screen stage starts its opening camera tour here once the multi-screen window
-    // exists; until then isMultiCameraWorkEnd stays set from GameStart.
+    // A multi-screen stage tours its screens first; on one screen isMultiCameraWorkEnd stays set
+    // from GameStart.
+    if (tiles->IsMultiMap()) tiles->StartMultiCameraWork();
 }
 
 void MapSettingLogic::Update() {

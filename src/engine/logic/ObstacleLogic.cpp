@@ -1,5 +1,6 @@
 #include "engine/logic/ObstacleLogic.h"
 
+#include "board/TileManager.h"
 #include "engine/BlockManager.h"
 #include "engine/logic/DropLogic.h"
 #include "engine/logic/PopLogic.h"
@@ -30,7 +31,8 @@ void ObstacleLogic::Update() {
     if (SkipToWaitUserInput()) return;
     const BlockManager* blocks = BlockManager::GetInstance();
     if (blocks && !blocks->IsEndObstacleActive()) return;
-    if (isRainbowBoxOpen) {
+    const TileManager* tiles = TileManager::GetInstance();
+    if (isRainbowBoxOpen || (tiles && tiles->CheckRelicDrop())) {
         ChangeTo<DropLogic>();
         return;
     }

@@ -107,7 +107,27 @@ void WaitUserInputLogic::Enter() {
         AutoPlay::RecordClear(StageManager::StageNumber, stage->PreMoveCount);
         return;
     }
-    // The play window cannot move on to the next screen yet: play goes on where it is.
+    // A camera that moves (the opening tour, or the window following relics) hands the turn to
+    // the pop state when it arrives: a move begun now would be cut off there.
+    auto holdForCamera = [&] {
+        isCameraWait = CameraMoving() || (tiles && !tiles->IsMultiCameraWorkEnd());
+        return isCameraWait;
+    };
+    if (holdForCamera()) return;
+    // The first mission is done on this screen: the window moves on, and the camera's arrival
+    // sends the turn to the pop state. Swapping stays disallowed meanwhile.
+    if (tiles && tiles->IsMultiMap()) {
+        const bool screenDone = stage->IsMissionClearInPreMap();
+        if (screenDone && tiles->preMapNumber + 1 < static_cast<int>(tiles->multimapOrder.size())) {
+            // The invisible boxes of the finished screen go before the window leaves it.
+            blocks->DestroyInvisibleBox();
+            tiles->GoNextMap();
+            // Without a board camera nothing arrives to take the turn on.
+            if (!CameraMoving()) ChangeTo<PopLogic>();
+            return;
+        }
+    }
+    if (holdForCamera()) return;
 
     if (stage->PreMoveCount <= 5) ShowFiveCountPopup(*stage);
     hintInfo = blocks->HintCheck();
@@ -162,6 +182,12 @@ void WaitUserInputLogic::Update() {
     TileManager* tiles = TileManager::GetInstance();
     BlockManager* blocks = BlockManager::GetInstance();
     if (CameraMoving()) return;
+    if (isCameraWait) {
+        // The tour's last arrival may come before the tour has marked its end.
+        if (tiles && !tiles->IsMultiCameraWorkEnd()) return;
+        ChangeTo<PopLogic>();
+        return;
+    }
     if (stage && stage->GameClear) return;
     if (AnimationManager::AnimCount != 0 || AnimationManager::RainbowCount != 0) return;
     if (tiles && tiles->IsBombing()) return;

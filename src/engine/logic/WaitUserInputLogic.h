@@ -27,6 +27,7 @@ public:
     bool isShuffle = true;
     bool isVictoryWait = false;
     bool isFailWait = false;
+    bool isCameraWait = false;  // entered while the camera moved: back to the pop state once it rests
     bool isHintShow = false;
     std::optional<HintInfo> hintInfo;
     float gravityTime = 0.f;

@@ -28,11 +28,14 @@ constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyon
 // The stages that bring in the board objects: each alone from 41, then mixed with earlier obstacles;
 // 53 mixes rainbow boxes with gift boxes.
 constexpr int kBoardObjectStages[] = {41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 53};
+// Boards of several screens, played one screen at a time: two across (51), two down (52).
+constexpr int kMultiScreenStages[] = {51, 52};
 
 std::vector<int> ObstacleStages() {
     std::vector<int> stages(kLastObstacleStage - kFirstObstacleStage + 1);
     std::iota(stages.begin(), stages.end(), kFirstObstacleStage);
     stages.insert(stages.end(), std::begin(kBoardObjectStages), std::end(kBoardObjectStages));
+    stages.insert(stages.end(), std::begin(kMultiScreenStages), std::end(kMultiScreenStages));
     return stages;
 }
 
