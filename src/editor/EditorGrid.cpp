@@ -119,7 +119,8 @@ void EditImageTile::ApplyImage(const EditTile& tile, const EditSpriteContainer* 
         return !held || !entry.second;
     });
     for (const auto& [layer, block] : blocks) {
-        if (!block || std::any_of(objects.begin(), objects.end(), [&](const auto& e) { return e.first == block; }))
+        const auto& held = block;  // a lambda may not capture a structured binding on every compiler
+        if (!held || std::any_of(objects.begin(), objects.end(), [&held](const auto& e) { return e.first == held; }))
             continue;
         GameObject* object = GameObject::Create("EditFieldObject");
         auto* marker = object->AddComponent<EditFieldObject>();
