@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -9,8 +10,28 @@
 namespace platform {
 
 Camera* Camera::main() {
-    for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
-        if (c->gameObject().tag == "MainCamera") return c;
+    // Looked up every frame by the board and the effects: the answer is kept until a component may
+    // have become findable (the engine's look-up epoch moves) or the kept camera stops qualifying.
+    static Engine* engine = nullptr;
+    static std::uint64_t epoch = 0;
+    static Ref<Camera> kept;
+    Engine& current = Engine::Current();
+    if (engine == &current && epoch == Engine::lookupEpoch()) {
+        Camera* c = kept.Get();
+        if (!c) {
+            if (kept.Id().IsNone()) return nullptr;  // none qualified at the last look
+        } else if (!c->IsMarkedForDestroy() && c->isActiveAndEnabled() && c->gameObject().tag == "MainCamera") {
+            return c;
+        }
+    }
+    engine = &current;
+    epoch = Engine::lookupEpoch();
+    kept.Reset();
+    for (Camera* c : current.FindObjectsOfType<Camera>())
+        if (c->gameObject().tag == "MainCamera") {
+            kept = c;
+            return c;
+        }
     return nullptr;
 }
 
