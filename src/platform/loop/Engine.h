@@ -93,6 +93,10 @@ public:
         return out;
     }
     GameObject* FindObjectByName(const std::string& name) const;
+    // The component is registered with this engine (and not yet destroyed here).
+    bool Holds(const Component* c) const {
+        return c && c->engineIndex_ < components_.size() && components_[c->engineIndex_] == c;
+    }
 
     // --- the frame (Runner calls these in its fixed order) ---
     void RunStarts();

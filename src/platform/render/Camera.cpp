@@ -1,7 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <cmath>
-#include <cstdint>
+#include <vector>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -9,29 +9,25 @@
 
 namespace platform {
 
+namespace {
+// Every camera alive, in the order they were made: the main camera is asked for every frame by the
+// board and the effects, and walking this short list spares a walk over every component.
+std::vector<Camera*>& Cameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera::Camera() { Cameras().push_back(this); }
+
+Camera::~Camera() { std::erase(Cameras(), this); }
+
 Camera* Camera::main() {
-    // Looked up every frame by the board and the effects: the answer is kept until a component may
-    // have become findable (the engine's look-up epoch moves) or the kept camera stops qualifying.
-    static Engine* engine = nullptr;
-    static std::uint64_t epoch = 0;
-    static Ref<Camera> kept;
-    Engine& current = Engine::Current();
-    if (engine == &current && epoch == Engine::lookupEpoch()) {
-        Camera* c = kept.Get();
-        if (!c) {
-            if (kept.Id().IsNone()) return nullptr;  // none qualified at the last look
-        } else if (!c->IsMarkedForDestroy() && c->isActiveAndEnabled() && c->gameObject().tag == "MainCamera") {
+    const Engine& engine = Engine::Current();
+    for (Camera* c : Cameras())
+        if (engine.Holds(c) && !c->IsMarkedForDestroy() && c->isActiveAndEnabled() &&
+            c->gameObject().tag == "MainCamera")
             return c;
-        }
-    }
-    engine = &current;
-    epoch = Engine::lookupEpoch();
-    kept.Reset();
-    for (Camera* c : current.FindObjectsOfType<Camera>())
-        if (c->gameObject().tag == "MainCamera") {
-            kept = c;
-            return c;
-        }
     return nullptr;
 }
 

@@ -16,7 +16,12 @@ public:
     // desktop back end draws the whole screen; the value is kept for the game's rules.
     Rect rect{0.f, 0.f, 1.f, 1.f};
 
-    // The first active camera whose object is tagged "MainCamera", or null.
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
+    // The first active camera of the current engine whose object is tagged "MainCamera", or null.
     static Camera* main();
 
     // A screen with no height, or a camera of size 0, maps everything to the screen's origin
