@@ -50,6 +50,9 @@ public:
     // This cell's entry in the hint search's scratch; valid while the stamp is that search's.
     mutable std::uint32_t hintStamp = 0;
     mutable int hintSlot = -1;
+    // The same for the match search.
+    mutable std::uint32_t matchStamp = 0;
+    mutable int matchSlot = -1;
     bool IsSwap = false;                            // takes part in the running swap
     bool IsSpecialTile = false;                     // a special START cell
     int SpecialTileValue = -1;                      // its item-table number

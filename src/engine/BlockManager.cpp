@@ -306,40 +306,94 @@ bool Holds(const std::vector<Ref<GameBlock>>& blocks, const GameBlock* block) {
            std::any_of(blocks.begin(), blocks.end(), [block](const Ref<GameBlock>& r) { return r.Get() == block; });
 }
 
+// One stamp per search, process-wide, so a cell's slot from another search never counts.
+std::uint32_t g_matchStamp = 0;
+
 }  // namespace
+
+int BlockManager::MatchSlot(GameTile* cell) {
+    if (cell->matchStamp == matchStamp_ && cell->matchSlot >= 0 &&
+        static_cast<std::size_t>(cell->matchSlot) < matchCells_.size() &&
+        matchCells_[static_cast<std::size_t>(cell->matchSlot)].cell == cell)
+        return cell->matchSlot;
+    MatchCell entry;
+    entry.cell = cell;
+    entry.next.fill(-2);
+    entry.usable = cell->IsPopAble() && (matchFirstSetting_ || InWindow(*cell));
+    entry.dropAlong = cell->IsDropAble(cell->DropDirection());
+    if (GameBlock* block = cell->NormalBlock()) {
+        entry.block = block;
+        entry.color = block->Color();
+        entry.dropMaybe = block->IsDropAbleMaybe();
+        entry.readyToFall = ReadyToFall(*block);
+        entry.combine = block->IsCombine;
+        entry.colorBomb = block->ID() == EID::COLOR_BOMB;
+    }
+    matchCells_.push_back(entry);
+    cell->matchStamp = matchStamp_;
+    cell->matchSlot = static_cast<int>(matchCells_.size()) - 1;
+    return cell->matchSlot;
+}
+
+int BlockManager::MatchNext(int slot, int side) {
+    const auto s = static_cast<std::size_t>(slot);
+    const auto k = static_cast<std::size_t>(side);
+    if (const int known = matchCells_[s].next[k]; known != -2) return known;
+    GameTile* neighbour = matchCells_[s].cell->GetConnectTileOrNull(kSides[k]);
+    const int found = neighbour ? MatchSlot(neighbour) : -1;  // may move matchCells_
+    matchCells_[s].next[k] = found;
+    return found;
+}
+
+bool BlockManager::MatchDropMaybe(const GameBlock& block, int slot) const {
+    const MatchCell& entry = matchCells_[static_cast<std::size_t>(slot)];
+    return entry.block == &block ? entry.dropMaybe : block.IsDropAbleMaybe();
+}
 
 bool BlockManager::PopCheck(bool isFirstSetting) {
     // The search only marks blocks: the board stands still while it runs.
     const GameBlock::SteadyBoardScope steady;
-    auto inScreen = [&](const GameTile& c) { return isFirstSetting || InWindow(c); };
+    if (++g_matchStamp == 0) ++g_matchStamp;
+    matchStamp_ = g_matchStamp;
+    matchFirstSetting_ = isFirstSetting;
+    matchCells_.clear();
     bool found = false;
     std::vector<GameBlock*>& group = matchGroupScratch_;
+    std::vector<int>& slots = matchGroupSlots_;
     // Read by index: the search adds no block to the registry.
     for (std::size_t k = 0; k < blockList.size(); ++k) {
         GameBlock* seed = blockList[k].Get();
         if (!seed) continue;
-        const GameTile* seedCell = seed->Tile();
-        if (!seedCell || !inScreen(*seedCell) || !seedCell->IsPopAble()) continue;
-        if (seed->IsDropAbleMaybe() || seed->IsMatchMark || seed->IsCombine || seed->ID() == EID::COLOR_BOMB ||
+        GameTile* seedCell = seed->Tile();
+        if (!seedCell) continue;
+        const int seedSlot = MatchSlot(seedCell);
+        if (!matchCells_[static_cast<std::size_t>(seedSlot)].usable) continue;
+        if (MatchDropMaybe(*seed, seedSlot) || seed->IsMatchMark || seed->IsCombine || seed->ID() == EID::COLOR_BOMB ||
             ReadyToFall(*seed))
             continue;
 
         group.assign(1, seed);
+        slots.assign(1, seedSlot);
         seed->IsMatchMark = true;
+        const EColor colour = seed->Color();
         // Breadth-first: the list grows while it is walked.
         for (std::size_t i = 0; i < group.size(); ++i) {
-            const GameTile* cell = group[i]->Tile();
-            for (EDirection side : kSides) {
-                const GameTile* next = cell->GetConnectTileOrNull(side);
-                if (!next || !next->IsPopAble() || !inScreen(*next)) continue;
-                GameBlock* b = next->NormalBlock();
-                if (!b || b->IsCombine) continue;
+            const int at = slots[i];
+            for (int side = 0; side < static_cast<int>(kSides.size()); ++side) {
+                const int s = MatchNext(at, side);
+                if (s < 0) continue;
+                const MatchCell& next = matchCells_[static_cast<std::size_t>(s)];
+                if (!next.usable) continue;
+                GameBlock* b = next.block;
+                if (!b || next.combine) continue;
                 // A neighbour still on its way down ends this member's look around.
-                if (b->IsDropAbleMaybe()) break;
-                if (b->ID() == EID::COLOR_BOMB || ReadyToFall(*b) || b->Color() != seed->Color() || b->IsMatchMark)
-                    continue;
+                if (next.dropMaybe) break;
+                if (next.colorBomb || next.readyToFall || next.color != colour || b->IsMatchMark) continue;
+                GameTile* home = b->Tile();
+                if (!home) continue;
                 b->IsMatchMark = true;
                 group.push_back(b);
+                slots.push_back(home == next.cell ? s : MatchSlot(home));
             }
         }
         // A smaller group keeps its marks, so its blocks seed nothing more in this check.
@@ -349,28 +403,31 @@ bool BlockManager::PopCheck(bool isFirstSetting) {
     return found;
 }
 
-bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirstSetting) {
-    auto usable = [&](const GameTile* c) { return c && c->IsPopAble() && (isFirstSetting || InWindow(*c)); };
+bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool /*isFirstSetting*/) {
+    // The group's cells were looked up by the search that made it (matchGroupSlots_).
+    const std::vector<int>& slots = matchGroupSlots_;
     bool run = false;
-    for (EDirection side : kSides) {
-        for (GameBlock* block : group) {
-            if (block->IsDropAbleMaybe()) return false;
-            const GameTile* cell = block->Tile();
-            if (!usable(cell) || cell->IsDropAble(cell->DropDirection())) continue;
-            const GameTile* next = cell->GetConnectTileOrNull(side);
-            if (!usable(next)) continue;
-            const GameBlock* first = next->NormalBlock();
-            if (!first) continue;
-            if (first->IsDropAbleMaybe()) return false;
-            if (ReadyToFall(*first)) continue;
+    for (int side = 0; side < static_cast<int>(kSides.size()); ++side) {
+        for (std::size_t g = 0; g < group.size(); ++g) {
+            const GameBlock* block = group[g];
+            const int at = slots[g];
+            if (MatchDropMaybe(*block, at)) return false;
+            if (!matchCells_[static_cast<std::size_t>(at)].usable || matchCells_[static_cast<std::size_t>(at)].dropAlong)
+                continue;
+            const int s = MatchNext(at, side);
+            if (s < 0 || !matchCells_[static_cast<std::size_t>(s)].usable) continue;
+            const MatchCell& first = matchCells_[static_cast<std::size_t>(s)];
+            if (!first.block) continue;
+            if (first.dropMaybe) return false;
+            if (first.readyToFall) continue;
 
             // Beyond the first neighbour blocks count by colour alone; they need not be in the group.
             int count = 1;
-            for (const GameTile* c = next; usable(c); c = c->GetConnectTileOrNull(side)) {
-                const GameBlock* b = c->NormalBlock();
-                if (!b) break;
-                if (b->IsDropAbleMaybe()) return false;
-                if (b->Color() != block->Color()) break;
+            for (int c = s; c >= 0 && matchCells_[static_cast<std::size_t>(c)].usable; c = MatchNext(c, side)) {
+                const MatchCell& entry = matchCells_[static_cast<std::size_t>(c)];
+                if (!entry.block) break;
+                if (entry.dropMaybe) return false;
+                if (entry.color != block->Color()) break;
                 ++count;
             }
             if (count >= 3) run = true;

@@ -196,6 +196,25 @@ private:
     // run of three in some direction; false when a block it looks at can still fall.
     bool NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirstSetting);
 
+    // What the match search knows of one cell during a call, looked up once: the board stands
+    // still while it runs, so every answer holds for the whole call.
+    struct MatchCell {
+        GameTile* cell = nullptr;
+        GameBlock* block = nullptr;  // the NORMAL block
+        EColor color = EColor::NONE;
+        std::array<int, 4> next{};  // slot of the neighbour by side index; -2 not looked up, -1 none
+        bool usable = false;        // pop-able and, outside the first setting, in the window
+        bool dropAlong = false;     // its block may leave along the cell's gravity
+        bool dropMaybe = false;     // its block is still on its way down
+        bool readyToFall = false;   // its block may fall and the cell lets it
+        bool combine = false;
+        bool colorBomb = false;
+    };
+    int MatchSlot(GameTile* cell);
+    int MatchNext(int slot, int side);
+    // A block's "still on its way down" answer, from its cell's entry when it is that cell's block.
+    bool MatchDropMaybe(const GameBlock& block, int slot) const;
+
     // What the hint search knows of one cell during a call; facets are looked up when first asked.
     struct HintCell {
         GameTile* cell = nullptr;
@@ -266,6 +285,10 @@ private:
     std::vector<platform::Ref<GameBlock>> blockList;
     std::vector<std::vector<platform::Ref<GameBlock>>> popList;
     std::vector<GameBlock*> matchGroupScratch_;  // the match search's group, kept to allocate nothing
+    std::vector<int> matchGroupSlots_;           // the cells of its blocks
+    std::vector<MatchCell> matchCells_;
+    std::uint32_t matchStamp_ = 0;  // this search's stamp on the cells it has looked up
+    bool matchFirstSetting_ = false;
     // Every live block in registry order, for walks that neither add nor remove blocks: no copy
     // of the list.
     template <class Visit>
