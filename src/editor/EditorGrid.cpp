@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/RailTrack.h"
 #include "platform/input/BoxCollider2D.h"
+#include "platform/render/TextMesh.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -16,6 +18,44 @@ namespace {
 // Markers sit between the cell picture (0) and the arrow; a layer's number is its order.
 constexpr int kArrowOrder = 1000;
 constexpr int kBigMarkerOffset = 50;  // a big object draws over the single blocks of its layer
+constexpr float kUnit = EditorGrid::kPitch / 80.f;  // a cell is 80 editor units wide
+
+// A rail marker's tint by its track; white for a track without a colour of its own.
+Color RailTint(int order) {
+    switch (order) {
+        case 2:
+            return {1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+        case 3:
+            return {0.f, 1.f, 0.f, 1.f};
+        case 4:
+            return {0.f, 0.f, 1.f, 1.f};
+        case 5:
+            return {0.f, 1.f, 1.f, 1.f};
+        case 6:
+            return {1.f, 0.f, 0.f, 1.f};
+        case 7:
+            return {0.5f, 0.5f, 0.5f, 1.f};
+        case 8:
+            return {0.f, 0.f, 0.f, 1.f};
+        default:
+            return Color::White();
+    }
+}
+
+// The angle (counter-clockwise, 0 pointing down like the gravity arrow) of an arrow pointing
+// out of the cell by that side, and the side's middle in cell pitches.
+std::pair<float, platform::Vector2> SideOf(EDirection side) {
+    switch (side) {
+        case EDirection::UP:
+            return {180.f, {0.f, 0.5f}};
+        case EDirection::LEFT:
+            return {270.f, {-0.5f, 0.f}};
+        case EDirection::RIGHT:
+            return {90.f, {0.5f, 0.f}};
+        default:
+            return {0.f, {0.f, -0.5f}};
+    }
+}
 
 // Degrees (counter-clockwise) and tint of the arrow of a drop direction; none for the diagonals.
 std::optional<std::pair<float, Color>> ArrowOf(EDirection direction) {
@@ -247,6 +287,7 @@ void EditorGrid::Over(int k) {
     cell->isMouseActive = true;
     cell->ApplyImage(e->ViewTile(k), pictures.Get(), sprites.Get());
     RedrawBigObjects();
+    RedrawLinked();
     RedrawPreview();
 }
 
@@ -256,7 +297,83 @@ void EditorGrid::RedrawAll() {
     for (int k = 0; k < MapEditor::kViewCells; ++k)
         if (EditImageTile* cell = Cell(k)) cell->ApplyImage(e->ViewTile(k), pictures.Get(), sprites.Get());
     RedrawBigObjects();
+    RedrawLinked();
     RedrawPreview();
+}
+
+SpriteRenderer* EditorGrid::AddLinkedMarker(int k, const Sprite& sprite, Vector3 at, float turn, int order) {
+    EditImageTile* cell = Cell(k);
+    if (!cell) return nullptr;
+    GameObject* object = GameObject::Create("EditLinkedObject", &cell->gameObject());
+    object->transform().localPosition = at;
+    object->transform().localRotationZ = turn;
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = order;
+    linkedMarkers_.emplace_back(renderer);
+    return renderer;
+}
+
+void EditorGrid::RedrawLinked() {
+    for (auto& renderer : linkedMarkers_)
+        if (renderer) platform::Destroy(&renderer->gameObject());
+    linkedMarkers_.clear();
+    const MapEditor* e = editor.Get();
+    if (!e) return;
+    // Drawn with the board's own pictures and in its layers.
+    for (const MapEditor::BarricadeMark& m : e->BarricadeMarks())
+        AddLinkedMarker(m.viewCell, Sprite("BARRICADE_NONE_1"),
+                        {static_cast<float>(m.x) * kUnit, static_cast<float>(m.y) * kUnit, 0.f},
+                        m.vertical ? 0.f : 90.f, static_cast<int>(EDepth::BARRICADE));
+
+    // Each tunnel end carries its place in its list, which pairs an entrance with its exit.
+    for (const bool entrance : {true, false}) {
+        const auto& ends = entrance ? e->TunnelEntrances() : e->TunnelExits();
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            SpriteRenderer* marker =
+                AddLinkedMarker(e->ViewIndexOf(ends[i]->Matrix()),
+                                Sprite(entrance ? "TUNNEL_ENTRANCE_NONE_1" : "TUNNEL_EXIT_NONE_1", {0.7f, 0.7f}),
+                                {0.f, (entrance ? -15.f : 15.f) * kUnit, 0.f}, 0.f, static_cast<int>(EDepth::SPECIAL));
+            if (!marker) continue;
+            GameObject* label = GameObject::Create("EditorTunnelCount", &marker->gameObject());
+            auto* text = label->AddComponent<platform::TextMesh>();
+            text->text = std::to_string(i);
+            text->anchor = platform::TextAnchor::MiddleCenter;
+            text->alignment = platform::TextAlignment::Center;
+            text->fontSize = 26;
+            text->characterSize = 0.012f;
+            text->fontStyle = platform::FontStyle::Bold;
+            text->color = entrance ? Color{0.55f, 1.f, 0.55f, 1.f} : Color{1.f, 0.6f, 0.6f, 1.f};
+            label->AddComponent<platform::MeshRenderer>()->sortingOrder = kArrowOrder + 1;
+        }
+    }
+
+    // A rail in its track's tint, bright while its track is the one chosen, with arrows where
+    // blocks come in and go out.
+    const std::optional<int> chosen = e->HighlightedRailOrder();
+    for (const RailOnMatrix& rail : e->Rails()) {
+        const int kind = rail.property.railKind;
+        Color tint = RailTint(rail.property.order);
+        tint.a = chosen && *chosen == rail.property.order ? 1.f : 0.5f;
+        SpriteRenderer* marker = AddLinkedMarker(e->ViewIndexOf(rail.matrix), Sprite("RAIL_NONE_" + std::to_string(kind)),
+                                                 Vector3::Zero(), 0.f, static_cast<int>(EDepth::OVER_RAIL));
+        if (!marker) continue;
+        marker->color = {tint.r, tint.g, tint.b, tint.a};
+        const RailSides sides = RailSidesOf(kind);
+        if (sides.pre == EDirection::NONE) continue;
+        for (const auto& [side, out] : {std::pair{sides.next, true}, std::pair{sides.pre, false}}) {
+            const auto [angle, edge] = SideOf(side);
+            GameObject* arrow = GameObject::Create(out ? "NextDirection" : "PreDirection", &marker->gameObject());
+            // An arrow just inside the edge: pointing out where blocks leave, in where they come.
+            arrow->transform().localPosition = {edge.x * 0.75f * kPitch, edge.y * 0.75f * kPitch, 0.f};
+            arrow->transform().localRotationZ = out ? angle : angle + 180.f;
+            auto* look = arrow->AddComponent<SpriteRenderer>();
+            if (pictures) look->sprite = pictures->GetSpriteOrNull(EEditImage::DIRECTION);
+            look->sprite.size = {0.3f, 0.3f};
+            look->color = out ? Color{0.55f, 1.f, 0.55f, tint.a} : Color{1.f, 0.6f, 0.6f, tint.a};
+            look->sortingOrder = static_cast<int>(EDepth::OVER_RAIL) + 1;
+        }
+    }
 }
 
 std::vector<std::pair<int, EID>> EditorGrid::BigMarkers() const {

@@ -316,6 +316,7 @@ void MapEditor::Clear() {
         if (viewShown_[k]) viewTiles_[k].Clear();
         viewShown_[k] = false;
     }
+    barricadeMarks_.clear();
     onScreenShown.Invoke();
 }
 
@@ -344,6 +345,11 @@ void MapEditor::SetPreMap() {
                 viewShown_[k] = true;
                 for (const auto& [layer, block] : model.GetObjectDictionary())
                     if (!IsBlockedByLinkedThing({x, y}, layer)) view.InputBlock(layer, block);
+                // An edge on the screen's right or bottom border is keyed to the next screen's
+                // cell and shows there.
+                const int viewCell = static_cast<int>(k);
+                if (!CheckBarricadeAble({x, y}, false)) AddBarricadeMark({x, y}, false, viewCell, 0, 45);
+                if (!CheckBarricadeAble({x, y}, true)) AddBarricadeMark({x, y}, true, viewCell, -40, 0);
             }
     }
     onScreenShown.Invoke();
@@ -412,6 +418,92 @@ void MapEditor::AddRailInfo(const RailOnMatrix& rail) {
         railOnMatrices.push_back(rail);
 }
 
+void MapEditor::AddBarricadeMark(MapCell edge, bool vertical, int viewCell, int x, int y) {
+    barricadeMarks_.push_back({edge, vertical, viewCell, x, y});
+}
+
+bool MapEditor::CheckBarricadeAble(MapCell edge, bool vertical) const {
+    const std::vector<MapCell>& edges = vertical ? barricadesVertical : barricadesHorizontal;
+    return std::find(edges.begin(), edges.end(), edge) == edges.end();
+}
+
+void MapEditor::BarricadeActiveImage(MapCell cell, int side) {
+    // The edge a side names, and where its marker hangs from the cell's centre.
+    struct Side {
+        int dx, dy;
+        bool vertical;
+        int x, y;
+    };
+    static constexpr Side kSides[] = {
+        {0, 0, false, 0, 40}, {0, 0, true, -40, 0}, {1, 0, true, 40, 0}, {0, 1, false, 0, -40}};
+    if (side < 0 || side > 3) return;
+    const Side& s = kSides[side];
+    const MapCell edge{cell.x + s.dx, cell.y + s.dy};
+    // The outer right and bottom edges of the model have no cell to key them to.
+    if (!ModelTile(edge)) return;
+    std::vector<MapCell>& edges = s.vertical ? barricadesVertical : barricadesHorizontal;
+    if (CheckBarricadeAble(edge, s.vertical)) {
+        edges.push_back(edge);
+        AddBarricadeMark(edge, s.vertical, ViewIndexOf(cell), s.x, s.y);
+        return;
+    }
+    std::erase(edges, edge);
+    std::erase_if(barricadeMarks_,
+                  [&](const BarricadeMark& m) { return m.edge == edge && m.vertical == s.vertical; });
+}
+
+bool MapEditor::CheckTunnelExist(MapCell cell, bool isEntrance) const {
+    return TunnelNumber(cell, isEntrance) >= 0;
+}
+
+int MapEditor::TunnelNumber(MapCell cell, bool isEntrance) const {
+    const auto& ends = isEntrance ? tunnelEntrances : tunnelExits;
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        if (ends[i]->Matrix() == cell) return static_cast<int>(i);
+    return -1;
+}
+
+void MapEditor::TouchTunnel(MapCell cell, bool isEntrance) {
+    if (CheckTunnelExist(cell, isEntrance))
+        RemoveTunnelInfo(cell, isEntrance);
+    else
+        AddTunnelInfo(cell, isEntrance);
+}
+
+void MapEditor::RemoveTunnelInfo(MapCell cell, bool isEntrance) {
+    auto& ends = isEntrance ? tunnelEntrances : tunnelExits;
+    auto& others = isEntrance ? tunnelExits : tunnelEntrances;
+    const int at = TunnelNumber(cell, isEntrance);
+    if (at < 0) return;
+    const std::shared_ptr<Tunnel> partner = ends[static_cast<std::size_t>(at)]->OppenentTunnel();
+    ends.erase(ends.begin() + at);
+    // A pair lives and goes together.
+    if (partner) std::erase(others, partner);
+}
+
+void MapEditor::TouchRail(MapCell cell) {
+    if (!preRailData || preRailData->order == -1) return;
+    const RailProperty tool = *preRailData;
+    if (tool.railKind == 0) {
+        std::erase_if(railOnMatrices, [&](const RailOnMatrix& r) { return r.matrix == cell; });
+        return;
+    }
+    const EditTile* tile = ModelTile(cell);
+    if (!tile || tile->IsExistBlock(EDepth::FLOOR)) return;
+    const auto same = std::find_if(railOnMatrices.begin(), railOnMatrices.end(), [&](const RailOnMatrix& r) {
+        return r.matrix == cell && r.property.order == tool.order;
+    });
+    if (same != railOnMatrices.end())
+        railOnMatrices.erase(same);
+    else
+        AddRailInfo({cell, tool});
+}
+
+void MapEditor::ChangeRailOrder(int order) {
+    highlightedRailOrder_ = order;
+    onScreenShown.Invoke();  // the rail markers are drawn again
+}
+
 bool MapEditor::CheckRailExist(MapCell cell, int order) const {
     return std::any_of(railOnMatrices.begin(), railOnMatrices.end(), [&](const RailOnMatrix& r) {
         return r.matrix == cell && (order == -1 || r.property.order == order);
@@ -450,14 +542,30 @@ bool MapEditor::PaintObject(EditTile& cell) {
     if (cell.TileKind() == ETileKind::VOID || cell.TileKind() == ETileKind::LADDER) return false;
     if (preID == EID::NONE || hp == -1) return false;
     // Rails, barricades and tunnel ends live in the editor's own lists, edited by their tools.
-    if (preRailData || preID == EID::BARRICADE || preID == EID::TUNNEL_ENTRANCE || preID == EID::TUNNEL_EXIT)
+    if (preRailData) {
+        TouchRail(cell.Matrix());
         return true;
+    }
     // Big objects are placed by the button-down; a stroke over cells only moves the preview.
     if (isBigMode_) {
         if (const int k = ViewIndexOf(cell.Matrix()); k >= 0) TileMouseEnter(k);
         return true;
     }
-    InputObject(cell, depth, std::make_shared<BlockInfo>(blockInfo));
+    switch (preID) {
+        case EID::BARRICADE:
+            BarricadeActiveImage(cell.Matrix(), static_cast<int>(preColor));
+            break;
+        case EID::TUNNEL_ENTRANCE:
+            // The entrance entry's second colour lays exits.
+            TouchTunnel(cell.Matrix(), preColor == EColor::RED);
+            break;
+        case EID::TUNNEL_EXIT:
+            TouchTunnel(cell.Matrix(), false);
+            break;
+        default:
+            InputObject(cell, depth, std::make_shared<BlockInfo>(blockInfo));
+            break;
+    }
     return true;
 }
 
@@ -565,8 +673,8 @@ void MapEditor::ModifySpecialMission() {
 }
 
 void MapEditor::RemoveAtMatrix(MapCell cell) {
+    // Each end goes with its partner, so no exit is left paired with a removed entrance.
+    while (CheckTunnelExist(cell, true)) RemoveTunnelInfo(cell, true);
+    while (CheckTunnelExist(cell, false)) RemoveTunnelInfo(cell, false);
     std::erase_if(railOnMatrices, [&](const RailOnMatrix& r) { return r.matrix == cell; });
-    auto at = [&](const std::shared_ptr<Tunnel>& t) { return t->Matrix() == cell; };
-    std::erase_if(tunnelEntrances, at);
-    std::erase_if(tunnelExits, at);
 }
