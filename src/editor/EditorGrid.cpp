@@ -15,8 +15,10 @@ using platform::Vector3;
 
 namespace {
 
-// Markers sit between the cell picture (0) and the arrow; a layer's number is its order.
+// Markers sit over the cell picture (0); a layer's number is its order. The arrow draws over
+// them while directions are painted and just over the picture otherwise.
 constexpr int kArrowOrder = 1000;
+constexpr int kArrowUnderOrder = 1;
 constexpr int kBigMarkerOffset = 50;  // a big object draws over the single blocks of its layer
 constexpr float kUnit = EditorGrid::kPitch / 80.f;  // a cell is 80 editor units wide
 
@@ -144,6 +146,8 @@ void EditImageTile::ApplyImage(const EditTile& tile, const EditSpriteContainer* 
             image->sprite = pictures->GetSpriteOrNull(picture->first);
             image->sprite.size = {1.f, picture->second};
         }
+    if (SpriteRenderer* arrow = gravityRenderer.Get(); arrow && grid && grid->editor)
+        arrow->sortingOrder = grid->editor->IsGravityOnTop() ? kArrowOrder : kArrowUnderOrder;
     if (SpriteRenderer* arrow = gravityRenderer.Get())
         if (const auto look = ArrowOf(tile.DropDirection())) {
             arrow->transform().localRotationZ = look->first;

@@ -7,6 +7,7 @@
 #include "board/DataContainer.h"
 #include "board/StageManager.h"
 #include "editor/EditorText.h"
+#include "platform/device/Application.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 
@@ -101,6 +102,12 @@ void MapEditor::SetRailProperty(RailProperty property) {
     platform::Log::Info("Order: " + std::to_string(property.order));
 }
 
+void MapEditor::GravityRenderSetting(bool onTop) {
+    if (gravityOnTop_ == onTop) return;
+    gravityOnTop_ = onTop;
+    onScreenShown.Invoke();  // the arrows are drawn again
+}
+
 bool MapEditor::IsSpecialBlock(EID id) const {
     return std::find(specialBlocks.begin(), specialBlocks.end(), id) != specialBlocks.end();
 }
@@ -116,23 +123,79 @@ EDepth MapEditor::DepthOf(EID id) {
 void MapEditor::LoadEditorScene() { platform::SceneManager::LoadScene(kSceneName); }
 
 void MapEditor::NextStage() {
-    StageManager::StageNumber = StepStage(StageManager::StageNumber, 1);
-    LoadEditorScene();
+    Leave([] {
+        StageManager::StageNumber = StepStage(StageManager::StageNumber, 1);
+        LoadEditorScene();
+    });
 }
 
 void MapEditor::PreStage() {
-    StageManager::StageNumber = StepStage(StageManager::StageNumber, -1);
-    LoadEditorScene();
+    Leave([] {
+        StageManager::StageNumber = StepStage(StageManager::StageNumber, -1);
+        LoadEditorScene();
+    });
 }
 
-void MapEditor::ReturnStage() { LoadEditorScene(); }
+void MapEditor::ReturnStage() { Leave(&MapEditor::LoadEditorScene); }
 
-void MapEditor::GoMapSelectStage() { platform::SceneManager::LoadScene(kStageSelectScene); }
+void MapEditor::MoveStage(int stage) {
+    Leave([stage] {
+        StageManager::StageNumber = stage;
+        LoadEditorScene();
+    });
+}
+
+void MapEditor::GoMapSelectStage() {
+    Leave([] { platform::SceneManager::LoadScene(kStageSelectScene); });
+}
+
+void MapEditor::QuitEditor() { Leave(&platform::Application::Quit); }
+
+void MapEditor::Leave(std::function<void()> go) {
+    if (!go) return;
+    if (!edited_) {
+        go();
+        return;
+    }
+    pendingLeave_ = std::move(go);
+    leaveError_.clear();
+    onLeaveAsked.Invoke();
+}
+
+void MapEditor::AnswerLeave(LeaveAnswer answer) {
+    if (!pendingLeave_) return;
+    std::function<void()> go;
+    switch (answer) {
+        case LeaveAnswer::SAVE: {
+            std::string error;
+            if (!SaveStage(&error)) {
+                // Nothing is lost: the question stays open with the reason.
+                leaveError_ = error.empty() ? std::string("The stage could not be saved.") : error;
+                platform::Log::Error("Saving the stage failed: " + leaveError_);
+                onLeaveAsked.Invoke();
+                return;
+            }
+            edited_ = false;
+            go = std::move(pendingLeave_);
+            break;
+        }
+        case LeaveAnswer::DISCARD:
+            go = std::move(pendingLeave_);
+            break;
+        case LeaveAnswer::CANCEL:
+            break;
+    }
+    pendingLeave_ = nullptr;
+    leaveError_.clear();
+    onLeaveAsked.Invoke();
+    if (go) go();
+}
 
 void MapEditor::LoadBaseMap() {
     if (IEditorPanels* panels = Panels())
         for (const MissionInfo& row : panels->GetMissions()) panels->SetMission(row.eID, row.eColor, 0);
     MapSetting(true);
+    edited_ = true;  // the stage now holds the base record, not what its file says
 }
 
 // ---------------------------------------------------------------- screens
@@ -170,12 +233,14 @@ void MapEditor::SetMapSize(const std::vector<int>& screens) {
     preMapdata.mapSize = lastX * 10 + lastY + 11;
     mapSize = {lastX + 1, lastY + 1};
     isMultiMap = preMapdata.mapSize != 11;
+    edited_ = true;
 }
 
 void MapEditor::ClearMultiMap(int screen) {
     const ScreenPos p = DecodeScreen(screen);
     if (!IsScreenOfModel(p)) return;
     const MapCell first = p.TopLeft();
+    edited_ = true;
     for (int y = first.y; y < first.y + kScreenCells; ++y)
         for (int x = first.x; x < first.x + kScreenCells; ++x) {
             EditTile* tile = ModelTile({x, y});
@@ -284,6 +349,7 @@ void MapEditor::MapSetting(bool isBaseData) {
     for (MapCell cell : exits) AddTunnelInfo(cell, false);
 
     SetPreMap();
+    edited_ = false;  // as the stage's file has it
 }
 
 // ---------------------------------------------------------------- the model and the view
@@ -513,7 +579,8 @@ bool MapEditor::CheckRailExist(MapCell cell, int order) const {
 // ---------------------------------------------------------------- painting
 
 bool MapEditor::PaintViewCell(int k) {
-    if (k < 0 || k >= kViewCells || !viewShown_[static_cast<std::size_t>(k)]) return false;
+    // No painting while the designer is asked whether to keep the edits.
+    if (k < 0 || k >= kViewCells || !viewShown_[static_cast<std::size_t>(k)] || pendingLeave_) return false;
     EditTile& cell = viewTiles_[static_cast<std::size_t>(k)];
     switch (mode) {
         case EEditorMode::GRAVITY:
@@ -534,6 +601,7 @@ bool MapEditor::PaintViewCell(int k) {
             break;
     }
     SetTileInfo(cell.Matrix(), cell);
+    edited_ = true;
     ModifySpecialMission();
     return true;
 }
@@ -613,8 +681,9 @@ void MapEditor::TileMouseEnter(int k) {
 
 void MapEditor::TileMouseDown(int k) {
     if (!isBigMode_ || mode != EEditorMode::OBJECT || k < 0 || k >= kViewCells ||
-        !viewShown_[static_cast<std::size_t>(k)])
+        !viewShown_[static_cast<std::size_t>(k)] || pendingLeave_)
         return;
+    edited_ = true;
     const BlockInfo chosen = ChosenBlock();
     const MapCell topLeft = viewTiles_[static_cast<std::size_t>(k)].Matrix();
     if (CheckBigAble(topLeft, chosen)) {

@@ -9,6 +9,7 @@
 // (SetTileInfo); showing a screen copies the model into the view. The grid on screen draws the
 // view copies and hears onScreenShown whenever they were all set afresh.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,12 +73,40 @@ public:
     int Hp() const { return hp; }
     int EtcValue() const { return etcValue; }
     bool IsSpecialBlock(EID id) const;
+    // The cells' drop-direction arrows draw over their blocks (while directions are painted) or
+    // under them.
+    void GravityRenderSetting(bool onTop);
+    bool IsGravityOnTop() const { return gravityOnTop_; }
 
     // ---- stage navigation: each loads the editor scene afresh, which reads the stage again ----
+    // With unsaved edits each first asks whether to save them, drop them or stay (Leave).
     void NextStage();
     void PreStage();
     void ReturnStage();
+    // The stage-number field: that stage in the editor.
+    void MoveStage(int stage);
     void GoMapSelectStage();
+    // The editor closes (the back key).
+    void QuitEditor();
+
+    // ---- unsaved edits ----
+    // Whether the cells, the linked things, the layout or the stage panels changed since the
+    // stage was read or saved.
+    bool HasUnsavedEdits() const { return edited_; }
+    void MarkEdited() { edited_ = true; }
+    // Writes the edited stage to its level file; false with the reason when it could not.
+    bool SaveStage(std::string* error);
+    enum class LeaveAnswer { SAVE, DISCARD, CANCEL };
+    // A way out of the stage: taken at once with nothing unsaved; otherwise held, and the
+    // question is asked (onLeaveAsked) until the designer answers.
+    void Leave(std::function<void()> go);
+    bool IsLeaveAsked() const { return static_cast<bool>(pendingLeave_); }
+    // SAVE leaves once the stage is saved; a failed save keeps the question open with the reason
+    // (LeaveError) and loses nothing. DISCARD leaves, the edits dropped. CANCEL stays.
+    void AnswerLeave(LeaveAnswer answer);
+    const std::string& LeaveError() const { return leaveError_; }
+    // Told when the question opens, closes or shows a failed save.
+    platform::UIEvent<> onLeaveAsked;
     // Every mission row back to 0, then the base record is read in.
     void LoadBaseMap();
 
@@ -223,7 +252,7 @@ private:
     // The cells a big object with that top-left covers.
     std::vector<MapCell> Footprint(MapCell cell, const BlockInfo& block) const;
     BlockInfo ChosenBlock() const { return BlockInfo(preID, preColor, hp, etcValue); }
-    void LoadEditorScene();
+    static void LoadEditorScene();
 
     bool isBigMode_ = false;
     bool isMouseDown_ = false;
@@ -245,6 +274,10 @@ private:
     bool previewFits_ = false;
     std::vector<BarricadeMark> barricadeMarks_;
     std::optional<int> highlightedRailOrder_;
+    bool edited_ = false;
+    bool gravityOnTop_ = false;
+    std::function<void()> pendingLeave_;
+    std::string leaveError_;
 
     std::shared_ptr<StageInfo> stageInfo = std::make_shared<StageInfo>();
     ScreenPos preMap{0, 0};
