@@ -325,8 +325,10 @@ void EditorGrid::RedrawLinked() {
     const MapEditor* e = editor.Get();
     if (!e) return;
     // Drawn with the board's own pictures and in its layers.
+    // A barricade is drawn half a cell wide astride its edge, so the blocks on both sides stay
+    // readable.
     for (const MapEditor::BarricadeMark& m : e->BarricadeMarks())
-        AddLinkedMarker(m.viewCell, Sprite("BARRICADE_NONE_1"),
+        AddLinkedMarker(m.viewCell, Sprite("BARRICADE_NONE_1", {0.5f * kPitch, 0.5f * kPitch}),
                         {static_cast<float>(m.x) * kUnit, static_cast<float>(m.y) * kUnit, 0.f},
                         m.vertical ? 0.f : 90.f, static_cast<int>(EDepth::BARRICADE));
 

@@ -75,6 +75,7 @@ void MapEditor::EditSetting() {
 
 void MapEditor::SetObjectMode(EID id, EColor color, int hpValue, int etc) {
     preRailData.reset();
+    ClearGreenRedTile();
     mode = EEditorMode::OBJECT;
     preID = id;
     preColor = color;

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/SpritePainter.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/SpriteTables.h"
 #include "board/DataContainer.h"
@@ -22,6 +24,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
+#include "platform/sdl/Png.h"
+#include "platform/sdl/SceneDrawer.h"
 
 namespace {
 
@@ -464,6 +468,39 @@ TEST_F(EditorSceneTest, TheRailToolLaysLiftsAndErasesRailsByTrack) {
     Stroke({{2, 2}, {3, 2}});
     EXPECT_TRUE(editor->Rails().empty());
     EXPECT_TRUE(LinkedMarkers(*grid).empty());
+}
+
+// With FIZZLE_SCREEN_DIR set, a painted screen of every linked thing is drawn there.
+TEST_F(EditorSceneTest, PaintedBarricadesTunnelsAndRailsAreDrawnOnTheGrid) {
+    Read(Screen());
+    editor->SetObjectMode(EID::OAK, EColor::NONE, 2, 0);
+    Stroke({{1, 1}, {2, 1}});
+    for (int s = 0; s < 4; ++s) {
+        editor->SetObjectMode(EID::BARRICADE, static_cast<EColor>(s), 1, 0);
+        Stroke({{4, 4}});
+    }
+    editor->SetObjectMode(EID::TUNNEL_ENTRANCE, EColor::RED, 1, 0);
+    Stroke({{1, 6}, {2, 6}});
+    editor->SetObjectMode(EID::TUNNEL_EXIT, EColor::NONE, 1, 0);
+    Stroke({{6, 6}, {7, 6}});
+    editor->SetObjectMode(EID::RAIL, EColor::NONE, 1, 0);
+    editor->SetRailProperty({1, false, 1, 2});
+    Stroke({{1, 8}, {2, 8}, {3, 8}});
+    editor->SetRailProperty({1, false, 3, 4});
+    Stroke({{7, 1}, {7, 2}, {7, 3}});
+    editor->ChangeRailOrder(3);
+    EXPECT_EQ(grid->LinkedMarkers().size(), 4u + 4u + 6u);
+    if (const char* dir = std::getenv("FIZZLE_SCREEN_DIR")) {
+        art::InstallSpritePainter();
+        platform::sdl::SceneDrawer drawer;
+        platform::sdl::Framebuffer picture;
+        picture.Resize(1280, 800);
+        runner.RunFrame();
+        drawer.Draw(picture);
+        std::string error;
+        EXPECT_TRUE(platform::sdl::WritePng(std::string(dir) + "/editor_linked.png", picture, &error)) << error;
+        platform::SetSpritePainter(nullptr);
+    }
 }
 
 TEST_F(EditorSceneTest, MovingAmongTheScreensOfAThreeByThreeLevelKeepsEveryScreensStrokes) {
