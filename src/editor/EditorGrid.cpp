@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "board/RailTrack.h"
+#include "editor/EditorUI.h"
+#include "editor/TabletUI.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/TextMesh.h"
 
@@ -44,34 +46,33 @@ Color RailTint(int order) {
     }
 }
 
-// The angle (counter-clockwise, 0 pointing down like the gravity arrow) of an arrow pointing
-// out of the cell by that side, and the side's middle in cell pitches.
-std::pair<float, platform::Vector2> SideOf(EDirection side) {
+// The middle of a side of the cell, in cell pitches from its centre.
+platform::Vector2 SideMiddle(EDirection side) {
     switch (side) {
         case EDirection::UP:
-            return {180.f, {0.f, 0.5f}};
+            return {0.f, 0.5f};
         case EDirection::LEFT:
-            return {270.f, {-0.5f, 0.f}};
+            return {-0.5f, 0.f};
         case EDirection::RIGHT:
-            return {90.f, {0.5f, 0.f}};
+            return {0.5f, 0.f};
         default:
-            return {0.f, {0.f, -0.5f}};
+            return {0.f, -0.5f};
     }
 }
 
-// Degrees (counter-clockwise) and tint of the arrow of a drop direction; none for the diagonals.
+// Degrees and tint of the arrow of a drop direction; none for the diagonals.
 std::optional<std::pair<float, Color>> ArrowOf(EDirection direction) {
+    const std::optional<float> turn = DirectionTurn(direction);
+    if (!turn) return std::nullopt;
     switch (direction) {
         case EDirection::UP:
-            return std::pair{180.f, Color{1.f, 235.f / 255.f, 4.f / 255.f, 1.f}};
+            return std::pair{*turn, Color{1.f, 235.f / 255.f, 4.f / 255.f, 1.f}};
         case EDirection::LEFT:
-            return std::pair{270.f, Color{1.f, 0.f, 0.f, 1.f}};
+            return std::pair{*turn, Color{1.f, 0.f, 0.f, 1.f}};
         case EDirection::RIGHT:
-            return std::pair{90.f, Color{0.f, 1.f, 0.f, 1.f}};
-        case EDirection::DOWN:
-            return std::pair{0.f, Color::White()};
+            return std::pair{*turn, Color{0.f, 1.f, 0.f, 1.f}};
         default:
-            return std::nullopt;
+            return std::pair{*turn, Color::White()};
     }
 }
 
@@ -106,20 +107,6 @@ Color TintOf(EColor color) {
             return {223.f / 255.f, 0.f, 1.f, 1.f};
         default:
             return Color::White();
-    }
-}
-
-// A tablet's turn: ETC 0 to 3 as degrees; other values are not turned.
-float TabletTurn(int etc) {
-    switch (etc) {
-        case 0:
-            return 180.f;
-        case 1:
-            return 90.f;
-        case 2:
-            return 270.f;
-        default:
-            return 0.f;
     }
 }
 
@@ -368,7 +355,8 @@ void EditorGrid::RedrawLinked() {
         const RailSides sides = RailSidesOf(kind);
         if (sides.pre == EDirection::NONE) continue;
         for (const auto& [side, out] : {std::pair{sides.next, true}, std::pair{sides.pre, false}}) {
-            const auto [angle, edge] = SideOf(side);
+            const float angle = DirectionTurn(side).value_or(0.f);
+            const platform::Vector2 edge = SideMiddle(side);
             GameObject* arrow = GameObject::Create(out ? "NextDirection" : "PreDirection", &marker->gameObject());
             // An arrow just inside the edge: pointing out where blocks leave, in where they come.
             arrow->transform().localPosition = {edge.x * 0.75f * kPitch, edge.y * 0.75f * kPitch, 0.f};
@@ -406,7 +394,7 @@ void EditorGrid::RedrawBigObjects() {
             const TabletContainer* tablets = e->tabletContainer.Get();
             if (!tablets || !tablets->HasKind(block->HP)) continue;
             sprite = tablets->sprites[static_cast<std::size_t>(block->HP)];
-            turn = TabletTurn(block->ETC);
+            turn = TabletUI::TurnOf(block->ETC).value_or(0.f);
         } else if (const auto it = bigSprites.find(block->ID); it != bigSprites.end()) {
             sprite = it->second;
         } else {

@@ -2,6 +2,21 @@
 
 #include "board/StageManager.h"
 
+std::optional<float> DirectionTurn(EDirection direction) {
+    switch (direction) {
+        case EDirection::UP:
+            return 180.f;
+        case EDirection::LEFT:
+            return 270.f;
+        case EDirection::RIGHT:
+            return 90.f;
+        case EDirection::DOWN:
+            return 0.f;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::string EditorUI::StageLabel(int stage, bool multiScreen, ScreenPos screen) {
     std::string label = "STAGE " + std::to_string(stage);
     if (multiScreen) label += "   SCREEN " + std::to_string(screen.sx) + "," + std::to_string(screen.sy);
@@ -9,24 +24,8 @@ std::string EditorUI::StageLabel(int stage, bool multiScreen, ScreenPos screen) 
 }
 
 void EditorUI::SetGravityRotation(EDirection direction) {
-    platform::Image* image = gravityImage.Get();
-    if (!image) return;
-    switch (direction) {
-        case EDirection::UP:
-            image->transform().localRotationZ = 180.f;
-            break;
-        case EDirection::LEFT:
-            image->transform().localRotationZ = 270.f;
-            break;
-        case EDirection::RIGHT:
-            image->transform().localRotationZ = 90.f;
-            break;
-        case EDirection::DOWN:
-            image->transform().localRotationZ = 0.f;
-            break;
-        default:
-            break;
-    }
+    if (platform::Image* image = gravityImage.Get())
+        if (const std::optional<float> turn = DirectionTurn(direction)) image->transform().localRotationZ = *turn;
 }
 
 void EditorUI::Update() {

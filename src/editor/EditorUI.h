@@ -1,6 +1,7 @@
 #pragma once
 // The editor's small display over the grid: the stage being edited with the screen on view, and
 // the arrow of the drop direction the gravity tool paints. It follows the editor each frame.
+#include <optional>
 #include <string>
 
 #include "board/StageMapData.h"
@@ -8,6 +9,10 @@
 #include "editor/MapEditor.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Graphic.h"
+
+// The turn (counter-clockwise degrees) of the editor's arrows for a straight direction, DOWN
+// being upright; none for the diagonals and NONE.
+std::optional<float> DirectionTurn(EDirection direction);
 
 class EditorUI : public platform::Component {
 public:

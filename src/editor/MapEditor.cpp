@@ -625,8 +625,9 @@ bool MapEditor::PaintObject(EditTile& cell) {
             BarricadeActiveImage(cell.Matrix(), static_cast<int>(preColor));
             break;
         case EID::TUNNEL_ENTRANCE:
-            // The entrance entry's second colour lays exits.
-            TouchTunnel(cell.Matrix(), preColor == EColor::RED);
+            // The entrance entry lays entrances in its first colour, or with no colour (the
+            // palette offers none for it); any other colour lays exits.
+            TouchTunnel(cell.Matrix(), preColor == EColor::RED || preColor == EColor::NONE);
             break;
         case EID::TUNNEL_EXIT:
             TouchTunnel(cell.Matrix(), false);

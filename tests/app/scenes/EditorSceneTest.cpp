@@ -410,8 +410,9 @@ TEST_F(EditorSceneTest, TunnelEndsPairInPlacingOrderAndGoTogether) {
     EXPECT_TRUE(LinkedMarkers(*grid).empty());
 
     // An emptied cell takes its tunnel end's partner with it.
-    entrance();
+    editor->SetObjectMode(EID::TUNNEL_ENTRANCE, EColor::NONE, 1, 0);  // as the palette hands it
     Stroke({{2, 2}});
+    ASSERT_EQ(editor->TunnelEntrances().size(), 1u);
     exit();
     Stroke({{3, 3}});
     editor->ChangeTileKind(ETileKind::VOID);
@@ -546,6 +547,24 @@ TEST_F(EditorSceneTest, TheBackKeyClosesTheEditor) {
     platform::Input::PressBackKey();
     runner.RunFrame();
     EXPECT_TRUE(platform::Application::IsQuitRequested());
+}
+
+TEST_F(EditorSceneTest, WithUnsavedEditsTheBackKeyAsksFirstAndAgainStays) {
+    Read(Screen());
+    editor->SetObjectMode(EID::GOLD, EColor::NONE, 1, 0);
+    Stroke({{1, 1}});
+    ASSERT_TRUE(editor->HasUnsavedEdits());
+    platform::Input::PressBackKey();
+    runner.RunFrame();
+    EXPECT_FALSE(platform::Application::IsQuitRequested());
+    EXPECT_TRUE(editor->IsLeaveAsked());
+    Stroke({{2, 1}});  // the grid waits for the answer
+    EXPECT_FALSE(Model({2, 1}).IsExistBlock(EDepth::FLOOR));
+    platform::Input::PressBackKey();
+    runner.RunFrame();
+    EXPECT_FALSE(editor->IsLeaveAsked());
+    EXPECT_FALSE(platform::Application::IsQuitRequested());
+    EXPECT_TRUE(Model({1, 1}).IsExistBlock(EDepth::FLOOR)) << "the edits are kept";
 }
 
 }  // namespace
