@@ -313,6 +313,11 @@ void EditorToggleManager::LogMessage() {
         EtcValue = SelectHP - 1;
         if (SpecialTileItemController) SpecialTileItemController->ChangeItem(EtcValue);
     }
+    if (id == EID::TABLET) {
+        // The tablet picker holds the kind and the turn; the other pickers say nothing of them.
+        if (TabletController) TabletController->SelectObj(TabletController->kind);
+        return;
+    }
     if (id == EID::DROP_RELIC1) {
         const EID relic = RelicOfColor(SelectColor);
         if (relic != EID::NONE) editor->SetObjectMode(relic, EColor::RED, SelectHP, EtcValue);

@@ -602,7 +602,8 @@ bool MapEditor::PaintViewCell(int k) {
             break;
     }
     SetTileInfo(cell.Matrix(), cell);
-    edited_ = true;
+    // A big object's stroke only moves its preview; the press places it.
+    if (mode != EEditorMode::OBJECT || !isBigMode_ || preRailData) edited_ = true;
     ModifySpecialMission();
     return true;
 }
@@ -685,11 +686,11 @@ void MapEditor::TileMouseDown(int k) {
     if (!isBigMode_ || mode != EEditorMode::OBJECT || k < 0 || k >= kViewCells ||
         !viewShown_[static_cast<std::size_t>(k)] || pendingLeave_)
         return;
-    edited_ = true;
     const BlockInfo chosen = ChosenBlock();
     const MapCell topLeft = viewTiles_[static_cast<std::size_t>(k)].Matrix();
     if (CheckBigAble(topLeft, chosen)) {
         CreateBigObjInData(topLeft, std::make_shared<BlockInfo>(chosen));
+        edited_ = true;
         return;
     }
     ClearGreenRedTile();
@@ -702,7 +703,9 @@ void MapEditor::TileMouseDown(int k) {
         return false;
     };
     const auto last = std::find_if(bigObjMatrixDictionary.rbegin(), bigObjMatrixDictionary.rend(), overlaps);
-    if (last != bigObjMatrixDictionary.rend()) bigObjMatrixDictionary.erase(std::next(last).base());
+    if (last == bigObjMatrixDictionary.rend()) return;
+    bigObjMatrixDictionary.erase(std::next(last).base());
+    edited_ = true;
 }
 
 int MapEditor::GetCountMissionObj(EID id) const {

@@ -257,7 +257,9 @@ TEST_F(EditorSceneTest, BigObjectsFitOnlyOnViewAndFreeOfTheirOwnLayer) {
     editor->SetObjectMode(EID::BIG_SIDE, EColor::NONE, 1, 0);
     Stroke({{8, 0}});  // would cross the screen's edge
     EXPECT_TRUE(editor->BigObjects().empty());
+    EXPECT_FALSE(editor->HasUnsavedEdits()) << "nothing changed";
     Stroke({{2, 2}});
+    EXPECT_TRUE(editor->HasUnsavedEdits());
     Stroke({{3, 3}});  // overlaps the first 2x2: takes it away
     EXPECT_TRUE(editor->BigObjects().empty());
     Stroke({{2, 2}});

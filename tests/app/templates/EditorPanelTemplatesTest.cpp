@@ -358,6 +358,9 @@ TEST_F(EditorPanelsTest, TheTabletPickerHandsTheKindAsHitPointsAndTheTurnAsTheEx
     EXPECT_EQ(editor->EtcValue(), 5);
     EXPECT_FLOAT_EQ(picker.tabletTransforms.front()->transform().localRotationZ, 90.f);
     Tap("TabletTurn_180");
+    hub->LogMessage();  // a picker handing on its choice leaves the tablet as the picker has it
+    EXPECT_EQ(editor->Hp(), 3);
+    EXPECT_EQ(editor->EtcValue(), 0);
 
     // Another object closes the picker; opening it again starts at the first kind, the turn kept.
     Tap("Object_OAK");
