@@ -89,7 +89,7 @@ TogglesStatus* Slot(const std::string& name, GameObject* parent, float x, float 
     } else {
         status->image = ui::AddImage(*Box("Picture", object, 6.f, 6.f, kSlot - 12.f, kSlot - 12.f), "");
         // A caption for pictures that are hard to tell apart (the cell kinds).
-        status->text = ui::AddText(*Box("Caption", object, 0.f, kSlot - 18.f, kSlot, 16.f), "", 12);
+        status->text = ui::AddText(*Box("Caption", object, 0.f, kSlot - 16.f, kSlot, 14.f), "", 10);
     }
     toggle->SetGroup(&group);
     return status;
