@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/RailTrack.h"
+#include "editor/EditorUI.h"
+#include "editor/TabletUI.h"
 #include "platform/input/BoxCollider2D.h"
+#include "platform/render/TextMesh.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -13,23 +17,62 @@ using platform::Vector3;
 
 namespace {
 
-// Markers sit between the cell picture (0) and the arrow; a layer's number is its order.
+// Markers sit over the cell picture (0); a layer's number is its order. The arrow draws over
+// them while directions are painted and just over the picture otherwise.
 constexpr int kArrowOrder = 1000;
+constexpr int kArrowUnderOrder = 1;
 constexpr int kBigMarkerOffset = 50;  // a big object draws over the single blocks of its layer
+constexpr float kUnit = EditorGrid::kPitch / 80.f;  // a cell is 80 editor units wide
 
-// Degrees (counter-clockwise) and tint of the arrow of a drop direction; none for the diagonals.
+// A rail marker's tint by its track; white for a track without a colour of its own.
+Color RailTint(int order) {
+    switch (order) {
+        case 2:
+            return {1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+        case 3:
+            return {0.f, 1.f, 0.f, 1.f};
+        case 4:
+            return {0.f, 0.f, 1.f, 1.f};
+        case 5:
+            return {0.f, 1.f, 1.f, 1.f};
+        case 6:
+            return {1.f, 0.f, 0.f, 1.f};
+        case 7:
+            return {0.5f, 0.5f, 0.5f, 1.f};
+        case 8:
+            return {0.f, 0.f, 0.f, 1.f};
+        default:
+            return Color::White();
+    }
+}
+
+// The middle of a side of the cell, in cell pitches from its centre.
+platform::Vector2 SideMiddle(EDirection side) {
+    switch (side) {
+        case EDirection::UP:
+            return {0.f, 0.5f};
+        case EDirection::LEFT:
+            return {-0.5f, 0.f};
+        case EDirection::RIGHT:
+            return {0.5f, 0.f};
+        default:
+            return {0.f, -0.5f};
+    }
+}
+
+// Degrees and tint of the arrow of a drop direction; none for the diagonals.
 std::optional<std::pair<float, Color>> ArrowOf(EDirection direction) {
+    const std::optional<float> turn = DirectionTurn(direction);
+    if (!turn) return std::nullopt;
     switch (direction) {
         case EDirection::UP:
-            return std::pair{180.f, Color{1.f, 235.f / 255.f, 4.f / 255.f, 1.f}};
+            return std::pair{*turn, Color{1.f, 235.f / 255.f, 4.f / 255.f, 1.f}};
         case EDirection::LEFT:
-            return std::pair{270.f, Color{1.f, 0.f, 0.f, 1.f}};
+            return std::pair{*turn, Color{1.f, 0.f, 0.f, 1.f}};
         case EDirection::RIGHT:
-            return std::pair{90.f, Color{0.f, 1.f, 0.f, 1.f}};
-        case EDirection::DOWN:
-            return std::pair{0.f, Color::White()};
+            return std::pair{*turn, Color{0.f, 1.f, 0.f, 1.f}};
         default:
-            return std::nullopt;
+            return std::pair{*turn, Color::White()};
     }
 }
 
@@ -67,20 +110,6 @@ Color TintOf(EColor color) {
     }
 }
 
-// A tablet's turn: ETC 0 to 3 as degrees; other values are not turned.
-float TabletTurn(int etc) {
-    switch (etc) {
-        case 0:
-            return 180.f;
-        case 1:
-            return 90.f;
-        case 2:
-            return 270.f;
-        default:
-            return 0.f;
-    }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- pictures and markers
@@ -104,6 +133,8 @@ void EditImageTile::ApplyImage(const EditTile& tile, const EditSpriteContainer* 
             image->sprite = pictures->GetSpriteOrNull(picture->first);
             image->sprite.size = {1.f, picture->second};
         }
+    if (SpriteRenderer* arrow = gravityRenderer.Get(); arrow && grid && grid->editor)
+        arrow->sortingOrder = grid->editor->IsGravityOnTop() ? kArrowOrder : kArrowUnderOrder;
     if (SpriteRenderer* arrow = gravityRenderer.Get())
         if (const auto look = ArrowOf(tile.DropDirection())) {
             arrow->transform().localRotationZ = look->first;
@@ -247,6 +278,7 @@ void EditorGrid::Over(int k) {
     cell->isMouseActive = true;
     cell->ApplyImage(e->ViewTile(k), pictures.Get(), sprites.Get());
     RedrawBigObjects();
+    RedrawLinked();
     RedrawPreview();
 }
 
@@ -256,7 +288,86 @@ void EditorGrid::RedrawAll() {
     for (int k = 0; k < MapEditor::kViewCells; ++k)
         if (EditImageTile* cell = Cell(k)) cell->ApplyImage(e->ViewTile(k), pictures.Get(), sprites.Get());
     RedrawBigObjects();
+    RedrawLinked();
     RedrawPreview();
+}
+
+SpriteRenderer* EditorGrid::AddLinkedMarker(int k, const Sprite& sprite, Vector3 at, float turn, int order) {
+    EditImageTile* cell = Cell(k);
+    if (!cell) return nullptr;
+    GameObject* object = GameObject::Create("EditLinkedObject", &cell->gameObject());
+    object->transform().localPosition = at;
+    object->transform().localRotationZ = turn;
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = order;
+    linkedMarkers_.emplace_back(renderer);
+    return renderer;
+}
+
+void EditorGrid::RedrawLinked() {
+    for (auto& renderer : linkedMarkers_)
+        if (renderer) platform::Destroy(&renderer->gameObject());
+    linkedMarkers_.clear();
+    const MapEditor* e = editor.Get();
+    if (!e) return;
+    // Drawn with the board's own pictures and in its layers.
+    // A barricade is drawn half a cell wide astride its edge, so the blocks on both sides stay
+    // readable.
+    for (const MapEditor::BarricadeMark& m : e->BarricadeMarks())
+        AddLinkedMarker(m.viewCell, Sprite("BARRICADE_NONE_1", {0.5f * kPitch, 0.5f * kPitch}),
+                        {static_cast<float>(m.x) * kUnit, static_cast<float>(m.y) * kUnit, 0.f},
+                        m.vertical ? 0.f : 90.f, static_cast<int>(EDepth::BARRICADE));
+
+    // Each tunnel end carries its place in its list, which pairs an entrance with its exit.
+    for (const bool entrance : {true, false}) {
+        const auto& ends = entrance ? e->TunnelEntrances() : e->TunnelExits();
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            SpriteRenderer* marker =
+                AddLinkedMarker(e->ViewIndexOf(ends[i]->Matrix()),
+                                Sprite(entrance ? "TUNNEL_ENTRANCE_NONE_1" : "TUNNEL_EXIT_NONE_1", {0.7f, 0.7f}),
+                                {0.f, (entrance ? -15.f : 15.f) * kUnit, 0.f}, 0.f, static_cast<int>(EDepth::SPECIAL));
+            if (!marker) continue;
+            GameObject* label = GameObject::Create("EditorTunnelCount", &marker->gameObject());
+            auto* text = label->AddComponent<platform::TextMesh>();
+            text->text = std::to_string(i);
+            text->anchor = platform::TextAnchor::MiddleCenter;
+            text->alignment = platform::TextAlignment::Center;
+            text->fontSize = 26;
+            text->characterSize = 0.012f;
+            text->fontStyle = platform::FontStyle::Bold;
+            text->color = entrance ? Color{0.55f, 1.f, 0.55f, 1.f} : Color{1.f, 0.6f, 0.6f, 1.f};
+            label->AddComponent<platform::MeshRenderer>()->sortingOrder = kArrowOrder + 1;
+        }
+    }
+
+    // A rail in its track's tint, bright while its track is the one chosen, with arrows where
+    // blocks come in and go out.
+    const std::optional<int> chosen = e->HighlightedRailOrder();
+    for (const RailOnMatrix& rail : e->Rails()) {
+        const int kind = rail.property.railKind;
+        Color tint = RailTint(rail.property.order);
+        tint.a = chosen && *chosen == rail.property.order ? 1.f : 0.5f;
+        SpriteRenderer* marker = AddLinkedMarker(e->ViewIndexOf(rail.matrix), Sprite("RAIL_NONE_" + std::to_string(kind)),
+                                                 Vector3::Zero(), 0.f, static_cast<int>(EDepth::OVER_RAIL));
+        if (!marker) continue;
+        marker->color = {tint.r, tint.g, tint.b, tint.a};
+        const RailSides sides = RailSidesOf(kind);
+        if (sides.pre == EDirection::NONE) continue;
+        for (const auto& [side, out] : {std::pair{sides.next, true}, std::pair{sides.pre, false}}) {
+            const float angle = DirectionTurn(side).value_or(0.f);
+            const platform::Vector2 edge = SideMiddle(side);
+            GameObject* arrow = GameObject::Create(out ? "NextDirection" : "PreDirection", &marker->gameObject());
+            // An arrow just inside the edge: pointing out where blocks leave, in where they come.
+            arrow->transform().localPosition = {edge.x * 0.75f * kPitch, edge.y * 0.75f * kPitch, 0.f};
+            arrow->transform().localRotationZ = out ? angle : angle + 180.f;
+            auto* look = arrow->AddComponent<SpriteRenderer>();
+            if (pictures) look->sprite = pictures->GetSpriteOrNull(EEditImage::DIRECTION);
+            look->sprite.size = {0.3f, 0.3f};
+            look->color = out ? Color{0.55f, 1.f, 0.55f, tint.a} : Color{1.f, 0.6f, 0.6f, tint.a};
+            look->sortingOrder = static_cast<int>(EDepth::OVER_RAIL) + 1;
+        }
+    }
 }
 
 std::vector<std::pair<int, EID>> EditorGrid::BigMarkers() const {
@@ -283,7 +394,7 @@ void EditorGrid::RedrawBigObjects() {
             const TabletContainer* tablets = e->tabletContainer.Get();
             if (!tablets || !tablets->HasKind(block->HP)) continue;
             sprite = tablets->sprites[static_cast<std::size_t>(block->HP)];
-            turn = TabletTurn(block->ETC);
+            turn = TabletUI::TurnOf(block->ETC).value_or(0.f);
         } else if (const auto it = bigSprites.find(block->ID); it != bigSprites.end()) {
             sprite = it->second;
         } else {

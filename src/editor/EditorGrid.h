@@ -81,6 +81,9 @@ public:
     platform::Vector3 CellCentre(int k) const;
     // The big objects' markers on view (their top-left cells), in placing order.
     std::vector<std::pair<int, EID>> BigMarkers() const;
+    // The markers of the barricades, tunnel ends and rails on view, each a child of its cell:
+    // barricades first, then entrances, exits and rails in their lists' order.
+    const std::vector<platform::Ref<platform::SpriteRenderer>>& LinkedMarkers() const { return linkedMarkers_; }
 
     void Press(int k);
     void Drag(platform::Vector3 world);
@@ -94,10 +97,14 @@ private:
     void Enter(int k);
     void Over(int k);
     void RedrawBigObjects();
+    void RedrawLinked();
     void RedrawPreview();
+    platform::SpriteRenderer* AddLinkedMarker(int k, const platform::Sprite& sprite, platform::Vector3 at, float turn,
+                                              int order);
 
     std::array<platform::Ref<EditImageTile>, MapEditor::kViewCells> cells_{};
     std::vector<std::pair<int, platform::Ref<platform::SpriteRenderer>>> bigMarkers_;
+    std::vector<platform::Ref<platform::SpriteRenderer>> linkedMarkers_;
     int hover_ = -1;
     int listening_ = -1;
 };

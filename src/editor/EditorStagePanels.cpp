@@ -267,6 +267,7 @@ void EditorRailItemController::ChangeOrderButton(int order) {
     for (const auto& image : _RailImages)
         if (image) image->color = OrderTint(order);
     Changed();
+    if (MapEditor* editor = MapEditor::GetInstance()) editor->ChangeRailOrder(order);
 }
 
 void EditorRailItemController::OpenRailList() {

@@ -107,8 +107,11 @@ void EditorToggleManager::SetException(ExceptionList value) {
     Exception = value;
     SelectObjectID = -1;
     if (RailItemController) RailItemController->Hide();
+    if (TabletController) TabletController->CloseUI();
     if (_SpecialTileShowRect) _SpecialTileShowRect->SetActive(false);
     if (_active_bottom) _active_bottom->color = {0.f, 0.f, 0.f, 0.2f};
+    // The arrows stand over the blocks while drop directions are painted.
+    if (MapEditor* editor = Editor()) editor->GravityRenderSetting(value == ExceptionList::IDGRAVITY);
     if (_cencelButton) _cencelButton->SetActive(false);
     if (_etcChangeObj) _etcChangeObj->SetActive(false);
     if (_stageBlockAddBtn) _stageBlockAddBtn->SetActive(false);
@@ -133,6 +136,18 @@ void EditorToggleManager::ChangeObject(int id) {
         return;
     }
     if (RailItemController) RailItemController->Hide();
+    if (eid == EID::TABLET) {
+        // The tablet picker makes the choice: kind and turn.
+        if (_SpecialTileShowRect) _SpecialTileShowRect->SetActive(false);
+        if (_active_bottom) _active_bottom->color = {0.f, 0.f, 0.f, 0.f};
+        if (_cencelButton) _cencelButton->SetActive(false);
+        if (_etcChangeObj) _etcChangeObj->SetActive(false);
+        if (_stageBlockAddBtn) _stageBlockAddBtn->SetActive(false);
+        ShowChosenName();
+        if (TabletController) TabletController->ActiveUI();
+        return;
+    }
+    if (TabletController) TabletController->CloseUI();
     if (_SpecialTileShowRect) _SpecialTileShowRect->SetActive(eid == EID::SPECIAL_TILE);
     const bool big = eid == EID::BIG_SIDE || eid == EID::BIG_SIDE_COLOR || eid == EID::BIG_SIDE_DIRECTION ||
                      eid == EID::GEAR;
@@ -141,6 +156,7 @@ void EditorToggleManager::ChangeObject(int id) {
     if (_stageBlockAddBtn) _stageBlockAddBtn->SetActive(IsSpawnable(SelectObjectID));
     const std::vector<HpColorMatrix> entries = container ? container->GetCountOfContainer(eid) : std::vector<HpColorMatrix>{};
     FillHP(entries.empty() ? -1 : static_cast<int>(entries.back().hp.size()));
+    if (MapEditor* editor = Editor()) editor->GravityRenderSetting(false);
 }
 
 std::vector<HpColorMatrix> EditorToggleManager::Entries() const {
@@ -296,6 +312,11 @@ void EditorToggleManager::LogMessage() {
     if (id == EID::SPECIAL_TILE) {
         EtcValue = SelectHP - 1;
         if (SpecialTileItemController) SpecialTileItemController->ChangeItem(EtcValue);
+    }
+    if (id == EID::TABLET) {
+        // The tablet picker holds the kind and the turn; the other pickers say nothing of them.
+        if (TabletController) TabletController->SelectObj(TabletController->kind);
+        return;
     }
     if (id == EID::DROP_RELIC1) {
         const EID relic = RelicOfColor(SelectColor);

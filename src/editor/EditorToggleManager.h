@@ -9,6 +9,7 @@
 #include "editor/EditorPanels.h"
 #include "editor/EditorStagePanels.h"
 #include "editor/MapEditor.h"
+#include "editor/TabletUI.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
@@ -69,6 +70,7 @@ public:
     platform::Ref<EditorMultiMapController> StageMultiMapController;
     platform::Ref<EditorRailItemController> RailItemController;
     platform::Ref<EditorSpecialTileItemController> SpecialTileItemController;
+    platform::Ref<TabletUI> TabletController;
     platform::Ref<platform::GameObject> _SpecialTileShowRect;
     platform::Ref<platform::InputField> EtcInputField;
     platform::Ref<platform::Image> _active_bottom;

@@ -7,6 +7,7 @@
 #include "board/DataContainer.h"
 #include "board/StageManager.h"
 #include "editor/EditorText.h"
+#include "platform/device/Application.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 
@@ -74,6 +75,7 @@ void MapEditor::EditSetting() {
 
 void MapEditor::SetObjectMode(EID id, EColor color, int hpValue, int etc) {
     preRailData.reset();
+    ClearGreenRedTile();
     mode = EEditorMode::OBJECT;
     preID = id;
     preColor = color;
@@ -101,6 +103,12 @@ void MapEditor::SetRailProperty(RailProperty property) {
     platform::Log::Info("Order: " + std::to_string(property.order));
 }
 
+void MapEditor::GravityRenderSetting(bool onTop) {
+    if (gravityOnTop_ == onTop) return;
+    gravityOnTop_ = onTop;
+    onScreenShown.Invoke();  // the arrows are drawn again
+}
+
 bool MapEditor::IsSpecialBlock(EID id) const {
     return std::find(specialBlocks.begin(), specialBlocks.end(), id) != specialBlocks.end();
 }
@@ -116,23 +124,79 @@ EDepth MapEditor::DepthOf(EID id) {
 void MapEditor::LoadEditorScene() { platform::SceneManager::LoadScene(kSceneName); }
 
 void MapEditor::NextStage() {
-    StageManager::StageNumber = StepStage(StageManager::StageNumber, 1);
-    LoadEditorScene();
+    Leave([] {
+        StageManager::StageNumber = StepStage(StageManager::StageNumber, 1);
+        LoadEditorScene();
+    });
 }
 
 void MapEditor::PreStage() {
-    StageManager::StageNumber = StepStage(StageManager::StageNumber, -1);
-    LoadEditorScene();
+    Leave([] {
+        StageManager::StageNumber = StepStage(StageManager::StageNumber, -1);
+        LoadEditorScene();
+    });
 }
 
-void MapEditor::ReturnStage() { LoadEditorScene(); }
+void MapEditor::ReturnStage() { Leave(&MapEditor::LoadEditorScene); }
 
-void MapEditor::GoMapSelectStage() { platform::SceneManager::LoadScene(kStageSelectScene); }
+void MapEditor::MoveStage(int stage) {
+    Leave([stage] {
+        StageManager::StageNumber = stage;
+        LoadEditorScene();
+    });
+}
+
+void MapEditor::GoMapSelectStage() {
+    Leave([] { platform::SceneManager::LoadScene(kStageSelectScene); });
+}
+
+void MapEditor::QuitEditor() { Leave(&platform::Application::Quit); }
+
+void MapEditor::Leave(std::function<void()> go) {
+    if (!go) return;
+    if (!edited_) {
+        go();
+        return;
+    }
+    pendingLeave_ = std::move(go);
+    leaveError_.clear();
+    onLeaveAsked.Invoke();
+}
+
+void MapEditor::AnswerLeave(LeaveAnswer answer) {
+    if (!pendingLeave_) return;
+    std::function<void()> go;
+    switch (answer) {
+        case LeaveAnswer::SAVE: {
+            std::string error;
+            if (!SaveStage(&error)) {
+                // Nothing is lost: the question stays open with the reason.
+                leaveError_ = error.empty() ? std::string("The stage could not be saved.") : error;
+                platform::Log::Error("Saving the stage failed: " + leaveError_);
+                onLeaveAsked.Invoke();
+                return;
+            }
+            edited_ = false;
+            go = std::move(pendingLeave_);
+            break;
+        }
+        case LeaveAnswer::DISCARD:
+            go = std::move(pendingLeave_);
+            break;
+        case LeaveAnswer::CANCEL:
+            break;
+    }
+    pendingLeave_ = nullptr;
+    leaveError_.clear();
+    onLeaveAsked.Invoke();
+    if (go) go();
+}
 
 void MapEditor::LoadBaseMap() {
     if (IEditorPanels* panels = Panels())
         for (const MissionInfo& row : panels->GetMissions()) panels->SetMission(row.eID, row.eColor, 0);
     MapSetting(true);
+    edited_ = true;  // the stage now holds the base record, not what its file says
 }
 
 // ---------------------------------------------------------------- screens
@@ -170,12 +234,14 @@ void MapEditor::SetMapSize(const std::vector<int>& screens) {
     preMapdata.mapSize = lastX * 10 + lastY + 11;
     mapSize = {lastX + 1, lastY + 1};
     isMultiMap = preMapdata.mapSize != 11;
+    edited_ = true;
 }
 
 void MapEditor::ClearMultiMap(int screen) {
     const ScreenPos p = DecodeScreen(screen);
     if (!IsScreenOfModel(p)) return;
     const MapCell first = p.TopLeft();
+    edited_ = true;
     for (int y = first.y; y < first.y + kScreenCells; ++y)
         for (int x = first.x; x < first.x + kScreenCells; ++x) {
             EditTile* tile = ModelTile({x, y});
@@ -284,6 +350,7 @@ void MapEditor::MapSetting(bool isBaseData) {
     for (MapCell cell : exits) AddTunnelInfo(cell, false);
 
     SetPreMap();
+    edited_ = false;  // as the stage's file has it
 }
 
 // ---------------------------------------------------------------- the model and the view
@@ -316,6 +383,7 @@ void MapEditor::Clear() {
         if (viewShown_[k]) viewTiles_[k].Clear();
         viewShown_[k] = false;
     }
+    barricadeMarks_.clear();
     onScreenShown.Invoke();
 }
 
@@ -344,6 +412,11 @@ void MapEditor::SetPreMap() {
                 viewShown_[k] = true;
                 for (const auto& [layer, block] : model.GetObjectDictionary())
                     if (!IsBlockedByLinkedThing({x, y}, layer)) view.InputBlock(layer, block);
+                // An edge on the screen's right or bottom border is keyed to the next screen's
+                // cell and shows there.
+                const int viewCell = static_cast<int>(k);
+                if (!CheckBarricadeAble({x, y}, false)) AddBarricadeMark({x, y}, false, viewCell, 0, 45);
+                if (!CheckBarricadeAble({x, y}, true)) AddBarricadeMark({x, y}, true, viewCell, -40, 0);
             }
     }
     onScreenShown.Invoke();
@@ -412,6 +485,92 @@ void MapEditor::AddRailInfo(const RailOnMatrix& rail) {
         railOnMatrices.push_back(rail);
 }
 
+void MapEditor::AddBarricadeMark(MapCell edge, bool vertical, int viewCell, int x, int y) {
+    barricadeMarks_.push_back({edge, vertical, viewCell, x, y});
+}
+
+bool MapEditor::CheckBarricadeAble(MapCell edge, bool vertical) const {
+    const std::vector<MapCell>& edges = vertical ? barricadesVertical : barricadesHorizontal;
+    return std::find(edges.begin(), edges.end(), edge) == edges.end();
+}
+
+void MapEditor::BarricadeActiveImage(MapCell cell, int side) {
+    // The edge a side names, and where its marker hangs from the cell's centre.
+    struct Side {
+        int dx, dy;
+        bool vertical;
+        int x, y;
+    };
+    static constexpr Side kSides[] = {
+        {0, 0, false, 0, 40}, {0, 0, true, -40, 0}, {1, 0, true, 40, 0}, {0, 1, false, 0, -40}};
+    if (side < 0 || side > 3) return;
+    const Side& s = kSides[side];
+    const MapCell edge{cell.x + s.dx, cell.y + s.dy};
+    // The outer right and bottom edges of the model have no cell to key them to.
+    if (!ModelTile(edge)) return;
+    std::vector<MapCell>& edges = s.vertical ? barricadesVertical : barricadesHorizontal;
+    if (CheckBarricadeAble(edge, s.vertical)) {
+        edges.push_back(edge);
+        AddBarricadeMark(edge, s.vertical, ViewIndexOf(cell), s.x, s.y);
+        return;
+    }
+    std::erase(edges, edge);
+    std::erase_if(barricadeMarks_,
+                  [&](const BarricadeMark& m) { return m.edge == edge && m.vertical == s.vertical; });
+}
+
+bool MapEditor::CheckTunnelExist(MapCell cell, bool isEntrance) const {
+    return TunnelNumber(cell, isEntrance) >= 0;
+}
+
+int MapEditor::TunnelNumber(MapCell cell, bool isEntrance) const {
+    const auto& ends = isEntrance ? tunnelEntrances : tunnelExits;
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        if (ends[i]->Matrix() == cell) return static_cast<int>(i);
+    return -1;
+}
+
+void MapEditor::TouchTunnel(MapCell cell, bool isEntrance) {
+    if (CheckTunnelExist(cell, isEntrance))
+        RemoveTunnelInfo(cell, isEntrance);
+    else
+        AddTunnelInfo(cell, isEntrance);
+}
+
+void MapEditor::RemoveTunnelInfo(MapCell cell, bool isEntrance) {
+    auto& ends = isEntrance ? tunnelEntrances : tunnelExits;
+    auto& others = isEntrance ? tunnelExits : tunnelEntrances;
+    const int at = TunnelNumber(cell, isEntrance);
+    if (at < 0) return;
+    const std::shared_ptr<Tunnel> partner = ends[static_cast<std::size_t>(at)]->OppenentTunnel();
+    ends.erase(ends.begin() + at);
+    // A pair lives and goes together.
+    if (partner) std::erase(others, partner);
+}
+
+void MapEditor::TouchRail(MapCell cell) {
+    if (!preRailData || preRailData->order == -1) return;
+    const RailProperty tool = *preRailData;
+    if (tool.railKind == 0) {
+        std::erase_if(railOnMatrices, [&](const RailOnMatrix& r) { return r.matrix == cell; });
+        return;
+    }
+    const EditTile* tile = ModelTile(cell);
+    if (!tile || tile->IsExistBlock(EDepth::FLOOR)) return;
+    const auto same = std::find_if(railOnMatrices.begin(), railOnMatrices.end(), [&](const RailOnMatrix& r) {
+        return r.matrix == cell && r.property.order == tool.order;
+    });
+    if (same != railOnMatrices.end())
+        railOnMatrices.erase(same);
+    else
+        AddRailInfo({cell, tool});
+}
+
+void MapEditor::ChangeRailOrder(int order) {
+    highlightedRailOrder_ = order;
+    onScreenShown.Invoke();  // the rail markers are drawn again
+}
+
 bool MapEditor::CheckRailExist(MapCell cell, int order) const {
     return std::any_of(railOnMatrices.begin(), railOnMatrices.end(), [&](const RailOnMatrix& r) {
         return r.matrix == cell && (order == -1 || r.property.order == order);
@@ -421,7 +580,8 @@ bool MapEditor::CheckRailExist(MapCell cell, int order) const {
 // ---------------------------------------------------------------- painting
 
 bool MapEditor::PaintViewCell(int k) {
-    if (k < 0 || k >= kViewCells || !viewShown_[static_cast<std::size_t>(k)]) return false;
+    // No painting while the designer is asked whether to keep the edits.
+    if (k < 0 || k >= kViewCells || !viewShown_[static_cast<std::size_t>(k)] || pendingLeave_) return false;
     EditTile& cell = viewTiles_[static_cast<std::size_t>(k)];
     switch (mode) {
         case EEditorMode::GRAVITY:
@@ -442,6 +602,8 @@ bool MapEditor::PaintViewCell(int k) {
             break;
     }
     SetTileInfo(cell.Matrix(), cell);
+    // A big object's stroke only moves its preview; the press places it.
+    if (mode != EEditorMode::OBJECT || !isBigMode_ || preRailData) edited_ = true;
     ModifySpecialMission();
     return true;
 }
@@ -450,14 +612,31 @@ bool MapEditor::PaintObject(EditTile& cell) {
     if (cell.TileKind() == ETileKind::VOID || cell.TileKind() == ETileKind::LADDER) return false;
     if (preID == EID::NONE || hp == -1) return false;
     // Rails, barricades and tunnel ends live in the editor's own lists, edited by their tools.
-    if (preRailData || preID == EID::BARRICADE || preID == EID::TUNNEL_ENTRANCE || preID == EID::TUNNEL_EXIT)
+    if (preRailData) {
+        TouchRail(cell.Matrix());
         return true;
+    }
     // Big objects are placed by the button-down; a stroke over cells only moves the preview.
     if (isBigMode_) {
         if (const int k = ViewIndexOf(cell.Matrix()); k >= 0) TileMouseEnter(k);
         return true;
     }
-    InputObject(cell, depth, std::make_shared<BlockInfo>(blockInfo));
+    switch (preID) {
+        case EID::BARRICADE:
+            BarricadeActiveImage(cell.Matrix(), static_cast<int>(preColor));
+            break;
+        case EID::TUNNEL_ENTRANCE:
+            // The entrance entry lays entrances in its first colour, or with no colour (the
+            // palette offers none for it); any other colour lays exits.
+            TouchTunnel(cell.Matrix(), preColor == EColor::RED || preColor == EColor::NONE);
+            break;
+        case EID::TUNNEL_EXIT:
+            TouchTunnel(cell.Matrix(), false);
+            break;
+        default:
+            InputObject(cell, depth, std::make_shared<BlockInfo>(blockInfo));
+            break;
+    }
     return true;
 }
 
@@ -505,12 +684,13 @@ void MapEditor::TileMouseEnter(int k) {
 
 void MapEditor::TileMouseDown(int k) {
     if (!isBigMode_ || mode != EEditorMode::OBJECT || k < 0 || k >= kViewCells ||
-        !viewShown_[static_cast<std::size_t>(k)])
+        !viewShown_[static_cast<std::size_t>(k)] || pendingLeave_)
         return;
     const BlockInfo chosen = ChosenBlock();
     const MapCell topLeft = viewTiles_[static_cast<std::size_t>(k)].Matrix();
     if (CheckBigAble(topLeft, chosen)) {
         CreateBigObjInData(topLeft, std::make_shared<BlockInfo>(chosen));
+        edited_ = true;
         return;
     }
     ClearGreenRedTile();
@@ -523,7 +703,9 @@ void MapEditor::TileMouseDown(int k) {
         return false;
     };
     const auto last = std::find_if(bigObjMatrixDictionary.rbegin(), bigObjMatrixDictionary.rend(), overlaps);
-    if (last != bigObjMatrixDictionary.rend()) bigObjMatrixDictionary.erase(std::next(last).base());
+    if (last == bigObjMatrixDictionary.rend()) return;
+    bigObjMatrixDictionary.erase(std::next(last).base());
+    edited_ = true;
 }
 
 int MapEditor::GetCountMissionObj(EID id) const {
@@ -565,8 +747,8 @@ void MapEditor::ModifySpecialMission() {
 }
 
 void MapEditor::RemoveAtMatrix(MapCell cell) {
+    // Each end goes with its partner, so no exit is left paired with a removed entrance.
+    while (CheckTunnelExist(cell, true)) RemoveTunnelInfo(cell, true);
+    while (CheckTunnelExist(cell, false)) RemoveTunnelInfo(cell, false);
     std::erase_if(railOnMatrices, [&](const RailOnMatrix& r) { return r.matrix == cell; });
-    auto at = [&](const std::shared_ptr<Tunnel>& t) { return t->Matrix() == cell; };
-    std::erase_if(tunnelEntrances, at);
-    std::erase_if(tunnelExits, at);
 }

@@ -9,6 +9,7 @@
 // (SetTileInfo); showing a screen copies the model into the view. The grid on screen draws the
 // view copies and hears onScreenShown whenever they were all set afresh.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,7 +40,8 @@ public:
 
     // ---- scene values ----
     platform::Ref<TabletContainer> tabletContainer;  // tablet sizes; without it a tablet covers one cell
-    // Told each time every view cell was set afresh (a screen shown, the view cleared).
+    // Told each time every view cell was set afresh (a screen shown, the view cleared) or the
+    // markers of a kind look different (another rail track chosen).
     platform::UIEvent<> onScreenShown;
 
     bool IsBigMode() const { return isBigMode_; }
@@ -71,12 +73,40 @@ public:
     int Hp() const { return hp; }
     int EtcValue() const { return etcValue; }
     bool IsSpecialBlock(EID id) const;
+    // The cells' drop-direction arrows draw over their blocks (while directions are painted) or
+    // under them.
+    void GravityRenderSetting(bool onTop);
+    bool IsGravityOnTop() const { return gravityOnTop_; }
 
     // ---- stage navigation: each loads the editor scene afresh, which reads the stage again ----
+    // With unsaved edits each first asks whether to save them, drop them or stay (Leave).
     void NextStage();
     void PreStage();
     void ReturnStage();
+    // The stage-number field: that stage in the editor.
+    void MoveStage(int stage);
     void GoMapSelectStage();
+    // The editor closes (the back key).
+    void QuitEditor();
+
+    // ---- unsaved edits ----
+    // Whether the cells, the linked things, the layout or the stage panels changed since the
+    // stage was read or saved.
+    bool HasUnsavedEdits() const { return edited_; }
+    void MarkEdited() { edited_ = true; }
+    // Writes the edited stage to its level file; false with the reason when it could not.
+    bool SaveStage(std::string* error);
+    enum class LeaveAnswer { SAVE, DISCARD, CANCEL };
+    // A way out of the stage: taken at once with nothing unsaved; otherwise held, and the
+    // question is asked (onLeaveAsked) until the designer answers.
+    void Leave(std::function<void()> go);
+    bool IsLeaveAsked() const { return static_cast<bool>(pendingLeave_); }
+    // SAVE leaves once the stage is saved; a failed save keeps the question open with the reason
+    // (LeaveError) and loses nothing. DISCARD leaves, the edits dropped. CANCEL stays.
+    void AnswerLeave(LeaveAnswer answer);
+    const std::string& LeaveError() const { return leaveError_; }
+    // Told when the question opens, closes or shows a failed save.
+    platform::UIEvent<> onLeaveAsked;
     // Every mission row back to 0, then the base record is read in.
     void LoadBaseMap();
 
@@ -160,7 +190,38 @@ public:
     bool AddTunnelInfo(MapCell cell, bool isEntrance);
     // Added unless an identical rail is there.
     void AddRailInfo(const RailOnMatrix& rail);
+    // Whether a rail of that track (any track for -1) lies on the cell.
     bool CheckRailExist(MapCell cell, int order) const;
+
+    // ---- barricades, tunnels and rails painted by a stroke ----
+    // The barricade on one side of the cell (0 up, 1 left, 2 right, 3 down; the palette's colour
+    // value): drawn when that edge is free, taken away when it holds one. Other sides do nothing.
+    void BarricadeActiveImage(MapCell cell, int side);
+    bool CheckBarricadeAble(MapCell edge, bool vertical) const;
+    // A tunnel end of that kind on the cell is taken away with its partner; else one is added.
+    void TouchTunnel(MapCell cell, bool isEntrance);
+    bool CheckTunnelExist(MapCell cell, bool isEntrance) const;
+    // The first end of that kind on the cell goes, and its partner with it.
+    void RemoveTunnelInfo(MapCell cell, bool isEntrance);
+    // The place of the cell's end of that kind in its list, counted from 0 (its marker's label);
+    // -1 when there is none.
+    int TunnelNumber(MapCell cell, bool isEntrance) const;
+    // The rail tool on the cell: the eraser (kind 0) lifts every rail there; otherwise a rail of
+    // the tool's track there is lifted, or the tool's rail laid (never on a FLOOR block).
+    void TouchRail(MapCell cell);
+    // The rail markers of that track stand out; the others are drawn faint.
+    void ChangeRailOrder(int order);
+    std::optional<int> HighlightedRailOrder() const { return highlightedRailOrder_; }
+
+    // A barricade marker on view: the view cell it hangs under and its offset from the cell's
+    // centre in editor units (80 a cell); turned a quarter for the top and bottom edges.
+    struct BarricadeMark {
+        MapCell edge;
+        bool vertical = false;
+        int viewCell = -1;
+        int x = 0, y = 0;
+    };
+    const std::vector<BarricadeMark>& BarricadeMarks() const { return barricadeMarks_; }
 
     const std::vector<std::pair<MapCell, Block>>& BigObjects() const { return bigObjMatrixDictionary; }
     const std::vector<MapCell>& BarricadesHorizontal() const { return barricadesHorizontal; }
@@ -185,12 +246,13 @@ private:
     IEditorPanels* Panels() { return panels_.Get(); }
     // The object step of a stroke; false when the cell refuses it.
     bool PaintObject(EditTile& cell);
+    void AddBarricadeMark(MapCell edge, bool vertical, int viewCell, int x, int y);
     // One block onto a view cell: the same object again takes it away, another takes its place.
     void InputObject(EditTile& cell, EDepth layer, Block block);
     // The cells a big object with that top-left covers.
     std::vector<MapCell> Footprint(MapCell cell, const BlockInfo& block) const;
     BlockInfo ChosenBlock() const { return BlockInfo(preID, preColor, hp, etcValue); }
-    void LoadEditorScene();
+    static void LoadEditorScene();
 
     bool isBigMode_ = false;
     bool isMouseDown_ = false;
@@ -210,6 +272,12 @@ private:
     std::vector<RailOnMatrix> railOnMatrices;
     std::vector<int> previewCells_;
     bool previewFits_ = false;
+    std::vector<BarricadeMark> barricadeMarks_;
+    std::optional<int> highlightedRailOrder_;
+    bool edited_ = false;
+    bool gravityOnTop_ = false;
+    std::function<void()> pendingLeave_;
+    std::string leaveError_;
 
     std::shared_ptr<StageInfo> stageInfo = std::make_shared<StageInfo>();
     ScreenPos preMap{0, 0};

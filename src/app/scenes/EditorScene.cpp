@@ -30,11 +30,19 @@ namespace {
 constexpr float kEditorCameraSize = 4.5f;
 constexpr float kEditorGridX = 0.f;
 
-// The back key closes the editor.
+// The back key closes the editor, asking first about unsaved edits; while it asks, the back key
+// answers "stay".
 class EditorBackKey : public platform::Component {
 public:
     void Update() override {
-        if (platform::Input::GetBackKeyDown()) platform::Application::Quit();
+        if (!platform::Input::GetBackKeyDown()) return;
+        MapEditor* editor = MapEditor::GetInstance();
+        if (!editor)
+            platform::Application::Quit();
+        else if (editor->IsLeaveAsked())
+            editor->AnswerLeave(MapEditor::LeaveAnswer::CANCEL);
+        else
+            editor->QuitEditor();
     }
 };
 

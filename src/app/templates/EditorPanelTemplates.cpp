@@ -4,8 +4,10 @@
 
 #include "app/GearPainter.h"
 #include "app/scenes/SpriteTables.h"
+#include "app/templates/BigObjectTemplates.h"
 #include "app/templates/UiBuilders.h"
 #include "board/StageManager.h"
+#include "editor/EditorUI.h"
 #include "editor/MapEditor.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollRect.h"
@@ -87,7 +89,7 @@ TogglesStatus* Slot(const std::string& name, GameObject* parent, float x, float 
     } else {
         status->image = ui::AddImage(*Box("Picture", object, 6.f, 6.f, kSlot - 12.f, kSlot - 12.f), "");
         // A caption for pictures that are hard to tell apart (the cell kinds).
-        status->text = ui::AddText(*Box("Caption", object, 0.f, kSlot - 18.f, kSlot, 16.f), "", 12);
+        status->text = ui::AddText(*Box("Caption", object, 0.f, kSlot - 16.f, kSlot, 14.f), "", 10);
     }
     toggle->SetGroup(&group);
     return status;
@@ -133,6 +135,11 @@ GameObject* ListRow(const std::string& name, GameObject& list) {
     return row;
 }
 
+// A change the designer made in a panel: the stage now has edits to save.
+void MarkEdited() {
+    if (MapEditor* editor = MapEditor::GetInstance()) editor->MarkEdited();
+}
+
 // ---------------------------------------------------------------- the palette
 
 struct Entry {
@@ -141,16 +148,23 @@ struct Entry {
     platform::Sprite picture;
 };
 
-// Every object the sprite table draws, then the cell kinds and the drop direction. Tablets are
-// left out: they need their own picker.
+// The picture of a tablet kind as the board draws it, its footprint fitted into one square.
+platform::Sprite TabletPicture(int kind) {
+    const auto shapes = TabletShapes();
+    if (kind < 0 || static_cast<std::size_t>(kind) >= shapes.size()) return {};
+    return TabletSprite(kind, shapes[static_cast<std::size_t>(kind)].width, shapes[static_cast<std::size_t>(kind)].height);
+}
+
+// Every object the sprite table draws, then the cell kinds and the drop direction. The tablet's
+// kind and turn are chosen in its own picker.
 std::vector<Entry> PaletteEntries(const SpriteContainer& container) {
     std::vector<Entry> entries;
     for (const BlockSpriteInfo& row : container.list) {
-        if (row.id == EID::TABLET || row.colors.empty() || row.colors.front().hp.empty())
-            continue;
-        // The gear is drawn by its ring and its core, as on the board.
+        if (row.colors.empty() || row.colors.front().hp.empty()) continue;
+        // The gear is drawn by its ring and its core, as on the board; the tablet by its first kind.
         const platform::Sprite picture = row.id == EID::GEAR        ? platform::Sprite(art::kGearRingSprite)
                                          : row.id == EID::GEAR_CORE ? platform::Sprite(art::kGearClockwiseSprite)
+                                         : row.id == EID::TABLET    ? TabletPicture(0)
                                                                     : row.colors.front().hp.front();
         entries.push_back({StatusKinds::EID, static_cast<int>(row.id), picture});
     }
@@ -239,6 +253,51 @@ void BuildRailPanel(GameObject* palette, EditorToggleManager& hub, const SpriteC
     hub.RailItemController = rails;
 }
 
+// The tablet picker, laid over the lower part of the palette while the tablet is chosen: the
+// kinds with their shapes, and the four turns.
+void BuildTabletPicker(GameObject* palette, EditorToggleManager& hub, float top) {
+    GameObject* panel = Box("TabletPanel", palette, 0.f, top, kColumn, kHeight - top);
+    Fill(*panel, kPanel, true);
+    auto* picker = panel->AddComponent<TabletUI>();
+    picker->_toggleMaster = &hub;
+    Label(panel, "TABLET KIND", kMargin, 0.f, 300.f, 32.f);
+    constexpr float kBox = 80.f;
+    GameObject* kinds = Box("TabletKinds", panel, kMargin, 36.f, (kBox + 6.f) * 5.f, kBox);
+    auto* group = kinds->AddComponent<platform::ToggleGroup>();
+    const auto shapes = TabletShapes();
+    for (std::size_t kind = 0; kind < shapes.size() && kind < 5; ++kind) {
+        GameObject* slot = Box("TabletKind_" + std::to_string(kind), kinds, (kBox + 6.f) * static_cast<float>(kind),
+                               0.f, kBox, kBox);
+        Fill(*slot, kSlotBack, true);
+        auto* toggle = slot->AddComponent<platform::Toggle>();
+        toggle->graphic = Fill(*Box("Chosen", slot, 2.f, 2.f, kBox - 4.f, kBox - 4.f), kChosen);
+        toggle->SetIsOnWithoutNotify(kind == 0);
+        toggle->SetGroup(group);
+        // The shape in proportion: a cell of the largest tablet fills a third of the box.
+        const float cell = (kBox - 12.f) / 3.f;
+        const float w = cell * static_cast<float>(shapes[kind].width), h = cell * static_cast<float>(shapes[kind].height);
+        GameObject* preview = ui::Rect("Preview", slot, {0.5f, 0.5f}, {0.f, 0.f}, {w, h});
+        picker->tabletTransforms.emplace_back(ui::AddImage(*preview, TabletPicture(static_cast<int>(kind)).name));
+        const int chosen = static_cast<int>(kind);
+        toggle->onValueChanged.AddListener([picker, chosen](bool on) {
+            if (on) picker->SelectObj(chosen);
+        });
+    }
+    Label(panel, "TURN", kMargin, 128.f, 300.f, 32.f);
+    const std::pair<const char*, int> turns[] = {{"NONE", 3}, {"90", 1}, {"180", 0}, {"270", 2}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto [label, direction] = turns[i];
+        TextButton(std::string("TabletTurn_") + label, panel, label, kMargin + 108.f * static_cast<float>(i), 164.f,
+                   100.f, 48.f)
+            ->onClick.AddListener([picker, direction] { picker->RotateObj(direction); });
+    }
+    TextButton("TabletClose", panel, "CLOSE", kMargin, 228.f, 140.f, 48.f)->onClick.AddListener([picker] {
+        picker->CloseUI();
+    });
+    panel->SetActive(false);
+    hub.TabletController = picker;
+}
+
 EditorToggleManager* BuildPalette(GameObject* canvasRoot, SpriteContainer& container) {
     GameObject* palette = ui::Rect("Palette", canvasRoot, {0.f, 1.f}, {kColumn / 2.f, -kHeight / 2.f}, {kColumn, kHeight});
     Fill(*palette, kPanel);
@@ -301,20 +360,32 @@ EditorToggleManager* BuildPalette(GameObject* canvasRoot, SpriteContainer& conta
 
     TextButton("AddMission", palette, "ADD MISSION", kMargin, y, 205.f, 50.f)->onClick.AddListener([hub] {
         hub->ItemAdd();
+        MarkEdited();
     });
     platform::Button* spawn = TextButton("AddSpawn", palette, "ADD TO SPAWN", kMargin + 229.f, y, 205.f, 50.f);
-    spawn->onClick.AddListener([hub] { hub->StageBlockAdd(); });
+    spawn->onClick.AddListener([hub] {
+        hub->StageBlockAdd();
+        MarkEdited();
+    });
     hub->_stageBlockAddBtn = &spawn->gameObject();
     y += 64.f;
 
-    Label(palette, "STAGE", kMargin, y, 120.f, 48.f);
-    platform::InputField* stage = NumberField("StageNumber", palette, kMargin + 130.f, y, 120.f, 48.f);
+    Label(palette, "STAGE", kMargin, y, 100.f, 48.f);
+    TextButton("PreStage", palette, "<", kMargin + 100.f, y, 48.f, 48.f)->onClick.AddListener([] {
+        if (MapEditor* editor = MapEditor::GetInstance()) editor->PreStage();
+    });
+    platform::InputField* stage = NumberField("StageNumber", palette, kMargin + 156.f, y, 110.f, 48.f);
     stage->SetTextWithoutNotify(std::to_string(StageManager::StageNumber));
-    stage->onEndEdit.AddListener([](const std::string& text) {
+    stage->onEndEdit.AddListener([stage](const std::string& text) {
         const int n = ReadNumber(text);
-        if (n == 0) return;
-        StageManager::StageNumber = n;
-        if (MapEditor* editor = MapEditor::GetInstance()) editor->ReturnStage();
+        MapEditor* editor = MapEditor::GetInstance();
+        if (n == 0 || !editor) return;
+        editor->MoveStage(n);
+        // While the designer is asked about unsaved edits, the field shows the stage still open.
+        if (editor->IsLeaveAsked()) stage->SetTextWithoutNotify(std::to_string(StageManager::StageNumber));
+    });
+    TextButton("NextStage", palette, ">", kMargin + 274.f, y, 48.f, 48.f)->onClick.AddListener([] {
+        if (MapEditor* editor = MapEditor::GetInstance()) editor->NextStage();
     });
     y += 62.f;
 
@@ -338,6 +409,7 @@ EditorToggleManager* BuildPalette(GameObject* canvasRoot, SpriteContainer& conta
     hub->_SpecialTileShowRect = special;
 
     BuildRailPanel(palette, *hub, container, railTop);
+    BuildTabletPicker(palette, *hub, railTop);
     return hub;
 }
 
@@ -355,8 +427,10 @@ void BuildStagePanels(GameObject* canvasRoot, EditorToggleManager& hub) {
     Label(panel, "COLOURS", kMargin + 206.f, 10.f, 130.f, 44.f);
     foundation->Stage_BlockCount = NumberField("BlockCount", panel, kMargin + 344.f, 10.f, 90.f, 44.f);
     for (auto* field : {foundation->Stage_MoveCount.Get(), foundation->Stage_BlockCount.Get()})
-        field->onEndEdit.AddListener(
-            [foundation, field](const std::string& text) { foundation->ChangeText(*field, text); });
+        field->onEndEdit.AddListener([foundation, field](const std::string& text) {
+            foundation->ChangeText(*field, text);
+            MarkEdited();
+        });
     hub.StageFoundationController = foundation;
 
     // Star scores.
@@ -379,8 +453,10 @@ void BuildStagePanels(GameObject* canvasRoot, EditorToggleManager& hub) {
         auto* status = row->AddComponent<EditorMissionStatus>();
         status->MissionImage = ui::AddImage(*Box("Picture", row, 8.f, 4.f, 48.f, 48.f), "");
         status->MissionCountingText = NumberField("Count", row, 70.f, 6.f, 120.f, 44.f);
-        status->MissionCountingText->onEndEdit.AddListener(
-            [status](const std::string& text) { status->MissionCounting(text); });
+        status->MissionCountingText->onEndEdit.AddListener([status](const std::string& text) {
+            status->MissionCounting(text);
+            MarkEdited();
+        });
         return status;
     };
     hub.SelectMissionObjectParent = missions;
@@ -396,10 +472,15 @@ void BuildStagePanels(GameObject* canvasRoot, EditorToggleManager& hub) {
         platform::Image* back = nullptr;
         status->_persentInput = NumberField("Percent", row, 70.f, 6.f, 120.f, 44.f, &back);
         status->_persentBackground = back;
-        status->_persentInput->onEndEdit.AddListener(
-            [status](const std::string& text) { status->BlockPersentChange(text); });
+        status->_persentInput->onEndEdit.AddListener([status](const std::string& text) {
+            status->BlockPersentChange(text);
+            MarkEdited();
+        });
         platform::Button* remove = TextButton("Delete", row, "X", 360.f, 6.f, 44.f, 44.f);
-        remove->onClick.AddListener([status] { status->DestroyStageBlock(); });
+        remove->onClick.AddListener([status] {
+            status->DestroyStageBlock();
+            MarkEdited();
+        });
         status->DestroyButton = &remove->gameObject();
         return status;
     };
@@ -442,6 +523,48 @@ void BuildStagePanels(GameObject* canvasRoot, EditorToggleManager& hub) {
     hub.StageMultiMapController = screens;
 }
 
+// ---------------------------------------------------------------- over the grid
+
+// The stage label and the gravity tool's arrow, above the grid.
+void BuildEditorDisplay(GameObject* canvasRoot, MapEditor& editor) {
+    GameObject* bar = ui::Rect("EditorUI", canvasRoot, {0.5f, 1.f}, {0.f, -27.f}, {600.f, 44.f});
+    auto* display = bar->AddComponent<EditorUI>();
+    display->editor = &editor;
+    display->stageText = Label(bar, "", 0.f, 0.f, 420.f, 44.f, 28);
+    display->stageText->color = kChosen;
+    Label(bar, "GRAVITY", 430.f, 0.f, 120.f, 44.f, 20, platform::TextAnchor::MiddleRight);
+    GameObject* arrow = Box("GravityImage", bar, 556.f, 0.f, 44.f, 44.f);
+    display->gravityImage = ui::AddImage(*arrow, "EDIT_DIRECTION");
+}
+
+// The question before unsaved edits are left behind: save them, drop them, or stay.
+void BuildLeaveQuestion(GameObject* canvasRoot, MapEditor& editor) {
+    GameObject* shade = ui::Stretch("LeaveQuestion", canvasRoot);
+    Fill(*shade, {0.f, 0.f, 0.f, 0.6f}, true);  // nothing under it takes the pointer
+    GameObject* box = ui::Rect("Box", shade, {0.5f, 0.5f}, {0.f, 0.f}, {720.f, 300.f});
+    Fill(*box, kPanel, true);
+    Label(box, "UNSAVED EDITS", 0.f, 24.f, 720.f, 44.f, 32, platform::TextAnchor::MiddleCenter)->color = kChosen;
+    platform::Text* message = Label(box, "", 30.f, 80.f, 660.f, 40.f, 24, platform::TextAnchor::MiddleCenter);
+    platform::Text* error = Label(box, "", 30.f, 124.f, 660.f, 60.f, 20, platform::TextAnchor::MiddleCenter);
+    error->color = {1.f, 0.55f, 0.5f, 1.f};
+    error->gameObject().name = "LeaveError";
+    message->gameObject().name = "LeaveMessage";
+    const std::pair<const char*, MapEditor::LeaveAnswer> answers[] = {{"SAVE", MapEditor::LeaveAnswer::SAVE},
+                                                                      {"DISCARD", MapEditor::LeaveAnswer::DISCARD},
+                                                                      {"CANCEL", MapEditor::LeaveAnswer::CANCEL}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto [label, answer] = answers[i];
+        TextButton(std::string("Leave_") + label, box, label, 45.f + 220.f * static_cast<float>(i), 210.f, 190.f, 60.f)
+            ->onClick.AddListener([&editor, answer] { editor.AnswerLeave(answer); });
+    }
+    shade->SetActive(false);
+    editor.onLeaveAsked.AddListener(shade, [&editor, shade, message, error] {
+        message->text = "Stage " + std::to_string(StageManager::StageNumber) + " has edits that are not saved.";
+        error->text = editor.LeaveError();
+        shade->SetActive(editor.IsLeaveAsked());
+    });
+}
+
 }  // namespace
 
 EditorToggleManager* BuildEditorPanels(GameObject* canvasRoot, MapEditor& editor) {
@@ -453,6 +576,8 @@ EditorToggleManager* BuildEditorPanels(GameObject* canvasRoot, MapEditor& editor
     EditorToggleManager* hub = BuildPalette(canvasRoot, *container);
     hub->mapEditor = &editor;
     BuildStagePanels(canvasRoot, *hub);
+    BuildEditorDisplay(canvasRoot, editor);
+    BuildLeaveQuestion(canvasRoot, editor);  // last: drawn over everything
     return hub;
 }
 

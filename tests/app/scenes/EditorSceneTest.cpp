@@ -3,12 +3,15 @@
 // after every stroke.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/SpritePainter.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/SpriteTables.h"
 #include "board/DataContainer.h"
@@ -20,6 +23,9 @@
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
+#include "platform/sdl/Png.h"
+#include "platform/sdl/SceneDrawer.h"
 
 namespace {
 
@@ -251,7 +257,9 @@ TEST_F(EditorSceneTest, BigObjectsFitOnlyOnViewAndFreeOfTheirOwnLayer) {
     editor->SetObjectMode(EID::BIG_SIDE, EColor::NONE, 1, 0);
     Stroke({{8, 0}});  // would cross the screen's edge
     EXPECT_TRUE(editor->BigObjects().empty());
+    EXPECT_FALSE(editor->HasUnsavedEdits()) << "nothing changed";
     Stroke({{2, 2}});
+    EXPECT_TRUE(editor->HasUnsavedEdits());
     Stroke({{3, 3}});  // overlaps the first 2x2: takes it away
     EXPECT_TRUE(editor->BigObjects().empty());
     Stroke({{2, 2}});
@@ -315,10 +323,250 @@ TEST_F(EditorSceneTest, AnEmptiedCellLosesItsBlocksTunnelEndsAndRailsButNotBarri
     EXPECT_EQ(grid->Cell(5 * 9 + 5)->MarkedBlocks().size(), 0u);
 }
 
+// The linked markers on view as "cell:picture@x,y/turn" (positions in editor units, 80 a cell),
+// tunnel ends with their label after a '#', rails with their opacity after a '~'.
+std::vector<std::string> LinkedMarkers(const EditorGrid& grid) {
+    std::vector<std::string> out;
+    for (const auto& marker : grid.LinkedMarkers()) {
+        if (!marker) continue;
+        const EditImageTile* cell = marker->gameObject().parent()->GetComponent<EditImageTile>();
+        const platform::Vector3 at = marker->transform().localPosition / (EditorGrid::kPitch / 80.f);
+        std::string line = std::to_string(cell ? cell->index : -1) + ":" + marker->sprite.name + "@" +
+                           std::to_string(static_cast<int>(std::lround(at.x))) + "," +
+                           std::to_string(static_cast<int>(std::lround(at.y))) + "/" +
+                           std::to_string(static_cast<int>(marker->transform().localRotationZ));
+        if (const auto* label = marker->gameObject().GetComponentInChildren<platform::TextMesh>())
+            line += "#" + label->text;
+        if (marker->sprite.name.rfind("RAIL", 0) == 0) line += "~" + std::to_string(marker->color.a).substr(0, 3);
+        out.push_back(line);
+    }
+    return out;
+}
+
+int K(MapCell cell) { return cell.y * kScreenCells + cell.x; }
+
+TEST_F(EditorSceneTest, ABarricadeStrokeTogglesTheEdgeOnTheChosenSideOfEachCell) {
+    Read(Screen());
+    auto side = [&](int s) { editor->SetObjectMode(EID::BARRICADE, static_cast<EColor>(s), 1, 0); };
+    side(2);  // right
+    Stroke({{3, 3}, {3, 4}});
+    EXPECT_EQ(editor->BarricadesVertical(), (std::vector<MapCell>{{4, 3}, {4, 4}}));
+    EXPECT_EQ(LinkedMarkers(*grid), (std::vector<std::string>{"30:BARRICADE_NONE_1@40,0/0", "39:BARRICADE_NONE_1@40,0/0"}));
+    side(1);  // the left side of the next cell is the same edge: it goes
+    Stroke({{4, 3}});
+    EXPECT_EQ(editor->BarricadesVertical(), (std::vector<MapCell>{{4, 4}}));
+    side(0);  // up
+    Stroke({{2, 2}});
+    side(3);  // down, on the cell above: the same edge again
+    Stroke({{2, 1}});
+    side(3);
+    Stroke({{6, 6}});
+    EXPECT_EQ(editor->BarricadesHorizontal(), (std::vector<MapCell>{{6, 7}}));
+    side(5);  // not a side: nothing
+    Stroke({{0, 0}});
+    EXPECT_EQ(editor->BarricadesHorizontal().size() + editor->BarricadesVertical().size(), 2u);
+    EXPECT_EQ(LinkedMarkers(*grid),
+              (std::vector<std::string>{"39:BARRICADE_NONE_1@40,0/0", "60:BARRICADE_NONE_1@0,-40/90"}));
+
+    // Shown afresh, each marker hangs from the cell its edge is keyed to, the top edge a little
+    // higher.
+    editor->ChangePreMap(0);
+    EXPECT_EQ(LinkedMarkers(*grid),
+              (std::vector<std::string>{"40:BARRICADE_NONE_1@-40,0/0", "69:BARRICADE_NONE_1@0,45/90"}));
+    // Strokes are kept in the model: an empty cell keeps the barricades on its edges.
+    editor->ChangeTileKind(ETileKind::VOID);
+    Stroke({{4, 4}});
+    EXPECT_EQ(editor->BarricadesVertical(), (std::vector<MapCell>{{4, 4}}));
+}
+
+TEST_F(EditorSceneTest, TunnelEndsPairInPlacingOrderAndGoTogether) {
+    Read(Screen());
+    auto entrance = [&] { editor->SetObjectMode(EID::TUNNEL_ENTRANCE, EColor::RED, 1, 0); };
+    auto exit = [&] { editor->SetObjectMode(EID::TUNNEL_EXIT, EColor::NONE, 1, 0); };
+    exit();
+    Stroke({{7, 7}});  // no entrance waits: refused
+    EXPECT_TRUE(editor->TunnelExits().empty());
+    entrance();
+    Stroke({{0, 0}, {1, 0}});  // A, B
+    exit();
+    Stroke({{5, 5}});  // X pairs with A
+    ASSERT_EQ(editor->TunnelExits().size(), 1u);
+    EXPECT_EQ(editor->TunnelExits()[0]->OppenentTunnel()->Matrix(), (MapCell{0, 0}));
+    EXPECT_EQ(LinkedMarkers(*grid), (std::vector<std::string>{"0:TUNNEL_ENTRANCE_NONE_1@0,-15/0#0",
+                                                              "1:TUNNEL_ENTRANCE_NONE_1@0,-15/0#1",
+                                                              "50:TUNNEL_EXIT_NONE_1@0,15/0#0"}));
+    entrance();
+    Stroke({{0, 0}});  // A goes, and X with it
+    EXPECT_TRUE(editor->TunnelExits().empty());
+    // The entrance entry's other colour lays exits: this one pairs with B.
+    editor->SetObjectMode(EID::TUNNEL_ENTRANCE, EColor::YELLOW, 1, 0);
+    Stroke({{6, 6}});
+    ASSERT_EQ(editor->TunnelExits().size(), 1u);
+    EXPECT_EQ(editor->TunnelExits()[0]->OppenentTunnel()->Matrix(), (MapCell{1, 0}));
+    EXPECT_EQ(LinkedMarkers(*grid), (std::vector<std::string>{"1:TUNNEL_ENTRANCE_NONE_1@0,-15/0#0",
+                                                              "60:TUNNEL_EXIT_NONE_1@0,15/0#0"}))
+        << "the labels close up";
+    exit();
+    Stroke({{6, 6}});  // taking the exit away takes its entrance too
+    EXPECT_TRUE(editor->TunnelEntrances().empty());
+    EXPECT_TRUE(LinkedMarkers(*grid).empty());
+
+    // An emptied cell takes its tunnel end's partner with it.
+    editor->SetObjectMode(EID::TUNNEL_ENTRANCE, EColor::NONE, 1, 0);  // as the palette hands it
+    Stroke({{2, 2}});
+    ASSERT_EQ(editor->TunnelEntrances().size(), 1u);
+    exit();
+    Stroke({{3, 3}});
+    editor->ChangeTileKind(ETileKind::VOID);
+    Stroke({{3, 3}});
+    EXPECT_TRUE(editor->TunnelEntrances().empty());
+    EXPECT_TRUE(editor->TunnelExits().empty());
+}
+
+TEST_F(EditorSceneTest, TheRailToolLaysLiftsAndErasesRailsByTrack) {
+    Read(Screen());
+    auto rail = [&](int order, int kind) {
+        editor->SetObjectMode(EID::RAIL, EColor::NONE, 1, 0);
+        editor->SetRailProperty({2, false, order, kind});
+    };
+    rail(1, 2);
+    Stroke({{2, 2}, {3, 2}});
+    rail(2, 3);
+    Stroke({{2, 2}});  // another track on the same cell: both stand
+    ASSERT_EQ(editor->Rails().size(), 3u);
+    EXPECT_EQ(editor->Rails()[2], (RailOnMatrix{{2, 2}, {2, false, 2, 3}}));
+    EXPECT_EQ(LinkedMarkers(*grid), (std::vector<std::string>{"20:RAIL_NONE_2@0,0/0~0.5", "21:RAIL_NONE_2@0,0/0~0.5",
+                                                              "20:RAIL_NONE_3@0,0/0~0.5"}));
+    // Choosing a track brings its rails out.
+    editor->ChangeRailOrder(2);
+    EXPECT_EQ(LinkedMarkers(*grid)[2], "20:RAIL_NONE_3@0,0/0~1.0");
+    EXPECT_EQ(LinkedMarkers(*grid)[0], "20:RAIL_NONE_2@0,0/0~0.5");
+    // The arrows: a rail of kind 3 takes blocks in from below and hands them on upward.
+    const auto& marker = grid->LinkedMarkers()[2];
+    std::vector<std::string> arrows;
+    for (const char* name : {"NextDirection", "PreDirection"})
+        for (std::size_t i = 0; i < marker->gameObject().childCount(); ++i) {
+            const GameObject& child = *marker->gameObject().GetChild(i);
+            if (child.name == name)
+                arrows.push_back(std::string(name) + (child.transform().localPosition.y > 0.f ? " top" : " bottom"));
+        }
+    EXPECT_EQ(arrows, (std::vector<std::string>{"NextDirection top", "PreDirection bottom"}));
+
+    rail(2, 5);
+    Stroke({{2, 2}});  // the same track again: only its rail is lifted
+    ASSERT_EQ(editor->Rails().size(), 2u);
+    EXPECT_EQ(editor->Rails()[0].property.order, 1);
+
+    // A floor block and a rail never share a cell, whichever comes first.
+    editor->SetObjectMode(EID::GOLD, EColor::NONE, 1, 0);
+    Stroke({{2, 2}, {5, 5}});
+    EXPECT_FALSE(Model({2, 2}).IsExistBlock(EDepth::FLOOR));
+    rail(1, 2);
+    Stroke({{5, 5}});
+    EXPECT_FALSE(editor->CheckRailExist({5, 5}, -1));
+    rail(-1, 2);  // no track: nothing
+    Stroke({{6, 6}});
+    EXPECT_EQ(editor->Rails().size(), 2u);
+    rail(1, 0);  // the eraser
+    Stroke({{2, 2}, {3, 2}});
+    EXPECT_TRUE(editor->Rails().empty());
+    EXPECT_TRUE(LinkedMarkers(*grid).empty());
+}
+
+// With FIZZLE_SCREEN_DIR set, a painted screen of every linked thing is drawn there.
+TEST_F(EditorSceneTest, PaintedBarricadesTunnelsAndRailsAreDrawnOnTheGrid) {
+    Read(Screen());
+    editor->SetObjectMode(EID::OAK, EColor::NONE, 2, 0);
+    Stroke({{1, 1}, {2, 1}});
+    for (int s = 0; s < 4; ++s) {
+        editor->SetObjectMode(EID::BARRICADE, static_cast<EColor>(s), 1, 0);
+        Stroke({{4, 4}});
+    }
+    editor->SetObjectMode(EID::TUNNEL_ENTRANCE, EColor::RED, 1, 0);
+    Stroke({{1, 6}, {2, 6}});
+    editor->SetObjectMode(EID::TUNNEL_EXIT, EColor::NONE, 1, 0);
+    Stroke({{6, 6}, {7, 6}});
+    editor->SetObjectMode(EID::RAIL, EColor::NONE, 1, 0);
+    editor->SetRailProperty({1, false, 1, 2});
+    Stroke({{1, 8}, {2, 8}, {3, 8}});
+    editor->SetRailProperty({1, false, 3, 4});
+    Stroke({{7, 1}, {7, 2}, {7, 3}});
+    editor->ChangeRailOrder(3);
+    EXPECT_EQ(grid->LinkedMarkers().size(), 4u + 4u + 6u);
+    if (const char* dir = std::getenv("FIZZLE_SCREEN_DIR")) {
+        art::InstallSpritePainter();
+        platform::sdl::SceneDrawer drawer;
+        platform::sdl::Framebuffer picture;
+        picture.Resize(1280, 800);
+        runner.RunFrame();
+        drawer.Draw(picture);
+        std::string error;
+        EXPECT_TRUE(platform::sdl::WritePng(std::string(dir) + "/editor_linked.png", picture, &error)) << error;
+        platform::SetSpritePainter(nullptr);
+    }
+}
+
+TEST_F(EditorSceneTest, MovingAmongTheScreensOfAThreeByThreeLevelKeepsEveryScreensStrokes) {
+    StageMapData r = Screen();
+    r.mapSize = 33;
+    r.tiles.assign(81 * 9, 3 * 10);
+    r.multimapOrder.clear();
+    for (int sy = 0; sy < 3; ++sy)
+        for (int sx = 0; sx < 3; ++sx) r.multimapOrder.push_back(sx * 10 + sy);
+    Read(r);
+    // Screen (sx, sy) gets a GOLD at (sx, sy) within it, a ladder at (sx, sy + 3) and an entrance
+    // at (sx, sy + 6).
+    auto each = [&](auto&& f) {
+        for (int sy = 0; sy < 3; ++sy)
+            for (int sx = 0; sx < 3; ++sx) {
+                editor->ChangePreMap(sx * 10 + sy);
+                f(sx, sy);
+            }
+    };
+    each([&](int sx, int sy) {
+        editor->SetObjectMode(EID::GOLD, EColor::NONE, 1, 0);
+        Stroke({{sx, sy}});
+        editor->ChangeTileKind(ETileKind::LADDER);
+        Stroke({{sx, sy + 3}});
+        editor->SetObjectMode(EID::TUNNEL_ENTRANCE, EColor::RED, 1, 0);
+        Stroke({{sx, sy + 6}});
+    });
+    EXPECT_EQ(panel->counts[EID::GOLD], 9);
+    each([&](int sx, int sy) {
+        const MapCell first{9 * sx, 9 * sy};
+        EXPECT_EQ(Describe(editor->ViewTile(K({sx, sy}))), "NORMAL DOWN GOLD_NONE_1@200") << sx << sy;
+        EXPECT_EQ(Describe(Model({first.x + sx, first.y + sy})), "NORMAL DOWN GOLD_NONE_1@200");
+        EXPECT_EQ(editor->ViewTile(K({sx, sy + 3})).TileKind(), ETileKind::LADDER);
+        EXPECT_EQ(grid->Cell(K({sx, sy}))->MarkedBlocks().size(), 1u);
+        const std::vector<std::string> markers = LinkedMarkers(*grid);
+        ASSERT_EQ(markers.size(), 1u) << "only this screen's entrance is on view";
+        EXPECT_EQ(markers[0], std::to_string(K({sx, sy + 6})) + ":TUNNEL_ENTRANCE_NONE_1@0,-15/0#" +
+                                  std::to_string(sy * 3 + sx));
+    });
+}
+
 TEST_F(EditorSceneTest, TheBackKeyClosesTheEditor) {
     platform::Input::PressBackKey();
     runner.RunFrame();
     EXPECT_TRUE(platform::Application::IsQuitRequested());
+}
+
+TEST_F(EditorSceneTest, WithUnsavedEditsTheBackKeyAsksFirstAndAgainStays) {
+    Read(Screen());
+    editor->SetObjectMode(EID::GOLD, EColor::NONE, 1, 0);
+    Stroke({{1, 1}});
+    ASSERT_TRUE(editor->HasUnsavedEdits());
+    platform::Input::PressBackKey();
+    runner.RunFrame();
+    EXPECT_FALSE(platform::Application::IsQuitRequested());
+    EXPECT_TRUE(editor->IsLeaveAsked());
+    Stroke({{2, 1}});  // the grid waits for the answer
+    EXPECT_FALSE(Model({2, 1}).IsExistBlock(EDepth::FLOOR));
+    platform::Input::PressBackKey();
+    runner.RunFrame();
+    EXPECT_FALSE(editor->IsLeaveAsked());
+    EXPECT_FALSE(platform::Application::IsQuitRequested());
+    EXPECT_TRUE(Model({1, 1}).IsExistBlock(EDepth::FLOOR)) << "the edits are kept";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "board/SpecialTileItemList.h"
 #include "board/StageManager.h"
 #include "editor/MapEditor.h"
+#include "editor/TabletUI.h"
 #include "platform/EngineFixture.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
@@ -337,6 +338,111 @@ TEST_F(EditorPanelsTest, ScreensTakeTheNextFreeOrderAndSharedOrdersAreMarked) {
     EXPECT_EQ(screens.StatusAt(1, 2)->IsOrder(), 4);
 }
 
+TEST_F(EditorPanelsTest, TheTabletPickerHandsTheKindAsHitPointsAndTheTurnAsTheExtraValue) {
+    TabletUI& picker = *hub->TabletController;
+    EXPECT_FALSE(picker.IsOpen());
+    Tap("Object_TABLET");
+    ASSERT_TRUE(picker.IsOpen());
+    EXPECT_EQ(editor->PreID(), EID::TABLET);
+    EXPECT_EQ(editor->Hp(), 0);
+    EXPECT_EQ(editor->EtcValue(), 3) << "no turn to start with";
+    EXPECT_TRUE(editor->IsBigMode());
+    ASSERT_EQ(picker.tabletTransforms.size(), TabletShapes().size());
+    Tap("TabletKind_3");
+    EXPECT_EQ(editor->Hp(), 3);
+    Tap("TabletTurn_90");
+    EXPECT_EQ(editor->EtcValue(), 1);
+    EXPECT_EQ(editor->Hp(), 3) << "the kind stays";
+    for (const auto& image : picker.tabletTransforms) EXPECT_FLOAT_EQ(image->transform().localRotationZ, 90.f);
+    picker.RotateObj(5);  // not a turn: the previews stay, the value is handed on
+    EXPECT_EQ(editor->EtcValue(), 5);
+    EXPECT_FLOAT_EQ(picker.tabletTransforms.front()->transform().localRotationZ, 90.f);
+    Tap("TabletTurn_180");
+    hub->LogMessage();  // a picker handing on its choice leaves the tablet as the picker has it
+    EXPECT_EQ(editor->Hp(), 3);
+    EXPECT_EQ(editor->EtcValue(), 0);
+
+    // Another object closes the picker; opening it again starts at the first kind, the turn kept.
+    Tap("Object_OAK");
+    EXPECT_FALSE(picker.IsOpen());
+    EXPECT_EQ(editor->PreID(), EID::OAK);
+    Tap("Object_TABLET");
+    EXPECT_EQ(editor->Hp(), 0);
+    EXPECT_EQ(picker.kind, 3);
+    EXPECT_EQ(editor->EtcValue(), 0);
+    Tap("TabletClose");
+    EXPECT_FALSE(picker.IsOpen());
+    EXPECT_EQ(editor->PreID(), EID::NONE) << "nothing is chosen any more";
+}
+
+struct LeaveCase {
+    const char* name;
+    const char* answer;  // the button tapped
+    bool leaves;         // the next stage is opened
+    bool asksStill;      // the question stays open
+};
+// Saving goes through the level writer; without one in this build the save fails, and nothing is
+// lost: the question stays with the reason.
+const LeaveCase kLeaves[] = {{"DiscardLeaves", "Leave_DISCARD", true, false},
+                             {"CancelStays", "Leave_CANCEL", false, false},
+                             {"AFailedSaveStaysAndSaysWhy", "Leave_SAVE", false, true}};
+
+class EditorLeaveTest : public EditorPanelsTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(EditorLeaveTest, LeavingAStageWithUnsavedEditsAsksFirst) {
+    const LeaveCase& c = GetParam();
+    Read(TwoScreens());
+    EXPECT_FALSE(editor->HasUnsavedEdits()) << "as read";
+    const GameObject* question = Named("Canvas/LeaveQuestion");
+    ASSERT_NE(question, nullptr);
+    EXPECT_FALSE(question->activeSelf());
+    Type("MoveCount", "30");
+    ASSERT_TRUE(editor->HasUnsavedEdits());
+
+    const int stage = StageManager::StageNumber;
+    Tap("NextStage");
+    EXPECT_EQ(StageManager::StageNumber, stage) << "nothing happens before the answer";
+    ASSERT_TRUE(question->activeSelf());
+    // While it asks, the grid takes no strokes.
+    editor->SetObjectMode(EID::GOLD, EColor::NONE, 1, 0);
+    EXPECT_FALSE(editor->PaintViewCell(0));
+
+    Tap(c.answer);
+    EXPECT_EQ(StageManager::StageNumber, c.leaves ? stage + 1 : stage);
+    EXPECT_EQ(question->activeSelf(), c.asksStill);
+    EXPECT_EQ(editor->IsLeaveAsked(), c.asksStill);
+    if (!c.leaves) {
+        EXPECT_TRUE(editor->HasUnsavedEdits()) << "the edits are kept";
+        EXPECT_EQ(hub->GetMoveCount(), 30);
+    }
+    if (c.asksStill) {
+        EXPECT_FALSE(editor->LeaveError().empty());
+        EXPECT_EQ(Named("Canvas/LeaveQuestion")->FindChild("Box")->FindChild("LeaveError")->GetComponent<platform::Text>()->text,
+                  editor->LeaveError());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EditorLeaveTest, ::testing::ValuesIn(kLeaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorPanelsTest, WithNothingUnsavedTheStageIsLeftAtOnceAndTheStageFieldOpensTheTypedStage) {
+    Read(TwoScreens());
+    const int stage = StageManager::StageNumber;
+    Tap("PreStage");
+    EXPECT_EQ(StageManager::StageNumber, stage - 1);
+    EXPECT_FALSE(Named("Canvas/LeaveQuestion")->activeSelf());
+    Type("StageNumber", "42");
+    EXPECT_EQ(StageManager::StageNumber, 42);
+
+    // With an edit the typed stage waits for the answer, and the field shows the open stage.
+    editor->MarkEdited();
+    Type("StageNumber", "7");
+    EXPECT_EQ(StageManager::StageNumber, 42);
+    EXPECT_EQ(Named("StageNumber")->GetComponent<platform::InputField>()->text, "42");
+    Tap("Leave_DISCARD");
+    EXPECT_EQ(StageManager::StageNumber, 7);
+}
+
 TEST_F(EditorPanelsTest, ThePanelsAreDrawnBesideTheGridInALandscapeWindow) {
     art::InstallSpritePainter();
     platform::sdl::SceneDrawer drawer;
@@ -364,6 +470,13 @@ TEST_F(EditorPanelsTest, ThePanelsAreDrawnBesideTheGridInALandscapeWindow) {
     Tap("Object_RAIL");
     Tap("RailTrack_2");
     shoot("editor_rail_panel.png");
+    Tap("Object_TABLET");
+    Tap("TabletKind_2");
+    shoot("editor_tablet_picker.png");
+    editor->MarkEdited();
+    editor->NextStage();
+    ASSERT_TRUE(Named("Canvas/LeaveQuestion")->activeSelf());
+    shoot("editor_unsaved_question.png");
     platform::SetSpritePainter(nullptr);
     // Both columns stay inside the window and leave the middle free for the grid.
     for (const char* name : {"Palette", "StagePanels"}) {
