@@ -192,6 +192,7 @@ void BuildTimeBombText(GameObject& root) {
     text->fontStyle = platform::FontStyle::Bold;
     auto* renderer = root.AddComponent<platform::MeshRenderer>();
     renderer->sortingOrder = BombTimer::kBoardOrder;
+    renderer->maskInteraction = platform::SpriteMaskInteraction::VisibleInsideMask;
     auto* timer = root.AddComponent<BombTimer>();
     timer->TurnText = text;
     timer->meshRenderer = renderer;

@@ -13,6 +13,7 @@
 #include "engine/logic/AutoPlayFixture.h"
 #include "ingame/CameraWork.h"
 #include "platform/objects/GameObject.h"
+#include "platform/render/Renderer.h"
 
 namespace {
 
@@ -209,6 +210,24 @@ TEST_F(WindowTest, TheBoardMaskGoesWithTheCamera) {
     for (int frames = 0; !Tiles()->IsMultiCameraWorkEnd() && frames < 2000; ++frames) runner.RunFrame();
     runner.RunFrame();
     EXPECT_NEAR(maskX(), middleX(0), 1e-3f);
+}
+
+// Nothing of a cell shows outside the mask: neither its floor nor its border lines, so the cells
+// of the screens out of play stay hidden around the window.
+TEST_F(WindowTest, EveryCellPictureShowsOnlyInsideTheBoardMask) {
+    Load(Screens(1, 2, {0, 1}));
+    int pictures = 0;
+    for (const auto& ref : Tiles()->TileDictionary()) {
+        const GameTile* cell = ref.Get();
+        ASSERT_NE(cell, nullptr);
+        for (const platform::SpriteRenderer* r : cell->gameObject().GetComponentsInChildren<platform::SpriteRenderer>()) {
+            EXPECT_EQ(r->maskInteraction, platform::SpriteMaskInteraction::VisibleInsideMask)
+                << CellText(cell->Matrix()) << " " << r->gameObject().name;
+            ++pictures;
+        }
+    }
+    // Every floor and the border round the board: 9 x 18 cells, 2 x (9 + 18) sides and 4 corners.
+    EXPECT_EQ(pictures, 9 * 18 + 2 * (9 + 18) + 4);
 }
 
 TEST_F(WindowTest, ASingleScreenBoardHasNoTourAndNoNextScreen) {
