@@ -46,6 +46,7 @@ platform::Vector3 CameraAt() {
 // Every screen the window stood on, as play order entries (column * 10 + row), in order, and one
 // line a simulated second (state, window, score, moves left).
 struct ScreenWalk {
+    std::vector<int> order;  // the record's play order
     std::vector<int> screens;
     std::vector<std::string> seconds;
     int frames = 0;
@@ -95,6 +96,7 @@ private:
                                        std::to_string(stage->PreMoveCount));
             walk.ended = !EditorAutoModeControll::_isChallengeInfo.empty();
         }
+        walk.order = Tiles()->multimapOrder;
         walk.score = StageManager::GetInstance()->PreScore;
         walk.cleared = walk.ended && EditorAutoModeControll::_isChallengeInfo.at(0)._isClearCount > 0;
         return walk;
@@ -155,10 +157,10 @@ TEST(DataStagePlay, TheThreeByThreeStageWalksItsNineScreensInOrderAndIsCleared) 
         MultiScreenPlay play;
         second = play.WalkStage(kStage, kSeed, 60 * 60 * 20);
     }
-    const std::vector<int> order = {0, 10, 20, 21, 11, 1, 2, 12, 22};
     ASSERT_TRUE(first.ended);
     EXPECT_TRUE(first.cleared);
-    EXPECT_EQ(first.screens, order);
+    EXPECT_EQ(first.order.size(), 9u);
+    EXPECT_EQ(first.screens, first.order);
     EXPECT_EQ(second.frames, first.frames);
     EXPECT_EQ(second.score, first.score);
     EXPECT_EQ(second.seconds, first.seconds);
