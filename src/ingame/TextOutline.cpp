@@ -42,6 +42,7 @@ void TextOutline::Start() {
             // Each copy gets a material of its own, so recolouring one leaves the text alone.
             if (source->material) renderer->material = std::make_shared<platform::Material>(*source->material);
             renderer->sortingLayerName = source->sortingLayerName;
+            renderer->maskInteraction = source->maskInteraction;
         }
         renderer->sortingOrder = SortingOrder();
     }

@@ -192,6 +192,7 @@ void BuildTimeBombText(GameObject& root) {
     text->fontStyle = platform::FontStyle::Bold;
     auto* renderer = root.AddComponent<platform::MeshRenderer>();
     renderer->sortingOrder = BombTimer::kBoardOrder;
+    renderer->maskInteraction = platform::SpriteMaskInteraction::VisibleInsideMask;
     auto* timer = root.AddComponent<BombTimer>();
     timer->TurnText = text;
     timer->meshRenderer = renderer;
@@ -280,9 +281,11 @@ const std::vector<ObstacleTemplate>& ObstacleTemplates() {
 }
 
 // The cell: its tile sprite and the eight border-line pieces around it (0.4 from the middle of
-// a 0.8 cell).
+// a 0.8 cell). All of them show inside the board's mask only, so the cells of a screen out of
+// play stay hidden around the window.
 void BuildGameTile(GameObject& root) {
     auto* renderer = root.AddComponent<platform::SpriteRenderer>();
+    renderer->maskInteraction = platform::SpriteMaskInteraction::VisibleInsideMask;
     auto* cell = root.AddComponent<GameTile>();
     cell->_renderer = renderer;
     struct Piece {
@@ -305,7 +308,9 @@ void BuildGameTile(GameObject& root) {
         GameObject* line = GameObject::Create(pieces[i].name, &root);
         line->transform().localPosition = pieces[i].at;
         line->transform().localRotationZ = pieces[i].rotation;
-        line->AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite(pieces[i].sprite);
+        auto* piece = line->AddComponent<platform::SpriteRenderer>();
+        piece->sprite = platform::Sprite(pieces[i].sprite);
+        piece->maskInteraction = platform::SpriteMaskInteraction::VisibleInsideMask;
         cell->lines[i] = line;
     }
 }

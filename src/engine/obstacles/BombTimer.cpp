@@ -12,7 +12,12 @@ void BombTimer::SetTurn(int turns) {
 }
 
 void BombTimer::SetHighlight(bool on) {
-    if (platform::MeshRenderer* r = meshRenderer.Get()) r->sortingOrder = on ? kLiftedOrder : kBoardOrder;
+    // Lifted above the tutorial overlay it shows unmasked, as its block does.
+    if (platform::MeshRenderer* r = meshRenderer.Get()) {
+        r->sortingOrder = on ? kLiftedOrder : kBoardOrder;
+        r->maskInteraction =
+            on ? platform::SpriteMaskInteraction::None : platform::SpriteMaskInteraction::VisibleInsideMask;
+    }
     if (ITextOutline* outline = OutlineOf(gameObject())) outline->SetCorrectionValue(on ? 1000 : 0);
 }
 

@@ -57,6 +57,9 @@ public:
 };
 
 // Draws the mesh of a component on the same object (a world text).
-class MeshRenderer : public Renderer {};
+class MeshRenderer : public Renderer {
+public:
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+};
 
 }  // namespace platform

@@ -205,6 +205,17 @@ Texture FromImage(const Picture& image) {
 
 enum class MaskUse { None, Inside, Outside };
 
+MaskUse UseOf(SpriteMaskInteraction interaction) {
+    switch (interaction) {
+        case SpriteMaskInteraction::VisibleInsideMask:
+            return MaskUse::Inside;
+        case SpriteMaskInteraction::VisibleOutsideMask:
+            return MaskUse::Outside;
+        default:
+            return MaskUse::None;
+    }
+}
+
 // Strips rich-text tags ("<color=#fff>", "</b>") that a text may carry.
 std::string PlainText(const std::string& text) {
     std::string out;
@@ -990,18 +1001,14 @@ struct SceneDrawer::Impl {
             switch (item.kind) {
                 case 0: {
                     const auto& s = static_cast<const SpriteRenderer&>(*item.renderer);
-                    const MaskUse use = s.maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? MaskUse::Inside
-                                        : s.maskInteraction == SpriteMaskInteraction::VisibleOutsideMask
-                                            ? MaskUse::Outside
-                                            : MaskUse::None;
-                    DrawSprite(s, use);
+                    DrawSprite(s, UseOf(s.maskInteraction));
                     break;
                 }
                 case 1:
                     DrawLine(static_cast<const LineRenderer&>(*item.renderer));
                     break;
                 default:
-                    DrawWorldText(*item.renderer);
+                    DrawWorldText(static_cast<const MeshRenderer&>(*item.renderer));
                     break;
             }
         }
@@ -1012,7 +1019,7 @@ struct SceneDrawer::Impl {
 
     // A world text at its mesh renderer's place in the sorting: one font pixel measures
     // characterSize world units (times the object's scale), anchored on the object's position.
-    void DrawWorldText(const Renderer& r) {
+    void DrawWorldText(const MeshRenderer& r) {
         const TextMesh* text = r.gameObject().GetComponent<TextMesh>();
         if (!text || text->text.empty() || text->color.a <= 0.f) return;
         const float size = static_cast<float>(text->fontSize > 0 ? text->fontSize : 13) * text->characterSize *
@@ -1025,7 +1032,7 @@ struct SceneDrawer::Impl {
         const float x = at.x - static_cast<float>(tex->w) * 0.5f * static_cast<float>(anchor % 3);
         const float y = at.y - static_cast<float>(tex->h) * 0.5f * static_cast<float>(anchor / 3);
         steps.push_back(BlitStep{tex, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), false, false,
-                                 Tint::Of(text->color), MaskUse::None});
+                                 Tint::Of(text->color), UseOf(r.maskInteraction)});
     }
 
     // ---- the UI on top ----

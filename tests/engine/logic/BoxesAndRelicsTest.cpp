@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardPresentation.h"
 #include "board/DataContainer.h"
+#include "engine/logic/DropLogic.h"
 #include "engine/logic/ObstacleLogic.h"
 #include "engine/logic/PopLogic.h"
 #include "engine/logic/TurnFixture.h"
@@ -22,28 +24,36 @@ int Mission(EID id, int count) { return count * 10000 + static_cast<int>(id) * 1
 class BoxesAndRelicsTest : public turntest::TurnFixture {
 protected:
     // The board as rows of letters, the uppermost block of each cell: plain blocks by colour
-    // (r y g b p o), H V R C X the special blocks, G a gift box, 1 2 the relics, D a rainbow box,
-    // I an invisible box, ? anything else, . nothing, # no cell.
-    static std::vector<std::string> Picture(int columns = 5, int rows = 4) {
+    // (r y g b p o; all '+' when the colours do not matter), H V R C X the special blocks, G a gift
+    // box, 1 2 the relics, D a rainbow box, I an invisible box, ? anything else, . nothing, # no
+    // cell. The picture's left-top cell is `from`.
+    enum class Colours { Shown, Hidden };
+    static std::vector<std::string> Picture(int columns = 5, int rows = 4, MapCell from = {0, 0},
+                                            Colours colours = Colours::Shown) {
         std::vector<std::string> picture;
-        for (int y = 0; y < rows; ++y) {
+        for (int y = from.y; y < from.y + rows; ++y) {
             std::string row;
-            for (int x = 0; x < columns; ++x) {
-                if (x) row += ' ';
+            for (int x = from.x; x < from.x + columns; ++x) {
+                if (x > from.x) row += ' ';
                 const GameTile* cell = Tiles()->GetTileOrNull({x, y});
                 const GameBlock* top = nullptr;
                 if (cell)
                     for (const GameBlock* block : cell->LiveBlocks())
                         if (!top || block->Property().depth > top->Property().depth) top = block;
-                row += !cell ? '#' : !top ? '.' : Letter(*top);
+                row += !cell ? '#' : !top ? '.' : Letter(*top, colours);
             }
             picture.push_back(row);
         }
         return picture;
     }
-    static char Letter(const GameBlock& block) {
+    // The play window, nine by nine, colours hidden.
+    static std::vector<std::string> WindowPicture() {
+        return Picture(kScreenCells, kScreenCells, Tiles()->preViewMap_leftTopTile_matrix, Colours::Hidden);
+    }
+    static char Letter(const GameBlock& block, Colours colours = Colours::Shown) {
         switch (block.ID()) {
             case EID::NORMAL:
+                if (colours == Colours::Hidden) return '+';
                 return "rygbpo?"[std::min(static_cast<int>(block.Color()), 6)];
             case EID::HORIZONTAL:
                 return 'H';
@@ -89,6 +99,20 @@ protected:
     static void Paint(MapCell at, EColor color) {
         GameBlock* block = Tiles()->GetTileOrNull(at)->NormalBlock();
         block->Setting(color, block->ID(), block->HP(), block->ETC());
+    }
+    // Runs until the turn rests in the waiting state with the window staying where it is: the
+    // waiting state moves a multi-screen window on in its update, once it has been entered.
+    bool SettleWindow() {
+        for (int rounds = 0; rounds < 60 * 60; ++rounds) {
+            if (!Settle(60 * 60)) return false;
+            const MapCell at = Tiles()->preViewMap_leftTopTile_matrix;
+            runner.RunFrame();
+            const IBoardCamera* camera = FindBoardCamera();
+            if (State() == "WAITUSERINPUT" && Tiles()->preViewMap_leftTopTile_matrix == at &&
+                !(camera && camera->IsCameraMoving()))
+                return true;
+        }
+        return false;
     }
     // As after a spent move: the move's obstacle phase is still due.
     static void SpendMove() { LogicStates::ObstacleLogic::ObstacleActive = false; }
@@ -140,20 +164,20 @@ TEST_F(BoxesAndRelicsTest, RelicCoolDownsCountDownUntilEnoughRelicsOfTheirKindAr
         Logic()->ChangeLogicState<LogicStates::PopLogic>();
         ASSERT_TRUE(Settle());
     };
-    auto relics = [&] {
-        std::string found;
-        for (const std::string& row : Picture())
-            for (char c : row)
-                if (c == '1' || c == '2') found += c;
-        return found;
-    };
+    auto picture = [] { return Picture(5, 4, {0, 0}, Colours::Hidden); };
+    ASSERT_EQ(picture(), std::vector<std::string>(4, "+ + + + +"));
     move();
-    EXPECT_EQ(relics(), "2");
+    EXPECT_EQ(picture(), (std::vector<std::string>{"+ + + 2 +",  //
+                                                   "+ + + + +",  //
+                                                   "+ + + + +",  //
+                                                   "+ + + + +"}));
     EXPECT_EQ(Blocks()->RelicCoolTime1, 0);
     EXPECT_EQ(Blocks()->RelicCoolTime2, 2);
     move();
-    EXPECT_EQ(relics().size(), 2u);
-    EXPECT_EQ(Blocks()->GetBlocksToUseID(EID::DROP_RELIC1).size(), 1u);
+    EXPECT_EQ(picture(), (std::vector<std::string>{"+ + + + +",  //
+                                                   "+ + + + +",  //
+                                                   "+ + 1 2 +",  //
+                                                   "+ + + + +"}));
     EXPECT_EQ(Blocks()->RelicCoolTime1, 2);
     EXPECT_EQ(Blocks()->RelicCoolTime2, 2) << "relic 2 waited through the move's obstacle visits";
 }
@@ -221,6 +245,84 @@ TEST_F(BoxesAndRelicsTest, AtVictoryTheInvisibleBoxesOfTheScreenInPlayGo) {
     expected[2][2] = Letter(*Tiles()->GetTileOrNull({1, 2})->NormalBlock());
     EXPECT_EQ(Picture(11), expected);
     EXPECT_EQ(Blocks()->GetBlocksToUseID(EID::INVISIBLE_BOX).size(), 1u);
+}
+
+// Two screens side by side, an invisible box on each, the gold of the first mission only on the
+// second screen: the first screen counts as done at once, its box goes when the waiting state
+// moves the window on, and the box of the screen now in play stays.
+TEST_F(BoxesAndRelicsTest, TheInvisibleBoxesOfAFinishedScreenGoWhenTheWindowMovesOn) {
+    const std::vector<std::string> wide = {"S S S S S S S S S S S", ". . . . . . . . . . .",
+                                           ". . . . . . . . . . .", "E E E E E E E E E E E"};
+    StageMapData record = StageRecord(wide);
+    record.multimapOrder = {0, 10};
+    record.missions = {Mission(EID::GOLD, 1)};
+    AddObject(record, {10, 1}, EID::GOLD, 0, EColor::NONE, 1);
+    AddObject(record, {1, 2}, EID::INVISIBLE_BOX, 0, EColor::NONE, 1);
+    AddObject(record, {10, 2}, EID::INVISIBLE_BOX, 0, EColor::NONE, 1);
+    LoadRecord(record);
+    runner.RunFrame();
+    EXPECT_EQ(Picture(11, 4, {0, 0}, Colours::Hidden), (std::vector<std::string>{"+ + + + + + + + + + +",  //
+                                                                                 "+ + + + + + + + + + +",  //
+                                                                                 "+ I + + + + + + + + I",  //
+                                                                                 "+ + + + + + + + + + +"}));
+    EXPECT_EQ(Tiles()->preViewMap_leftTopTile_matrix, (MapCell{0, 0}));
+
+    ASSERT_TRUE(SettleWindow());
+    EXPECT_EQ(Tiles()->preViewMap_leftTopTile_matrix, (MapCell{9, 0}));
+    EXPECT_EQ(Picture(11, 4, {0, 0}, Colours::Hidden), (std::vector<std::string>{"+ + + + + + + + + + +",  //
+                                                                                 "+ + + + + + + + + + +",  //
+                                                                                 "+ + + + + + + + + + I",  //
+                                                                                 "+ + + + + + + + + + +"}));
+    EXPECT_EQ(Blocks()->GetBlocksToUseID(EID::INVISIBLE_BOX).size(), 1u);
+}
+
+// A relic on two screens, one below the other. In the window's lowest three rows it makes the
+// window step down until it stands on the window's row 2; the column under it blasted, it falls
+// into the next screen and the window moves on there; blasted again, it falls onto the bottom
+// row, its target, and is collected for the mission.
+TEST_F(BoxesAndRelicsTest, TheWindowFollowsAFallingRelicStepByStepToItsTargetWhereItIsCollected) {
+    std::vector<std::string> tall(18, ". . . . . . . . .");
+    tall.front() = "S S S S S S S S S";
+    tall.back() = "E E E E E E E E E";
+    StageMapData record = StageRecord(tall);
+    record.multimapOrder = {0, 1};
+    record.missions = {Mission(EID::DROP_RELIC1, 1)};
+    AddObject(record, {4, 6}, EID::DROP_RELIC1);
+    LoadRecord(record);
+    runner.RunFrame();
+    const std::vector<std::string> relicOnRow6 = {
+        "+ + + + + + + + +", "+ + + + + + + + +", "+ + + + + + + + +", "+ + + + + + + + +", "+ + + + + + + + +",
+        "+ + + + + + + + +", "+ + + + 1 + + + +", "+ + + + + + + + +", "+ + + + + + + + +"};
+    EXPECT_EQ(WindowPicture(), relicOnRow6);
+
+    ASSERT_TRUE(SettleWindow());
+    EXPECT_EQ(Tiles()->preViewMap_leftTopTile_matrix, (MapCell{0, 4}));
+    const std::vector<std::string> relicOnRow2 = {
+        "+ + + + + + + + +", "+ + + + + + + + +", "+ + + + 1 + + + +", "+ + + + + + + + +", "+ + + + + + + + +",
+        "+ + + + + + + + +", "+ + + + + + + + +", "+ + + + + + + + +", "+ + + + + + + + +"};
+    EXPECT_EQ(WindowPicture(), relicOnRow2);
+
+    // Blasts the relic's column from the cell under it to the window's bottom row.
+    auto blastUnderTheRelic = [&] {
+        const MapCell relic = Blocks()->GetBlocksToUseID(EID::DROP_RELIC1).at(0)->Tile()->Matrix();
+        for (int y = relic.y + 1; y < Tiles()->preViewMap_leftTopTile_matrix.y + kScreenCells; ++y)
+            Tiles()->GetTileOrNull({relic.x, y})->BombPop();
+        Logic()->ChangeLogicState<LogicStates::DropLogic>();
+    };
+    blastUnderTheRelic();
+    ASSERT_TRUE(SettleWindow());
+    EXPECT_EQ(Tiles()->preMapNumber, 1);
+    EXPECT_EQ(Tiles()->preViewMap_leftTopTile_matrix, (MapCell{0, 9}));
+    const std::vector<std::string> relicOnRow3 = {
+        "+ + + + + + + + +", "+ + + + + + + + +", "+ + + + + + + + +", "+ + + + 1 + + + +", "+ + + + + + + + +",
+        "+ + + + + + + + +", "+ + + + + + + + +", "+ + + + + + + + +", "+ + + + + + + + +"};
+    EXPECT_EQ(WindowPicture(), relicOnRow3);
+
+    blastUnderTheRelic();
+    for (int frame = 0; frame < 600 && !Blocks()->GetBlocksToUseID(EID::DROP_RELIC1).empty(); ++frame)
+        runner.RunFrame();
+    for (const std::string& row : WindowPicture()) EXPECT_EQ(row.find('1'), std::string::npos) << row;
+    EXPECT_TRUE(StageManager::GetInstance()->IsMissionClear(EID::DROP_RELIC1));
 }
 
 // The board-wide bomb release of the test tools: the colour bomb's lightning runs first, then the

@@ -13,6 +13,7 @@
 #include "engine/logic/AutoPlayFixture.h"
 #include "ingame/CameraWork.h"
 #include "platform/objects/GameObject.h"
+#include "platform/render/Renderer.h"
 
 namespace {
 
@@ -42,25 +43,46 @@ platform::Vector3 CameraAt() {
     return camera ? camera->transform().position() : platform::Vector3{};
 }
 
-// Every screen the window stood on, as play order entries (column * 10 + row), in order.
+// Every screen the window stood on, as play order entries (column * 10 + row), in order, and one
+// line a simulated second (state, window, score, moves left).
 struct ScreenWalk {
+    std::vector<int> order;  // the record's play order
     std::vector<int> screens;
+    std::vector<std::string> seconds;
     int frames = 0;
     int score = 0;
     bool ended = false;
+    bool cleared = false;
 };
 
 class MultiScreenPlay : public turntest::AutoPlayLaunch {
 public:
-    void Start(const StageMapData& record, std::uint32_t seed) { LoadRecord(record, seed); }
+    void Start(const StageMapData& record, std::uint32_t seed) {
+        AutoMode();
+        LoadRecord(record, seed);
+    }
     void Frame() { runner.RunFrame(); }
 
     ScreenWalk Walk(const StageMapData& record, std::uint32_t seed, int maxFrames) {
+        AutoMode();
+        LoadRecord(record, seed);
+        return WalkToResult(maxFrames);
+    }
+    // A stage of the data folder, as the headless game starts it.
+    ScreenWalk WalkStage(int stage, std::uint32_t seed, int maxFrames) {
+        AutoMode();
+        LoadNumberedStage(stage, seed);
+        return WalkToResult(maxFrames);
+    }
+
+private:
+    static void AutoMode() {
         platform::Log::SetQuiet(true);
         EditorAutoModeControll::_isAutoMode = true;
         EditorAutoModeControll::_isAutoFull = true;
         EditorAutoModeControll::_isChallengeInfo.clear();
-        LoadRecord(record, seed);
+    }
+    ScreenWalk WalkToResult(int maxFrames) {
         ScreenWalk walk;
         for (; walk.frames < maxFrames && !walk.ended; ++walk.frames) {
             runner.RunFrame();
@@ -68,9 +90,15 @@ public:
             const MapCell at = tiles->preViewMap_leftTopTile_matrix;
             const int entry = at.x / 9 * 10 + at.y / 9;
             if (walk.screens.empty() || walk.screens.back() != entry) walk.screens.push_back(entry);
+            const StageManager* stage = StageManager::GetInstance();
+            if (walk.frames % 60 == 0)
+                walk.seconds.push_back(State() + " " + CellText(at) + " " + std::to_string(stage->PreScore) + " " +
+                                       std::to_string(stage->PreMoveCount));
             walk.ended = !EditorAutoModeControll::_isChallengeInfo.empty();
         }
+        walk.order = Tiles()->multimapOrder;
         walk.score = StageManager::GetInstance()->PreScore;
+        walk.cleared = walk.ended && EditorAutoModeControll::_isChallengeInfo.at(0)._isClearCount > 0;
         return walk;
     }
 };
@@ -113,6 +141,31 @@ INSTANTIATE_TEST_SUITE_P(Boards, ScreenOrderTest,
                          ::testing::Values(OrderCase{"TwoAcross", 2, 1, {0, 10}},
                                            OrderCase{"ThreeByThree", 3, 3, {0, 10, 20, 21, 11, 1, 2, 12, 22}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The three-by-three stage of the data folder, played by the hint from a seed that clears it: the
+// window goes through all nine screens in the order of the record, and the same seed plays the
+// same frames to the same score.
+TEST(DataStagePlay, TheThreeByThreeStageWalksItsNineScreensInOrderAndIsCleared) {
+    constexpr int kStage = 60;
+    constexpr std::uint32_t kSeed = 1;
+    ScreenWalk first, second;
+    {
+        MultiScreenPlay play;
+        first = play.WalkStage(kStage, kSeed, 60 * 60 * 20);
+    }
+    {
+        MultiScreenPlay play;
+        second = play.WalkStage(kStage, kSeed, 60 * 60 * 20);
+    }
+    ASSERT_TRUE(first.ended);
+    EXPECT_TRUE(first.cleared);
+    EXPECT_EQ(first.order.size(), 9u);
+    EXPECT_EQ(first.screens, first.order);
+    EXPECT_EQ(second.frames, first.frames);
+    EXPECT_EQ(second.score, first.score);
+    EXPECT_EQ(second.seconds, first.seconds);
+    EXPECT_EQ(second.screens, first.screens);
+}
 
 class WindowTest : public turntest::TurnFixture {
 protected:
@@ -159,6 +212,24 @@ TEST_F(WindowTest, TheBoardMaskGoesWithTheCamera) {
     for (int frames = 0; !Tiles()->IsMultiCameraWorkEnd() && frames < 2000; ++frames) runner.RunFrame();
     runner.RunFrame();
     EXPECT_NEAR(maskX(), middleX(0), 1e-3f);
+}
+
+// Nothing of a cell shows outside the mask: neither its floor nor its border lines, so the cells
+// of the screens out of play stay hidden around the window.
+TEST_F(WindowTest, EveryCellPictureShowsOnlyInsideTheBoardMask) {
+    Load(Screens(1, 2, {0, 1}));
+    int pictures = 0;
+    for (const auto& ref : Tiles()->TileDictionary()) {
+        const GameTile* cell = ref.Get();
+        ASSERT_NE(cell, nullptr);
+        for (const platform::SpriteRenderer* r : cell->gameObject().GetComponentsInChildren<platform::SpriteRenderer>()) {
+            EXPECT_EQ(r->maskInteraction, platform::SpriteMaskInteraction::VisibleInsideMask)
+                << CellText(cell->Matrix()) << " " << r->gameObject().name;
+            ++pictures;
+        }
+    }
+    // Every floor and the border round the board: 9 x 18 cells, 2 x (9 + 18) sides and 4 corners.
+    EXPECT_EQ(pictures, 9 * 18 + 2 * (9 + 18) + 4);
 }
 
 TEST_F(WindowTest, ASingleScreenBoardHasNoTourAndNoNextScreen) {
@@ -241,10 +312,6 @@ TEST(RelicPlay, TheWindowFollowsAFallingRelicDownToItsTargetWhereItIsCollected) 
     int clears = 0;
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
         MultiScreenPlay play;
-        platform::Log::SetQuiet(true);
-        EditorAutoModeControll::_isAutoMode = true;
-        EditorAutoModeControll::_isAutoFull = true;
-        EditorAutoModeControll::_isChallengeInfo.clear();
         play.Start(record, seed);
         std::vector<int> tops{0};
         std::vector<int> relicRows;  // the relic's row in the window after each step

@@ -12,6 +12,7 @@
 #include "engine/obstacles/ObstacleFixture.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
 
 namespace {
@@ -263,6 +264,20 @@ TEST_F(ObstaclePhaseTest, TheCountdownLabelShowsTheMovesLeft) {
     // The third phase sets it off; the label goes with the bomb.
     RunPhase();
     EXPECT_EQ(Picture(), std::vector<std::string>{"I/r"});
+}
+
+// Like its bomb, the label shows only inside the board's mask, unless the tutorial lifts it.
+TEST_F(ObstaclePhaseTest, TheCountdownLabelShowsInsideTheBoardMaskUnlessLifted) {
+    Lay({"T3r"});
+    auto* label = At(0, 0)->NormalBlock()->gameObject().GetComponentInChildren<BombTimer>(true);
+    ASSERT_NE(label, nullptr);
+    const platform::MeshRenderer* text = label->meshRenderer.Get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->maskInteraction, platform::SpriteMaskInteraction::VisibleInsideMask);
+    label->SetHighlight(true);
+    EXPECT_EQ(text->maskInteraction, platform::SpriteMaskInteraction::None);
+    label->SetHighlight(false);
+    EXPECT_EQ(text->maskInteraction, platform::SpriteMaskInteraction::VisibleInsideMask);
 }
 
 // From any colour, orange too, a chameleon takes another of the five colours, and the phase

@@ -28,8 +28,10 @@ constexpr int kMaxFrames = 60 * 60 * 20;  // twenty simulated minutes: far beyon
 // The stages that bring in the board objects: each alone from 41, then mixed with earlier obstacles;
 // 53 mixes rainbow boxes with gift boxes.
 constexpr int kBoardObjectStages[] = {41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 53};
-// Boards of several screens, played one screen at a time: two across (51), two down (52).
-constexpr int kMultiScreenStages[] = {51, 52};
+// Boards of several screens, played one screen at a time: two across (51), two down (52); then
+// three down (54, 57: relics falling to the bottom), three across (55; 58 right to left), two by
+// two (56, 59) and three by three (60), with gift, rainbow and invisible boxes.
+constexpr int kMultiScreenStages[] = {51, 52, 54, 55, 56, 57, 58, 59, 60};
 
 std::vector<int> ObstacleStages() {
     std::vector<int> stages(kLastObstacleStage - kFirstObstacleStage + 1);
