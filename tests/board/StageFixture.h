@@ -74,6 +74,7 @@ public:
     void OffItemOutline() override {}
     void ShowFiveCountAnim() override {}
     void SetSkipText(bool) override {}
+    void GameClear() override {}
     platform::Transform* GetMoveCountTransform() override { return nullptr; }
     void ShowReward_PlayAdButton() override {}
     void ShowFiveCountPopup() override {}
