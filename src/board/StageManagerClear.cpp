@@ -27,10 +27,10 @@ platform::Routine BonusRoutine(platform::Ref<StageManager> owner) {
             co_return;
         }
         --stage->PreMoveCount;
-        stage->SetUI();
         IStageHud* view = stage->GameUI();
         if (IBoardRules* rules = IBoardRules::Current())
             rules->CreateChangeBlockMissile(view ? view->GetMoveCountTransform() : nullptr);
+        stage->SetUI();
         co_await platform::WaitForSeconds(kMissileInterval);
     }
 }
@@ -64,6 +64,8 @@ void StageManager::ShowClearPopup() {
         player->PresentLevel(StageNumber);
         if (GpgsManager* services = GpgsManager::GetInstance()) services->UpdateRecord();
     }
+    // The HUD under the popup shows the final score.
+    SetUI();
     if (IStageHud* view = GameUI()) view->ShowClearPopup(scoreLevel);
     const bool automatic = clearHooks.isAutoTest && clearHooks.isAutoTest();
     FirebaseManager::LogStageEvent(
@@ -85,7 +87,6 @@ void StageManager::SkipClearBomb() {
     PreScore += kSkipScorePerMove * PreMoveCount;
     // One refresh lights at most one star; four let up to three light one after the other.
     for (int i = 0; i < 4; ++i) SetScoreUI();
-    if (IStageHud* view = GameUI()) view->SetScore(PreScore);
     IsSkipOn = true;
     ShowClearPopup();
 }
