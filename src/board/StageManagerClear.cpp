@@ -35,12 +35,6 @@ platform::Routine BonusRoutine(platform::Ref<StageManager> owner) {
     }
 }
 
-// The record once the start-up load has run: before it, a write would replace the stored value.
-PlayerData* LoadedPlayer() {
-    PlayerData* player = PlayerData::GetInstance();
-    return player && player->IsLoaded() ? player : nullptr;
-}
-
 }  // namespace
 
 void StageManager::ShowVictoryPopup() {
@@ -59,7 +53,7 @@ void StageManager::ShowClearPopup() {
     // Reached from the waiting state and from the skip: whichever comes first clears the stage.
     if (GameClear) return;
     GameClear = true;
-    if (PlayerData* player = LoadedPlayer(); player && player->PresentLevel() < StageNumber) {
+    if (PlayerData* player = PlayerData::Loaded(); player && player->PresentLevel() < StageNumber) {
         if (clearHooks.arrivalDay) clearHooks.arrivalDay(std::to_string(StageNumber));
         player->PresentLevel(StageNumber);
         if (GpgsManager* services = GpgsManager::GetInstance()) services->UpdateRecord();

@@ -22,11 +22,6 @@ constexpr const char* kStageScene = "GameScene";
 constexpr int kPlainFade = 100;
 constexpr int kRandomTip = 0;
 
-PlayerData* LoadedPlayer() {
-    PlayerData* player = PlayerData::GetInstance();
-    return player && player->IsLoaded() ? player : nullptr;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -83,7 +78,7 @@ void MissionClearPopup::GetStars(int star, bool isFirst) {
     awarded_ = true;
     _isFirst = isFirst;
     const int stage = StageManager::StageNumber;
-    PlayerData* player = LoadedPlayer();
+    PlayerData* player = PlayerData::Loaded();
     if (isFirst && stage > 0 && stage % kSpecialRewardEvery == 0) {
         rewardStage = true;
         if (boxSprites_Top.size() > 1)
@@ -146,7 +141,7 @@ void MissionClearPopup::DisapearObjs() {
 }
 
 bool MissionClearPopup::RateUsDue() {
-    PlayerData* player = LoadedPlayer();
+    PlayerData* player = PlayerData::Loaded();
     if (!player || player->PresentLevel() < kRateUsFromStage || player->IsRateUs()) return false;
     const platform::CivilDate today = platform::Calendar::Today();
     if (const auto stored = platform::Calendar::StoredDate(player->RateUsYear(), player->RateUsMonth(),

@@ -9,11 +9,6 @@
 
 namespace {
 
-PlayerData* LoadedPlayer() {
-    PlayerData* player = PlayerData::GetInstance();
-    return player && player->IsLoaded() ? player : nullptr;
-}
-
 PopupManager* HubAbove(const platform::GameObject* object) {
     for (const platform::GameObject* at = object; at; at = at->parent())
         if (PopupManager* hub = at->GetComponent<PopupManager>()) return hub;
@@ -138,7 +133,7 @@ platform::Routine StarChestScript::WhatItem() {
     const int goldSlot = std::max(0, bonus::PickWeighted({kGoldWeights.begin(), kGoldWeights.end()}));
     grantedGold = Gold[static_cast<std::size_t>(goldSlot)];
     grantedItem = std::max(0, bonus::PickWeighted({kItemWeights.begin(), kItemWeights.end()}));
-    PlayerData* player = LoadedPlayer();
+    PlayerData* player = PlayerData::Loaded();
     if (player) {
         bonus::AddReward(*player, RewardItem{EUseItem::NONE, grantedGold});
         bonus::AddReward(*player, RewardItem{BoosterOf(grantedItem), 1});
@@ -188,7 +183,7 @@ void SimpleChest::StartOpen(const platform::Sprite& sprite, int intValue) {
 void SimpleChest::SetActiveFalse() { Show(_chest, false); }
 
 void RewardItemPop::Start() {
-    PlayerData* player = LoadedPlayer();
+    PlayerData* player = PlayerData::Loaded();
     if (!player) return;
     for (EUseItem booster : {EUseItem::HAMMER, EUseItem::COLOR, EUseItem::CROSS, EUseItem::BOMB})
         bonus::AddReward(*player, RewardItem{booster, 3});
