@@ -204,7 +204,7 @@ void BuildMissionClear(GameObject& root) {
         Animated("RewardBox", panel, {0.f, -75.f}, {760.f, 240.f}, popup, RewardBoxController(), [&](GameObject& b) {
             popup->boxImage_Bot = ui::AddImage(*ui::Rect("BoxBottom", &b, {0.5f, 0.5f}, {0.f, -30.f}, {720.f, 170.f}),
                                                "Popup_ClearBox_Bottom");
-            popup->boxImage_Top = ui::AddImage(*ui::Rect("BoxTop", &b, {0.5f, 0.5f}, {0.f, 70.f}, {760.f, 44.f}),
+            popup->boxImage_Top = ui::AddImage(*ui::Rect("BoxTop", &b, {0.5f, 0.5f}, {0.f, 58.f}, {760.f, 40.f}),
                                                "Popup_ClearBox_Top");
             GameObject* coin = ui::Rect("Coin", &b, {0.5f, 0.5f}, {-150.f, -30.f}, {300.f, 130.f});
             ui::AddImage(*ui::Rect("Icon", coin, {0.f, 0.5f}, {60.f, 0.f}, {110.f, 110.f}), "Coin");

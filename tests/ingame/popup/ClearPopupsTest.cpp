@@ -120,6 +120,24 @@ INSTANTIATE_TEST_SUITE_P(
                       AwardCase{"ReplayOfStage30GivesNoSpecialReward", 30, 40, 2, 2, 1, 2, false}),
     casenames::ByPrint{});
 
+// Next raises the stage once and changes scene through the loading overlay; a later press of any
+// leave button does nothing more.
+TEST_F(ClearPopupTest, NextRaisesTheStageOnceAndLaterPressesLeaveNothingMore) {
+    player->PresentLevel(3);
+    MissionClearPopup* popup = OpenClearPopup(4, 1);
+    ASSERT_NE(popup, nullptr);
+    runner.RunFrame();
+    popup->OnClickNextStage();
+    popup->OnClickGoMain();
+    popup->OnClickRePlay();
+    EXPECT_EQ(StageManager::StageNumber, 5);
+    EXPECT_TRUE(popup->GetButton);
+    int overlays = 0;
+    for (const auto& child : hub->gameObject().children())
+        if (child->GetComponent<ILoadingOverlay>()) ++overlays;
+    EXPECT_EQ(overlays, 1);
+}
+
 // ---- weighted draws ----
 
 struct WeightCase {
