@@ -13,6 +13,7 @@
 #include "app/scenes/Scenes.h"
 #include "board/StageManager.h"
 #include "editor/MapEditor.h"
+#include "engine/logic/AutoPlay.h"
 #include "engine/logic/HeadlessRun.h"
 #include "platform/device/Application.h"
 #include "platform/loop/Runner.h"
@@ -35,11 +36,9 @@ int RunHeadlessGame(const CommandLine& cl, std::uint32_t seed) {
 
     std::cout << "state: " << outcome.state << "\nframes: " << outcome.frames << "\n";
     // A stall, or a board that was to settle and did not, is a failed run.
-    if (!outcome.report.empty()) {
-        std::cout << outcome.report;
-        return 3;
-    }
-    return 0;
+    const int code = outcome.report.empty() ? 0 : 3;
+    std::cout << outcome.report << ResultLine(StageResult::Take()) << "\n";
+    return code;
 }
 
 // Loads the window module from the program's own folder and runs it; exit 2 when it cannot load.
@@ -77,6 +76,7 @@ int main(int argc, char** argv) {
     }
     const std::uint32_t seed = GameSeed(cl);
     std::cerr << "fizzlebramble: seed " << seed << " (replay this game with --seed " << seed << ")\n";
+    AutoPlay::SetPlayHintedMoves(cl.autoplay);
     if (cl.headless) return RunHeadlessGame(cl, seed);
 
     DesktopRun run;

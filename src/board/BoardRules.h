@@ -13,6 +13,7 @@
 class GameBlock;
 namespace platform {
 class GameObject;
+class Transform;
 }
 
 // One possible move found by the hint search; every field zero or null when made.
@@ -89,6 +90,12 @@ public:
     // Drop cool-downs of DROP_RELIC1 and DROP_RELIC2; a relic may be made while its value is below 1.
     virtual int GetRelicCoolTime(EID relic) const = 0;
     virtual void SetRelicCoolTime(EID relic, int value) = 0;
+
+    // The end of a stage: one remaining-move missile from the start transform (the HUD's move
+    // counter) onto a random plain block of the screen, and a continue's bomb made from a random
+    // free plain block of the screen.
+    virtual void CreateChangeBlockMissile(platform::Transform* start) = 0;
+    virtual void SetBlockToItem(EID id) = 0;
 
     // The active registry of the loaded scenes, or null.
     static IBoardRules* Current();

@@ -26,6 +26,8 @@ public:
     virtual void StarOn(int i) = 0;
     virtual void ShowFiveCountAnim() = 0;
     virtual void SetSkipText(bool on) = 0;
+    // Hides the HUD objects that fade out when the stage is won.
+    virtual void GameClear() = 0;
     // Hides the moves, the score and the mission slots (teardown of an editor test).
     virtual void SetActiceFalse() = 0;
     // The landing point of mission-item flights (null for a slot the HUD does not have), and the

@@ -8,6 +8,7 @@
 // the next scene, and the flight counter holds the turn engine until every mission item has landed.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "board/InterfaceLookup.h"
@@ -21,6 +22,18 @@
 #include "services/ADManager.h"
 
 class GameTile;
+
+// What the clear asks of layers above the board; each installs its own entry at start-up, and an
+// entry left unset is passed over.
+struct StageClearHooks {
+    // The install-day tracker's arrival-day event, with the stage as text.
+    void (*arrivalDay)(const std::string& stage) = nullptr;
+    // The automatic play test is on.
+    bool (*isAutoTest)() = nullptr;
+    // The automatic play test moves on after a clear of the stage: the stage it plays next, or 0
+    // when the test is over and the world map follows.
+    int (*nextAutoTestStage)(int stage) = nullptr;
+};
 
 class StageManager : public Singleton<StageManager>, public IStageNumberSource {
 public:
@@ -109,6 +122,21 @@ public:
     // Told of every stage lost through GameOver, with the stage number; automatic play, which
     // sits above the board, installs it to count the try as failed.
     static inline void (*gameOverListener)(int stage) = nullptr;
+
+    // ---- stage end: the victory, the bonus missiles and the clear (StageManagerClear.cpp) ----
+    // The victory state: the HUD fades its clear objects and the victory ceremony opens (in the
+    // editor's test play the board simply rests).
+    void ShowVictoryPopup();
+    // Starts a bonus routine: every 0.1 s one move left becomes a missile, until none is left.
+    void ShowBonusBomb();
+    // The clear, once per stage: the player's highest stage, the clear popup, the clear event and,
+    // in the automatic play test, the next stage.
+    void ShowClearPopup();
+    // The ceremony's skip: 2000 points per move left instead of the missiles, then the clear.
+    void SkipClearBomb();
+    void SetSkipText(bool value);
+    void ShowReward_PlayAdButton();
+    static inline StageClearHooks clearHooks;
 
     // ---- missions ----
     // Counts one collected item; startTransform is where its flight to the HUD starts.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/StageManager.h"
 #include "engine/logic/AutoPlay.h"
 
 bool EditorAutoModeControll::_isAutoFull = false;
@@ -34,8 +35,29 @@ void RecordResult(int stage, bool clear, int movesLeft) {
     // The editor's next-test routine starts here once the level editor has one.
 }
 
+// After a clear the world-map batch replays the stage until it has had its tries, then moves on
+// along its list; the stage after the list's last one is the world map (0).
+int NextStageAfterClear(int stage) {
+    if (EditorAutoModeControll::NowCount < EditorAutoModeControll::TestCount) {
+        ++EditorAutoModeControll::NowCount;
+        return stage;
+    }
+    EditorAutoModeControll::NowCount = 0;
+    auto& list = EditorAutoModeControll::TestStageList;
+    if (list.size() == 1) return stage < StageManager::TotalStage ? stage + 1 : 0;
+    const auto at = std::find(list.begin(), list.end(), stage);
+    if (at == list.end()) return stage;
+    if (at + 1 == list.end()) {
+        list.clear();
+        return 0;
+    }
+    return *(at + 1);
+}
+
 [[maybe_unused]] const bool installed = [] {
     AutoPlay::Install({[] { return EditorAutoModeControll::_isAutoMode; }, &RecordResult});
+    StageManager::clearHooks.isAutoTest = [] { return EditorAutoModeControll::_isAutoMode; };
+    StageManager::clearHooks.nextAutoTestStage = &NextStageAfterClear;
     return true;
 }();
 

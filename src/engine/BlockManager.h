@@ -189,9 +189,29 @@ public:
     // A booster about to go off on the cell carries jam when the cell holds free jam.
     void MoneyItemJamApply(GameTile* cell);
 
+    // --- the end of a stage ---
+    // One remaining-move missile: a random plain block of the screen becomes a line bomb at once
+    // (its look changes when the missile lands) and 1500 points are added.
+    void CreateChangeBlockMissile(platform::Transform* start) override;
+    // The next wave of victory bombs: one colour bomb and as many other bombs as waves so far.
+    void ShowClearBomb();
+    int ClearBombCount() const { return clearBombCount; }
+    // A line, rhombus, X or colour bomb stands on a cell of the screen.
+    bool IsActiveBomb() const;
+    // A random plain block of the screen with nothing on top of it takes the id (a continue's bomb).
+    void SetBlockToItem(EID id) override;
+    // A random plain block of the screen with nothing on top of it, or null.
+    GameBlock* GetRandomNormalBlockOrNull() const;
+    // The rewarded start booster n (0 to 3) flies onto a random free plain block.
+    void AddStartItem(int n);
+    // Registered blocks on cells of the screen whose id passes the test, in registration order.
+    std::vector<GameBlock*> ScreenBlocks(bool (*pick)(EID)) const;
+
 private:
     void InitBlockKind();
     bool InWindow(const GameTile& cell) const;
+    // Plain blocks on cells of the screen; with freeOnly only those with nothing on top.
+    std::vector<GameBlock*> PlainCandidates(bool freeOnly) const;
     // The run test of a group: it joins the pop list when one of its blocks starts a straight
     // run of three in some direction; false when a block it looks at can still fall.
     bool NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirstSetting);

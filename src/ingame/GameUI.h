@@ -53,7 +53,7 @@ public:
     void StarOn(int i) override;
     void ShowFiveCountAnim() override;
     void SetSkipText(bool on) override;
-    void GameClear();
+    void GameClear() override;
     void SetActiceFalse() override;
     platform::Transform* GetMissionTransform(int n) override;
     platform::Transform* GetMoveCountTransform() override;

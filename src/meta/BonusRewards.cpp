@@ -11,34 +11,6 @@
 
 namespace bonus {
 
-namespace {
-int Plus(int have, int amount) {
-    if (amount <= 0) return have;
-    return have > std::numeric_limits<int>::max() - amount ? std::numeric_limits<int>::max() : have + amount;
-}
-}  // namespace
-
-void AddReward(PlayerData& player, const RewardItem& reward) {
-    const int amount = reward.intValue;
-    switch (reward.useItem) {
-        case EUseItem::NONE:
-            player.Gold(Plus(player.Gold(), amount));
-            break;
-        case EUseItem::HAMMER:
-            player.ItemHammer(Plus(player.ItemHammer(), amount));
-            break;
-        case EUseItem::CROSS:
-            player.ItemCross(Plus(player.ItemCross(), amount));
-            break;
-        case EUseItem::BOMB:
-            player.ItemBomb(Plus(player.ItemBomb(), amount));
-            break;
-        case EUseItem::COLOR:
-            player.ItemColor(Plus(player.ItemColor(), amount));
-            break;
-    }
-}
-
 std::string CountdownText(double seconds) {
     const long whole = seconds > 0.0 ? static_cast<long>(std::min(seconds, 1e9)) : 0;
     char text[32];

@@ -6,18 +6,9 @@
 #include "common/Enums.h"
 #include "platform/device/Calendar.h"
 
-class PlayerData;
-
-// A reward entry: useItem NONE stands for coins.
-struct RewardItem {
-    EUseItem useItem = EUseItem::NONE;
-    int intValue = 0;
-};
+#include "services/RewardItem.h"
 
 namespace bonus {
-// Adds the amount to the coins or to the booster's count; a count never wraps past the largest
-// number, and an amount below 0 adds nothing.
-void AddReward(PlayerData& player, const RewardItem& reward);
 
 // A countdown as whole minutes, ":", and the whole seconds within the minute in two digits
 // (299.5 s reads "4:59"); nothing below 0:00.

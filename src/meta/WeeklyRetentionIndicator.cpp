@@ -1,5 +1,6 @@
 #include "meta/WeeklyRetentionIndicator.h"
 
+#include "board/StageManager.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "services/PlayerData.h"
@@ -34,3 +35,11 @@ void WeeklyRetentionIndicator::Tracking(const std::string& stage) {
     else
         platform::Log::Info("analytics: Arrival_Stage " + key + "=" + stage);
 }
+
+namespace {
+// The stage end sends the arrival-day event for every newly cleared highest stage.
+[[maybe_unused]] const bool arrivalHeard = [] {
+    StageManager::clearHooks.arrivalDay = &WeeklyRetentionIndicator::Tracking;
+    return true;
+}();
+}  // namespace

@@ -126,6 +126,12 @@ public:
     // Whether the start-up load has run: until then the fields hold their defaults, and nothing
     // may be added to them (a write would overwrite the stored value).
     bool IsLoaded() const { return loaded_; }
+    // The record once its start-up load has run, else null: before it a write would replace the
+    // stored value.
+    static PlayerData* Loaded() {
+        PlayerData* player = GetInstance();
+        return player && player->IsLoaded() ? player : nullptr;
+    }
     // Writes every field the load reads, in the same order, and every star entry.
     void SaveAllData();
     // Writes every star entry.

@@ -56,6 +56,14 @@ TEST(CommandLineTest, UntilSettledIsOffUnlessAsked) {
     EXPECT_EQ(cl.frames, 300);
 }
 
+TEST(CommandLineTest, AutoplayIsOffUnlessAskedAndWorksWithBothRuns) {
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).autoplay);
+    EXPECT_TRUE(ParseCommandLine({"--headless", "--autoplay"}).autoplay);
+    const CommandLine shot = ParseCommandLine({"--screenshot", "a.png", "--autoplay"});
+    EXPECT_TRUE(shot.error.empty());
+    EXPECT_TRUE(shot.autoplay);
+}
+
 TEST(CommandLineTest, StageAndScreenshotAreTakenWhenGiven) {
     CommandLine none = ParseCommandLine({});
     EXPECT_FALSE(none.stage.has_value());

@@ -46,6 +46,7 @@ public:
     std::vector<int> stars;
     std::vector<int> addMovePopups;
     std::vector<int> comboPopups;
+    std::vector<int> clearPopups;
     int hidden = 0;
     int refreshes = 0;
 
@@ -74,6 +75,7 @@ public:
     void OffItemOutline() override {}
     void ShowFiveCountAnim() override {}
     void SetSkipText(bool) override {}
+    void GameClear() override {}
     platform::Transform* GetMoveCountTransform() override { return nullptr; }
     void ShowReward_PlayAdButton() override {}
     void ShowFiveCountPopup() override {}
@@ -81,7 +83,7 @@ public:
     void ShowFailPopup(int) override {}
     void ShowItemPopup(int) override {}
     void ClickBuyItem(int) override {}
-    void ShowClearPopup(int) override {}
+    void ShowClearPopup(int stars) override { clearPopups.push_back(stars); }
     void ShowMissionFail() override {}
     void ShowShufflePopup() override {}
     void CallLoadingTutorialPop(const std::string&, int) override {}

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/templates/ClearTemplates.h"
 #include "app/templates/MetaPopupTemplates.h"
 #include "app/templates/ShopTemplates.h"
 #include "app/templates/PopupParts.h"
@@ -195,6 +196,7 @@ void RegisterPopupTemplates(platform::Engine& engine) {
     engine.RegisterTemplate(kLoadingOverlayTemplate, BuildLoadingOverlay);
     engine.RegisterTemplate(kBackToMapTemplate, BuildBackToMap);
     engine.RegisterTemplate(kSaveAndLoadLogTemplate, BuildSaveAndLoadLog);
+    RegisterClearTemplates(engine);
 }
 
 void FillPopupList(PopupList& list) {
@@ -203,6 +205,7 @@ void FillPopupList(PopupList& list) {
     list.Popup_SaveAndLoadLog = kSaveAndLoadLogTemplate;
     FillShopPopupList(list);
     FillMetaPopupList(list);
+    FillClearPopupList(list);
 }
 
 PopupManager* BuildPopupHub(const std::string& backKeyPop) {

@@ -8,11 +8,14 @@ namespace {
 // Plain pointers, constant-initialised, so installing from another unit's start-up is safe.
 Hooks installed;
 bool tryHasResult = false;
+bool playHintedMoves = false;
 }  // namespace
 
 void Install(const Hooks& hooks) { installed = hooks; }
 
-bool IsAutoMode() { return installed.isAutoMode && installed.isAutoMode(); }
+void SetPlayHintedMoves(bool on) { playHintedMoves = on; }
+
+bool IsAutoMode() { return playHintedMoves || (installed.isAutoMode && installed.isAutoMode()); }
 
 void RecordClear(int stage, int movesLeft) {
     tryHasResult = true;

@@ -13,6 +13,9 @@ struct Hooks {
 
 // Installed once at start-up by the editor layer.
 void Install(const Hooks& hooks);
+// The command line's automatic play: the game plays the hinted moves itself and the stage ends as
+// a player's does, outside the automatic play test (no result book, no next stage).
+void SetPlayHintedMoves(bool on);
 bool IsAutoMode();
 void RecordClear(int stage, int movesLeft);
 void RecordFailure(int stage);

@@ -165,3 +165,26 @@ HeadlessOutcome RunHeadless(platform::Runner& runner, int maxFrames, bool untilS
             "not settled within " + std::to_string(maxFrames) + " frames\n" + TurnSnapshot::Take().Describe();
     return outcome;
 }
+
+StageResult StageResult::Take() {
+    StageResult result;
+    const StageManager* stage = StageManager::GetInstance();
+    if (!stage) return result;
+    result.score = stage->PreScore;
+    result.stars = stage->scoreLevel;
+    result.movesLeft = stage->PreMoveCount;
+    if (stage->VictoryLogicShow || stage->GameClear) {
+        result.end = End::Cleared;
+        // The clear popup shows a cleared stage with at least one star.
+        if (result.stars < 1) result.stars = 1;
+    }
+    return result;
+}
+
+std::string ResultLine(const StageResult& result) {
+    const char* end = result.end == StageResult::End::Cleared  ? "cleared"
+                      : result.end == StageResult::End::Failed ? "failed"
+                                                               : "playing";
+    return std::string("result: ") + end + ", score " + std::to_string(result.score) + ", stars " +
+           std::to_string(result.stars) + ", moves left " + std::to_string(result.movesLeft);
+}

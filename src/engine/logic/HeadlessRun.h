@@ -79,3 +79,19 @@ struct HeadlessOutcome {
 // turn in the waiting state. The watchdog stops it earlier when the stage stalls.
 HeadlessOutcome RunHeadless(platform::Runner& runner, int maxFrames, bool untilSettled,
                             HeadlessWatchdog::Limits limits = {});
+
+// How the stage of a headless run ended, for the line it prints last.
+struct StageResult {
+    enum class End { Playing, Cleared, Failed };
+    End end = End::Playing;
+    int score = 0;
+    int stars = 0;
+    int movesLeft = 0;
+
+    // The game scene's stage progress as it stands; without one the stage is still being played.
+    static StageResult Take();
+};
+
+// "result: cleared, score 24500, stars 3, moves left 2" ("failed" for a lost stage, "playing"
+// when the run stopped before the stage ended).
+std::string ResultLine(const StageResult& result);

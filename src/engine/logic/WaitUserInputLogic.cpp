@@ -53,13 +53,6 @@ void ShowFailPopup(StageManager& stage) {
     if (IStageHud* view = stage.GameUI()) view->ShowFailPopup(stage.stageFailNumber);
 }
 
-void ShowClearPopup(StageManager& stage) {
-    FirebaseManager::LogStageEvent("Stage_Clear", AutoPlay::IsAutoMode(),
-                                   {{"StageNumber", std::to_string(StageManager::StageNumber)},
-                                    {"MoveCount", std::to_string(stage.PreMoveCount)}});
-    if (IStageHud* view = stage.GameUI()) view->ShowClearPopup(stage.scoreLevel);
-}
-
 // Blocks the hint names that still stand on a cell.
 bool OnCell(const platform::Ref<GameBlock>& ref) { return ref.Get() && ref.Get()->Tile(); }
 
@@ -88,9 +81,12 @@ void WaitUserInputLogic::Enter() {
         return;
     }
     if (stage->VictoryPopupShow) {
-        // No clear bomb can stand on the board until the victory bombs exist, so the clear popup
-        // follows the first wave.
-        ShowClearPopup(*stage);
+        // Each wave leaves the bombs it did not draw; the next, larger wave sets them off.
+        if (blocks->IsActiveBomb()) {
+            ChangeTo<BonusBombLogic>();
+            return;
+        }
+        stage->ShowClearPopup();
         stage->GameClear = true;
         return;
     }
