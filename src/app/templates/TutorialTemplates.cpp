@@ -116,13 +116,15 @@ void BuildTutorialBook(GameObject& root) {
         GameObject* chosen = ui::Stretch("Chosen", cell);
         ui::AddImage(*chosen, "Tuto_Chosen");
         chosen->SetActive(false);
-        ui::AddImage(*ui::Rect("Picture", cell, {0.5f, 0.5f}, {0.f, 0.f}, {88.f, 88.f}), TutorialTopicOf(n).sprite);
+        platform::Image* picture =
+            ui::AddImage(*ui::Rect("Picture", cell, {0.5f, 0.5f}, {0.f, 0.f}, {88.f, 88.f}), TutorialTopicOf(n).sprite);
         auto* toggle = cell->AddComponent<platform::Toggle>();
         toggle->SetGroup(group);
         auto* status = cell->AddComponent<TutorialToggleStatus>();
         status->_tutorialMaster = book;
         status->_activeObject = chosen;
         status->_toggle = toggle;
+        status->picture = picture;
         const platform::Ref<TutorialToggleStatus> self(status);
         const std::string term = TutorialTopicOf(n).term;
         toggle->onValueChanged.AddListener(cell, [self, term](bool) {

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr platform::Color kLockedTint{0.35f, 0.35f, 0.40f, 0.45f};
+
 constexpr std::array<TutorialTopic, kTutorialTopicCount> kTopics = {{
     {"3Match", "NORMAL_RED_1"},         {"4Match", "HORIZONTAL_RED_1"},     {"5Match_L", "RHOMBUS_RED_1"},
     {"5Match_T", "X_RED_1"},            {"5Match_I", "COLOR_BOMB_NONE_1"},  {"Combine", "VERTICAL_BLUE_1"},
@@ -141,6 +143,9 @@ void TutorialPopup::OnPopupSetting() {
             const int stage = TutorialTopicStage(static_cast<int>(n));
             toggle->interactable = stage >= 1 && stage <= reached;
             if (toggle->interactable) shown = static_cast<int>(n);
+            if (auto* status = toggle->GetComponent<TutorialToggleStatus>())
+                if (platform::Image* image = status->picture.Get())
+                    image->color = toggle->interactable ? platform::Color::White() : kLockedTint;
         }
     // The newest topic the player has met is open first.
     SetTutorial(shown);

@@ -73,6 +73,7 @@ public:
     platform::Ref<TutorialPopup> _tutorialMaster;
     platform::Ref<platform::GameObject> _activeObject;
     platform::Ref<platform::Toggle> _toggle;
+    platform::Ref<platform::Image> picture;  // greyed while the topic is locked
 
     void OnClickToggle(const std::string& term);
 };
