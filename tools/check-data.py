@@ -421,6 +421,9 @@ def check_script(rep, where, doc, level):
         cond = ch.get("condition", 0)
         if cond not in (0, 1, 2):
             rep.error(w, "condition %d is not 0, 1 or 2" % cond)
+        elif cond == 0:
+            rep.error(w, "condition 0 (NONE) never ends the chapter and refuses every swap; "
+                      "use 1 (SWAP) or 2 (TOUCH)")
         cells = [("highlightPosition", v) for v in ch.get("highlightPosition", [])]
         if cond == 1:
             cells.append(("swapPosition", ch.get("swapPosition", 0)))

@@ -13,6 +13,7 @@
 #include "app/ObstaclePainter.h"
 #include "app/RopePainter.h"
 #include "app/RailPainter.h"
+#include "app/TutorialPainter.h"
 
 namespace art {
 
@@ -468,6 +469,8 @@ Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightP
         Paint::FillPolygon(f.image, Paint::RegularShape(f.c, f.s * 0.25f, 4), {0.55f, 0.30f, 0.75f, 1.f});
     } else if (PaintEditorSprite(f, name)) {
         // the level editor's cells
+    } else if (PaintTutorialSprite(name, f.image)) {
+        // the guided tutorial
     } else if (PaintMapSprite(name, f.image)) {
         // the start-up, intro and world-map screens
     } else if (PaintBonusSprite(name, f.image)) {

@@ -16,9 +16,11 @@ using platform::Vector3;
 
 namespace {
 
-// The guided tutorial counts every drag as its TOUCH step; the stage progress answers for it once
-// its tutorial hooks are there. Until then there is no tutorial to tell.
-void ReportTouchToTutorial() {}
+// The guided tutorial counts every drag as its TOUCH step.
+void ReportTouchToTutorial() {
+    StageManager* stage = StageManager::GetInstance();
+    if (stage && stage->IsTutorialActive()) stage->TutorialConditionClear(ETutorialCondition::TOUCH);
+}
 
 // The booster in use takes the tapped block; the board's booster handling answers for it once
 // boosters are there. Until then a tap does nothing, as with no booster selected.

@@ -313,9 +313,11 @@ bool GameTile::IsCreateBlock() const {
 
 namespace {
 
-// The guided tutorial admits only the swap its chapter names; the stage progress answers for it
-// once its tutorial hooks are there. Until then every swap is admitted, as without a tutorial.
-bool TutorialAdmitsSwap(MapCell /*cell*/, EDirection /*direction*/) { return true; }
+// The guided tutorial admits only the swap its chapter names.
+bool TutorialAdmitsSwap(MapCell cell, EDirection direction) {
+    const StageManager* stage = StageManager::GetInstance();
+    return !stage || stage->IsSwapAbleInTuto(cell, direction);
+}
 
 }  // namespace
 

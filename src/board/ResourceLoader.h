@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/StageMapData.h"
+#include "board/TutorialChapter.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Resources.h"
 
@@ -37,7 +38,8 @@ template <class T>
 class ResourceLoader : public ResourceLoaderBase {
 public:
     // Reads and parses without logging, so that the caller can say what a missing or broken
-    // resource means for the game. A level record is also checked (ValidateStageMapData).
+    // resource means for the game. A level record is also checked (ValidateStageMapData), and so is
+    // a tutorial script (ValidateTutorialScript).
     static LoadResult<T> Load(const std::string& filename) {
         LoadResult<T> result;
         std::optional<std::string> text = platform::Resources::LoadText(filename);
@@ -46,19 +48,21 @@ public:
             return result;
         }
         try {
-            if constexpr (std::is_same_v<T, StageMapData>) {
-                auto record = std::make_shared<StageMapData>(ParseStageMapData(*text, filename));
-                std::vector<std::string> problems = ValidateStageMapData(*record, filename);
-                if (!problems.empty()) {
-                    result.error = problems.front();
-                    if (problems.size() > 1)
-                        result.error += " (and " + std::to_string(problems.size() - 1) + " more problems)";
-                    return result;
-                }
-                result.record = std::move(record);
-            } else {
-                result.record = std::make_shared<T>(platform::ParseJsonRecord<T>(*text, filename));
+            auto record = std::make_shared<T>([&] {
+                if constexpr (std::is_same_v<T, StageMapData>) return ParseStageMapData(*text, filename);
+                else return platform::ParseJsonRecord<T>(*text, filename);
+            }());
+            std::vector<std::string> problems;
+            if constexpr (std::is_same_v<T, StageMapData>) problems = ValidateStageMapData(*record, filename);
+            if constexpr (std::is_same_v<T, PracticeTutorialDataList>)
+                problems = ValidateTutorialScript(*record, filename);
+            if (!problems.empty()) {
+                result.error = problems.front();
+                if (problems.size() > 1)
+                    result.error += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+                return result;
             }
+            result.record = std::move(record);
         } catch (const platform::JsonError& ex) {
             result.error = ex.what();
         }

@@ -158,6 +158,23 @@ public:
 
     int CurrentStageNumber() const override { return StageNumber; }
 
+    // ---- the guided tutorial (each does nothing without a tutorial controller) ----
+    // The stage has a tutorial (also true without the level tables).
+    bool TutorialCheck() const;
+    // Starts the controller, unless the level tables say the stage has no tutorial.
+    void TutorialStart();
+    void TutorialConditionClear(ETutorialCondition condition);
+    // The controller's object is active: the tutorial runs.
+    bool IsTutorialActive() const;
+    // The back key: the chapter is left and the tutorial ends.
+    void TutorialEnd();
+    // A move starts: the hand and the spotlight go.
+    void HideHand();
+    // Only while the tutorial runs.
+    void SetHandStatusExternal(bool show);
+    // While the tutorial runs only its SWAP chapter's cell and direction may swap.
+    bool IsSwapAbleInTuto(MapCell cell, EDirection direction) const;
+
     // The presentation this stage talks to, or null.
     IStageHud* GameUI();
     MissionCollectContainer* MissionSprites();

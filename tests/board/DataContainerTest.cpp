@@ -155,6 +155,35 @@ TEST_F(DataContainerTest, BrokenTutorialScriptIsReportedOnceAndLeavesItsTutorial
     EXPECT_NE(errors_.last().find("'condition'"), std::string::npos) << errors_.last();
 }
 
+// A script the tutorial could not play through is refused with the reason, and its stage plays
+// without a tutorial.
+TEST_F(DataContainerTest, UnplayableTutorialScriptsAreRefusedWithTheirReason) {
+    struct Case {
+        const char* script;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"pracTutoDatas":[]})", "pracTutoDatas is empty"},
+        {R"({"pracTutoDatas":[{"condition":2},{"condition":0}]})", "chapter 1: condition 0 (NONE) never ends"},
+        {R"({"pracTutoDatas":[{"condition":7}]})", "chapter 0: condition 7 is not 0 (NONE), 1 (SWAP) or 2 (TOUCH)"},
+        {R"({"pracTutoDatas":[{"condition":1,"swapDirection":8,"swapPosition":403}]})",
+         "chapter 0: swapDirection 8 is no side"},
+        {R"({"pracTutoDatas":[{"condition":2,"highlightPosition":[204,-3]}]})",
+         "chapter 0: highlightPosition[1] -3 is negative"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        DataContainer container;
+        data_.Write("PTutoData/TUTO0009", c.script);
+        const int before = errors_.count();
+        ASSERT_TRUE(container.LoadTutoData());
+        EXPECT_EQ(container.GetTutorialDataListOrNull(5), nullptr);
+        EXPECT_EQ(errors_.count(), before + 1);
+        EXPECT_NE(errors_.last().find("PTutoData/TUTO0009"), std::string::npos) << errors_.last();
+        EXPECT_NE(errors_.last().find(c.reason), std::string::npos) << errors_.last();
+    }
+}
+
 TEST_F(DataContainerTest, MissionIdIsTheFirstMissionsKindOrMinusOneAndTheLastEntryStaysZero) {
     StageMapData relic = OneScreenRecord();
     relic.missions = {3 * 10000 + 25 * 10 + 6, 200000};

@@ -116,8 +116,40 @@ TEST_F(StageManagerTest, ReTestAfterClearStartsWithTheNewMissionsAndNoStarLit) {
 class FakeTutorial : public platform::Component, public IStageTutorial {
 public:
     int inits = 0;
+    ETutorialCondition condition = ETutorialCondition::NONE;
+    MapCell cell;
+    EDirection direction = EDirection::NONE;
     void Init() override { ++inits; }
+    void TutorialStart() override {}
+    void ConditionClear(ETutorialCondition) override {}
+    void Exit() override {}
+    void EndTutorial() override {}
+    void HideHand() override {}
+    void CloseHighlight() override {}
+    void SetHandStatusExternal(bool) override {}
+    ETutorialCondition Condition() const override { return condition; }
+    EDirection SwapDirection() const override { return direction; }
+    MapCell SwapPosition() const override { return cell; }
 };
+
+// A running tutorial admits only its SWAP chapter's cell and side; a TOUCH chapter admits none,
+// and an inactive controller every swap.
+TEST_F(StageManagerTest, ARunningTutorialAdmitsOnlyItsNamedSwap) {
+    platform::GameObject* object = platform::GameObject::Create("TutorialController");
+    auto* tutorial = object->AddComponent<FakeTutorial>();
+    stage->tutorialController = tutorial;
+    tutorial->condition = ETutorialCondition::SWAP;
+    tutorial->cell = {3, 4};
+    tutorial->direction = EDirection::RIGHT;
+    EXPECT_TRUE(stage->IsSwapAbleInTuto({3, 4}, EDirection::RIGHT));
+    EXPECT_FALSE(stage->IsSwapAbleInTuto({3, 4}, EDirection::DOWN)) << "another side";
+    EXPECT_FALSE(stage->IsSwapAbleInTuto({4, 4}, EDirection::RIGHT)) << "another cell";
+    tutorial->condition = ETutorialCondition::TOUCH;
+    EXPECT_FALSE(stage->IsSwapAbleInTuto({3, 4}, EDirection::RIGHT)) << "a TOUCH chapter admits no swap";
+    object->SetActive(false);
+    EXPECT_FALSE(stage->IsTutorialActive());
+    EXPECT_TRUE(stage->IsSwapAbleInTuto({0, 0}, EDirection::UP)) << "no tutorial runs";
+}
 
 // The controller waits inactive between tutorials; the stage reaches it through its reference.
 TEST_F(StageManagerTest, InitBuildsTheChaptersOfAnInactiveTutorialController) {

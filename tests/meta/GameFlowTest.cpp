@@ -73,6 +73,12 @@ TEST_F(GameFlowTest, AStageButtonStartsItsStageThroughTheOverlayAndTheBackKeyRet
               0)
         << "the stage never became playable";
 
+    // Stage 1 opens with its tutorial: the first back key skips it, the second leaves.
+    ASSERT_GE(RunUntil([] { return StageManager::GetInstance()->IsTutorialActive(); }, 60), 0);
+    platform::Input::PressBackKey();
+    runner.RunFrame();
+    ASSERT_FALSE(StageManager::GetInstance()->IsTutorialActive());
+    RunUntil([] { return false; }, 40);  // the back key rests half a second after each press
     platform::Input::PressBackKey();
     const int toMap = RunUntilScene("MainScene");
     ASSERT_GE(toMap, 0) << "the back key did not lead to the map";

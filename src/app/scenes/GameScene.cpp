@@ -9,6 +9,7 @@
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/HudTemplates.h"
 #include "app/templates/PopupTemplates.h"
+#include "app/templates/TutorialTemplates.h"
 #include "board/DataContainer.h"
 #include "board/GameBlock.h"
 #include "board/SpriteContainer.h"
@@ -26,6 +27,7 @@
 #include "ingame/CameraWork.h"
 #include "ingame/GameUI.h"
 #include "ingame/HudParts.h"
+#include "ingame/TutorialController.h"
 #include "ingame/ParticleManager.h"
 #include "ingame/popup/PopupManager.h"
 #include "platform/audio/AudioClip.h"
@@ -191,6 +193,9 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     templates::HudObjects hud = templates::BuildHud(*platform::GameObject::Create("UI"));
     hud.ui->popupManager = hub;
     stage->gameUI = hud.ui;
+    stage->tutorialController = static_cast<platform::Component*>(templates::BuildTutorialController(hud));
+    hub->stageHooks.isTutorialActive = [] { return StageManager::GetInstance()->IsTutorialActive(); };
+    hub->stageHooks.tutorialEnd = [] { StageManager::GetInstance()->TutorialEnd(); };
 
     auto* pool = platform::GameObject::Create("DynamicObjectPool")->AddComponent<DynamicObjectPool>();
     pool->_objectTemplates.emplace_back(templates::kGameTileTemplate);

@@ -34,7 +34,7 @@ platform::Button* Action(GameObject* parent, const std::string& name, Vector2 of
 // Settings
 
 void BuildSetup(GameObject& root) {
-    GameObject* panel = parts::PopupFrame(root, {900.f, 1120.f}, "Settings");
+    GameObject* panel = parts::PopupFrame(root, {900.f, 1240.f}, "Settings");
     auto* setup = root.AddComponent<SetupPopup>();
     parts::CloseButton(panel, setup);
     const platform::Ref<SetupPopup> owner(setup);
@@ -81,6 +81,7 @@ void BuildSetup(GameObject& root) {
         &Action(panel, "Save", {-205.f, -920.f}, wide, "CloudSave", setup, &SetupPopup::OnClickSave)->gameObject();
     setup->LoadButton =
         &Action(panel, "Load", {205.f, -920.f}, wide, "CloudLoad", setup, &SetupPopup::OnClickLoad)->gameObject();
+    Action(panel, "Tutorial", {0.f, -1040.f}, {600.f, 105.f}, "TutoBookTitle", setup, &SetupPopup::OnClickTutorial);
 }
 
 // ---------------------------------------------------------------------------------------------

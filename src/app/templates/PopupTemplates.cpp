@@ -5,6 +5,7 @@
 #include "app/templates/ClearTemplates.h"
 #include "app/templates/MetaPopupTemplates.h"
 #include "app/templates/ShopTemplates.h"
+#include "app/templates/TutorialTemplates.h"
 #include "app/templates/PopupParts.h"
 #include "app/templates/UiBuilders.h"
 #include "ingame/popup/BackToMapPopup.h"
@@ -197,6 +198,7 @@ void RegisterPopupTemplates(platform::Engine& engine) {
     engine.RegisterTemplate(kBackToMapTemplate, BuildBackToMap);
     engine.RegisterTemplate(kSaveAndLoadLogTemplate, BuildSaveAndLoadLog);
     RegisterClearTemplates(engine);
+    RegisterTutorialTemplates(engine);
 }
 
 void FillPopupList(PopupList& list) {
@@ -206,6 +208,7 @@ void FillPopupList(PopupList& list) {
     FillShopPopupList(list);
     FillMetaPopupList(list);
     FillClearPopupList(list);
+    FillTutorialPopupList(list);
 }
 
 PopupManager* BuildPopupHub(const std::string& backKeyPop) {

@@ -29,11 +29,6 @@ bool CameraMoving() {
     return camera && camera->IsCameraMoving();
 }
 
-bool IsTutorialActive(const StageManager& stage) {
-    const platform::Component* tutorial = stage.tutorialController.Get();
-    return tutorial && tutorial->gameObject().activeInHierarchy();
-}
-
 // The move counter warns every time the board settles with few moves left; the popup and its
 // sound come once per stage, and never in the editor.
 void ShowFiveCountPopup(StageManager& stage) {
@@ -136,7 +131,7 @@ void WaitUserInputLogic::Enter() {
         isFailWait = true;
         return;
     }
-    // The tutorial's SWAP condition is reported here once tutorials take conditions.
+    stage->TutorialConditionClear(ETutorialCondition::SWAP);
     stage->ComboEnd();
     blocks->SetIsSwapAble(true);
     if (AutoPlay::IsAutoMode()) PlayHintedMove();
@@ -207,7 +202,7 @@ void WaitUserInputLogic::Update() {
         gravityTime += platform::Time::deltaTime();
         if (gravityTime > kGravityInterval) {
             gravityTime = 0.f;
-            if (!IsTutorialActive(*stage) && tiles) tiles->ShowGravity();
+            if (!stage->IsTutorialActive() && tiles) tiles->ShowGravity();
         }
         if (isShuffle && !(tiles && tiles->ShuffleOn)) {
             // A shuffle has finished.
@@ -236,7 +231,7 @@ void WaitUserInputLogic::Update() {
     }
 
     if (StateTime > kHintInterval && hintInfo) {
-        if (!IsTutorialActive(*stage)) ShowHint();
+        if (!stage->IsTutorialActive()) ShowHint();
         StateTime = 0.f;
     }
     StateTime += platform::Time::deltaTime();
@@ -320,6 +315,7 @@ void WaitUserInputLogic::Exit() {
     }
     _hintParticles.clear();
     if (BlockManager* blocks = BlockManager::GetInstance()) blocks->SetIsSwapAble(false);
+    if (StageManager* stage = StageManager::GetInstance()) stage->HideHand();
 }
 
 }  // namespace LogicStates
