@@ -100,6 +100,8 @@ void TileManager::ClickBlock(GameBlock& block) {
     if (const IBoardTurn* turn = FindBoardTurn(); turn && !turn->IsWaitingForInput()) return;
     // One booster at a time: a second one chosen meanwhile waits for the next settled board.
     if (IsItemUsing()) return;
+    // A swap under way is resolved by the waiting state, which a booster's hand-over would skip.
+    if (const IBoardRules* rules = IBoardRules::Current(); rules && rules->SwapCount() > 0) return;
     StageManager* stage = StageManager::GetInstance();
     const EUseItem item = stage ? stage->SelectItem : EUseItem::NONE;
     if (!ItemAccepts(item, block)) return;

@@ -76,9 +76,13 @@ class BoosterTest : public turntest::TurnFixture {
 protected:
     BoosterTest() { platform::Screen::SetSize(540, 960); }
 
-    // The pictured blocks on the still board, two of each booster in stock, settled for play.
-    void Load(const std::vector<std::string>& blocks, const std::vector<std::pair<MapCell, EID>>& specials = {}) {
+    // The pictured blocks on the still board (a special takes its cell's colour, a colour bomb
+    // none), two of each booster in stock, settled for play. The stage's mission is 20 red blocks
+    // unless the test names its own.
+    void Load(const std::vector<std::string>& blocks, const std::vector<std::pair<MapCell, EID>>& specials = {},
+              std::vector<int> missions = {}) {
         StageMapData record = boardtest::StageRecord(kStill);
+        if (!missions.empty()) record.missions = std::move(missions);
         for (int row = 0; row < static_cast<int>(blocks.size()); ++row) {
             std::istringstream in(blocks[static_cast<std::size_t>(row)]);
             int column = 0;
@@ -86,7 +90,10 @@ protected:
                 bool special = false;
                 for (const auto& [cell, id] : specials)
                     if (cell.x == column && cell.y == row) {
-                        AddObject(record, cell, id, 0, boardtest::PictureLetters::ColorOf(t[0]).value_or(EColor::RED));
+                        const EColor colour = id == EID::COLOR_BOMB
+                                                  ? EColor::NONE
+                                                  : boardtest::PictureLetters::ColorOf(t[0]).value_or(EColor::RED);
+                        AddObject(record, cell, id, 0, colour);
                         special = true;
                     }
                 if (!special)
@@ -255,6 +262,24 @@ INSTANTIATE_TEST_SUITE_P(Boosters, BoosterUseTest,
                                                 "b b r r . . g g b", "r r . . g g b b r", ". . g g b b r r .",
                                                 "g g b b r r . . g", "b b r r . . g g b", "r r . . g g b b r"}}),
                          casenames::ByPrint{});
+
+// A colour ball on a colour bomb counts that bomb for the missions, once, and then floods the
+// whole window.
+TEST_F(BoosterTest, AColourBallOnAColourBombCountsItForTheMissionsAndFloodsTheWindow) {
+    constexpr int kThreeColourBombs =
+        3 * 10000 + static_cast<int>(EID::COLOR_BOMB) * 10 + static_cast<int>(EColor::NONE);
+    Load(kBlocks, {{{4, 4}, EID::COLOR_BOMB}}, {kThreeColourBombs});
+    ASSERT_EQ(Picture()[4][8], 'C');
+    ASSERT_EQ(Stage().GetMissions().size(), 1u);
+
+    PressBooster(3);
+    TapCell({4, 4});
+    for (int frame = 0; frame < 600 && Tiles()->IsItemUsing(); ++frame) runner.RunFrame();
+    ASSERT_FALSE(Tiles()->IsItemUsing());
+    EXPECT_EQ(Stage().GetMissions()[0]->count, 2);
+    EXPECT_EQ(Picture(), std::vector<std::string>(9, ". . . . . . . . ."));
+    EXPECT_EQ(Player().BoosterStock(EUseItem::COLOR), 1);
+}
 
 // A booster chosen and then cancelled, by its button or by the back key on its popup, spends
 // nothing: the next tap on a block does nothing either.
