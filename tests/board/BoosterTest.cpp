@@ -75,6 +75,8 @@ public:
 class BoosterTest : public turntest::TurnFixture {
 protected:
     BoosterTest() { platform::Screen::SetSize(540, 960); }
+    // The screen size is process-wide: the next test finds it as it was.
+    ~BoosterTest() override { platform::Screen::SetSize(savedScreenWidth_, savedScreenHeight_); }
 
     // The pictured blocks on the still board (a special takes its cell's colour, a colour bomb
     // none), two of each booster in stock, settled for play. The stage's mission is 20 red blocks
@@ -175,6 +177,10 @@ protected:
         platform::GameObject* top = Hub().Top();
         return top && !top->IsMarkedForDestroy() ? top->GetComponent<StandInItemPopup>() : nullptr;
     }
+
+private:
+    int savedScreenWidth_ = platform::Screen::width();
+    int savedScreenHeight_ = platform::Screen::height();
 };
 
 struct BoosterCase {
