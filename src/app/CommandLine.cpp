@@ -96,6 +96,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return cl;
             }
             cl.presses.push_back({text->substr(0, at), *frame});
+        } else if (arg == "--tap") {
+            const std::string* text = value();
+            const std::size_t at = text ? text->rfind('@') : std::string::npos;
+            const std::size_t comma = at != std::string::npos ? text->rfind(',', at) : std::string::npos;
+            constexpr int kLargestCell = 26;  // a board has at most three screens of nine cells a side
+            auto x =
+                comma != std::string::npos ? ParseWhole<int>(text->substr(0, comma), 0, kLargestCell) : std::nullopt;
+            auto y = x ? ParseWhole<int>(text->substr(comma + 1, at - comma - 1), 0, kLargestCell) : std::nullopt;
+            auto frame = y ? ParseWhole<int>(text->substr(at + 1), 1, std::numeric_limits<int>::max()) : std::nullopt;
+            if (!frame) {
+                cl.error =
+                    "--tap needs a board cell (column and row from 0 to 26) and a frame from 1 as X,Y@FRAME, "
+                    "such as 4,4@90" +
+                    (text ? ", not '" + *text + "'" : "");
+                return cl;
+            }
+            cl.taps.push_back({*x, *y, *frame});
         } else if (arg == "--screenshot") {
             const std::string* text = value();
             if (!text || !EndsWithPng(*text)) {
@@ -118,6 +135,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         cl.error = "--until-settled works only with --headless";
     else if (!cl.presses.empty() && cl.screenshot.empty())
         cl.error = "--press works only with --screenshot";
+    else if (!cl.taps.empty() && cl.screenshot.empty())
+        cl.error = "--tap works only with --screenshot";
     return cl;
 }
 
@@ -130,7 +149,7 @@ std::uint32_t GameSeed(const CommandLine& cl) {
 std::string UsageText() {
     return "usage: fizzlebramble [--editor] [--stage N] [--seed S] [--window WxH]\n"
            "       fizzlebramble --screenshot FILE.png [--frames N] [--stage N] [--seed S] [--window WxH]\n"
-           "                     [--press NAME@FRAME ...] [--autoplay]\n"
+           "                     [--press NAME@FRAME ...] [--tap X,Y@FRAME ...] [--autoplay]\n"
            "       fizzlebramble --headless [--frames N] [--seed S] [--stage N] [--until-settled] [--autoplay]\n"
            "       fizzlebramble --help\n"
            "\n"
@@ -145,6 +164,9 @@ std::string UsageText() {
            "  --press NAME@FRAME\n"
            "               in a screenshot run, press the shown object of that name with the pointer\n"
            "               just before that frame (repeatable), e.g. --press Play@60 opens the map\n"
+           "  --tap X,Y@FRAME\n"
+           "               in a screenshot run of a stage, tap the board cell at column X, row Y with\n"
+           "               the pointer just before that frame (repeatable), e.g. to use a booster\n"
            "  --window WxH the window's size in pixels, such as 1080x1920 (also the screenshot's size)\n"
            "  --headless   run the game scene without a window, on the simulated clock\n"
            "  --frames N   number of frames to run headless or before the screenshot (default 600)\n"

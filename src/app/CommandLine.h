@@ -31,6 +31,15 @@ struct CommandLine {
         bool operator==(const Press&) const = default;
     };
     std::vector<Press> presses;
+    // Taps of a screenshot run: the board cell at column x, row y is tapped with the pointer just
+    // before the given frame ("--tap X,Y@FRAME", repeatable), as a player taps a block.
+    struct Tap {
+        int x = 0;
+        int y = 0;
+        int frame = 0;
+        bool operator==(const Tap&) const = default;
+    };
+    std::vector<Tap> taps;
     // The window's size in pixels ("--window WxH"); 0 lets the game choose.
     int windowWidth = 0;
     int windowHeight = 0;

@@ -6,7 +6,9 @@
 #include "app/LocalServices.h"
 #include "app/SpritePainter.h"
 #include "app/scenes/Scenes.h"
+#include "board/GameTile.h"
 #include "board/StageManager.h"
+#include "board/TileManager.h"
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/device/SystemOpener.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/loop/Runner.h"
 #include "platform/random/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/SdlAudio.h"
 
@@ -39,6 +42,20 @@ bool PressObject(const std::string& name) {
     const float scale = canvas->rootCanvas()->ScaleFactor(platform::Screen::Size());
     const platform::Vector2 at =
         platform::PlaceInCanvas(*object, platform::CanvasSizeOf(*object)).rect.center() * scale;
+    platform::Input::PointerDown(at);
+    platform::Input::PointerUp(at);
+    return true;
+}
+
+// Taps the board cell where the main camera shows it, as the pointer would; false when the stage
+// has no such cell.
+bool TapCell(const CommandLine::Tap& tap) {
+    const TileManager* tiles = TileManager::GetInstance();
+    const GameTile* cell = tiles ? tiles->GetTileOrNull({tap.x, tap.y}) : nullptr;
+    const platform::Camera* camera = platform::Camera::main();
+    if (!cell || !camera) return false;
+    const platform::Vector2 at =
+        camera->WorldToScreenPoint(cell->transform().position(), platform::Screen::Size()).XY();
     platform::Input::PointerDown(at);
     platform::Input::PointerUp(at);
     return true;
@@ -69,6 +86,9 @@ bool Play(const DesktopRun& run, platform::sdl::DesktopWindow& window, std::ostr
         for (const CommandLine::Press& press : run.presses)
             if (press.frame == frame && !PressObject(press.name))
                 err << "fizzlebramble: nothing named '" << press.name << "' is shown at frame " << frame << "\n";
+        for (const CommandLine::Tap& tap : run.taps)
+            if (tap.frame == frame && !TapCell(tap))
+                err << "fizzlebramble: no board cell " << tap.x << "," << tap.y << " at frame " << frame << "\n";
         runner.RunFrame();
     }
     std::string error;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/BonusSprites.h"
+#include "app/BoosterPainter.h"
 #include "app/GearPainter.h"
 #include "app/MapSprites.h"
 #include "app/BigObjectPainter.h"
@@ -436,6 +437,7 @@ Picture PaintGameSprite(const platform::Sprite& sprite, int widthPx, int heightP
     if (auto look = PaintBigObjectSprite(name, widthPx, heightPx)) return std::move(*look);
     if (auto rope = PaintRopeSprite(name, widthPx, heightPx)) return std::move(*rope);
     if (auto gear = PaintGearSprite(name, widthPx, heightPx)) return std::move(*gear);
+    if (auto booster = PaintBoosterSprite(name, widthPx, heightPx)) return std::move(*booster);
     Frame f(widthPx, heightPx);
     const NameParts n = Split(name);
     if (n.hp > 0) {

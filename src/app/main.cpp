@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     run.frames = cl.frames;
     run.screenshotPath = cl.screenshot;
     run.presses = cl.presses;
+    run.taps = cl.taps;
     run.windowWidth = cl.windowWidth;
     run.windowHeight = cl.windowHeight;
     // The editor draws a landscape screen: the grid on the left, its panels on the right.

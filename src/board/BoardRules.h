@@ -11,6 +11,7 @@
 #include "platform/render/Sprite.h"
 
 class GameBlock;
+class GameTile;
 namespace platform {
 class GameObject;
 class Transform;
@@ -66,6 +67,8 @@ public:
     virtual bool IsJamHater(EID id) const = 0;
     // The combination now going off took up jam (one of its cells held free jam).
     virtual bool HasJamInCombine() const = 0;
+    // A booster about to go off on the cell carries jam when the cell holds free jam.
+    virtual void MoneyItemJamApply(GameTile* cell) = 0;
     // A colour bomb's lightning from the block toward the blocks of a colour, turning them into
     // targetID (NONE: the most common colour, plain targets).
     virtual void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) = 0;

@@ -6,6 +6,7 @@
 #include "board/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/StageManager.h"
+#include "board/TileManager.h"
 #include "common/AnimationManager.h"
 #include "common/DynamicObjectPool.h"
 #include "platform/input/InputSystem.h"
@@ -22,13 +23,12 @@ void ReportTouchToTutorial() {
     if (stage && stage->IsTutorialActive()) stage->TutorialConditionClear(ETutorialCondition::TOUCH);
 }
 
-// The booster in use takes the tapped block; the board's booster handling answers for it once
-// boosters are there. Until then a tap does nothing, as with no booster selected.
-void HandToBooster(GameBlock& /*block*/) {}
-
+// A booster selected on the HUD, or one being used, takes taps instead of drags.
 bool BoosterSelected() {
     const StageManager* stage = StageManager::GetInstance();
-    return stage && stage->SelectItem != EUseItem::NONE;
+    if (stage && stage->SelectItem != EUseItem::NONE) return true;
+    const TileManager* tiles = TileManager::GetInstance();
+    return tiles && tiles->IsItemUsing();
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void GameBlock::OnTouchUp() {
     GameTile* cell = Tile();
     if (!cell) return;
     if (const IBoardGrid* grid = IBoardGrid::Current(); grid && !grid->IsPreViewTile(*cell)) return;
-    HandToBooster(*this);
+    if (TileManager* tiles = TileManager::GetInstance()) tiles->ClickBlock(*this);
 }
 
 void GameBlock::Swap(GameTile* target) {

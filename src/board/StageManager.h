@@ -137,6 +137,15 @@ public:
     void SetSkipText(bool value);
     void ShowReward_PlayAdButton();
     static inline StageClearHooks clearHooks;
+    // ---- boosters (the HUD's four buttons and the booster in use) ----
+    // A booster button: ignored while AnimCount is set; the selected booster again deselects it;
+    // with none in stock the purchase popup opens and the selection stays; otherwise the booster
+    // is selected, its use popup opens and its button is outlined. The next tap on a block uses it.
+    void ClickItemButton(EUseItem item);
+    // No booster selected, no outline.
+    void CancelItem();
+    // Closes the booster popup.
+    void CloseItemPopup();
 
     // ---- missions ----
     // Counts one collected item; startTransform is where its flight to the HUD starts.

@@ -220,6 +220,23 @@ public:
     static constexpr float kShuffleStartSeconds = 0.6f;  // before the deal
     static constexpr float kShuffleFlightDelay = 0.3f;   // between the deal and the flights
 
+    // ---- boosters ----
+    // A released touch on a block of the play window: in the waiting state, the booster selected
+    // on the HUD is used on it when it can act there (its stock goes down by one, its animation
+    // plays, its blast goes off and the cascade follows without spending a move); otherwise
+    // nothing happens and the booster stays selected. Taps are refused while a booster is in use.
+    void ClickBlock(GameBlock& block);
+    // A booster's use has been accepted and has not yet handed the turn to the drop state.
+    bool IsItemUsing() const { return itemRoutine_.IsRunning(); }
+    // Whether the booster can act on the block (the tap is accepted).
+    static bool ItemAccepts(EUseItem item, const GameBlock& block);
+
+    // ---- the tutorial's spotlight ----
+    // Lifts board objects above the tutorial's dark layer, or puts them back: every barricade and
+    // tunnel marker whatever the position, the rails on the cell at p, the big objects whose
+    // left-top cell is p, and the gears that p concerns.
+    void SetSpecialHighlight(bool value, MapCell p);
+
     // ---- big objects and tablets ----
     // A hit on a big object's cell block goes to the object that owns the block, with the block's
     // cell; nothing when none owns it.
@@ -301,6 +318,9 @@ private:
     EID DueRelic() const;
     void CreatePlainStartBlock(GameTile& cell);
     void CreateSpecialStartBlock(GameTile& cell);
+    // One booster use on the tapped block, from the cleared selection to the drop state.
+    platform::Routine ItemRoutine(platform::Ref<GameBlock> tapped, EUseItem item);
+    platform::RoutineHandle itemRoutine_;
     platform::Routine GravityArrows();
     platform::Routine GearStep();
     platform::RoutineHandle gearRoutine_;

@@ -58,7 +58,26 @@ public:
     // Sets all three counters to 0 (the editor calls it before each test game).
     static void Clear();
 
+    // The booster animations: the effect object moves to the cell (its local position on the
+    // board) and plays from its start. The tile manager raises AnimCount just before; the clip's
+    // end releases it. False when the scene has no such object (nothing would release the count).
+    bool ShowHammer(platform::Vector3 cellPosition) { return ShowBooster(hammerObj, cellPosition); }
+    bool ShowCross(platform::Vector3 cellPosition) { return ShowBooster(crossObj, cellPosition); }
+    bool ShowCircle(platform::Vector3 cellPosition) { return ShowBooster(circleObj, cellPosition); }
+    bool ShowRainbow(platform::Vector3 cellPosition) { return ShowBooster(rainbowObj, cellPosition); }
+    // The bursts of the double rhombus and the double colour bomb: new pooled copies of
+    // "BigBombParticle" and "Particle_DoubleRainbow" at a world position (nothing without them);
+    // they need no manager in the scene.
+    static constexpr const char* kDoubleRhombusParticle = "BigBombParticle";
+    static constexpr const char* kDoubleRainbowParticle = "Particle_DoubleRainbow";
+    static void ShowDoubleRhombus(platform::Vector3 position) { ShowPooled(kDoubleRhombusParticle, position); }
+    static void ShowDoubleRainbowPop(platform::Vector3 position) { ShowPooled(kDoubleRainbowParticle, position); }
+
     // The scene's tuning values, or the defaults when the scene has no animation manager
     // (headless board tests).
     static const MotionTuning& Tuning();
+
+private:
+    static bool ShowBooster(const platform::Ref<platform::GameObject>& effect, platform::Vector3 cellPosition);
+    static void ShowPooled(const char* templateName, platform::Vector3 position);
 };

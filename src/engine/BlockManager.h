@@ -187,7 +187,7 @@ public:
     // Sets off the kept combination of the recorded pair (jam under either block spreads to both).
     void ActiveCombine();
     // A booster about to go off on the cell carries jam when the cell holds free jam.
-    void MoneyItemJamApply(GameTile* cell);
+    void MoneyItemJamApply(GameTile* cell) override;
 
     // --- the end of a stage ---
     // One remaining-move missile: a random plain block of the screen becomes a line bomb at once

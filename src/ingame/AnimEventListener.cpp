@@ -5,16 +5,6 @@
 #include "ingame/CameraShake.h"
 #include "ingame/ShiningItem.h"
 
-namespace {
-// A new copy of a pooled effect at a world position; nothing without the pool or the template.
-void ShowPooledEffect(const char* templateName, platform::Vector3 position) {
-    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
-    if (!pool) return;
-    if (platform::GameObject* effect = pool->GetObjectForType(templateName, false))
-        effect->transform().SetPosition(position);
-}
-}  // namespace
-
 AnimEventListener::AnimEventListener() {
     RegisterAnimationEvent("StartAnim", [this] { StartAnim(); });
     RegisterAnimationEvent("EndAnim", [this] { EndAnim(); });
@@ -28,12 +18,12 @@ AnimEventListener::AnimEventListener() {
 void AnimEventListener::EndAnim() { AnimationManager::AnimCount.Lower(); }
 
 void AnimEventListener::BigBombPop() {
-    ShowPooledEffect("BigBombParticle", transform().position());
+    AnimationManager::ShowDoubleRhombus(transform().position());
     BoardShaking(0.3f, 0.15f);
 }
 
 void AnimEventListener::BigRainPop() {
-    ShowPooledEffect("Particle_DoubleRainbow", transform().position());
+    AnimationManager::ShowDoubleRainbowPop(transform().position());
     BoardShaking(0.4f, 0.2f);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ingame/ParticleManager.h"
 #include "ingame/popup/PopupManager.h"
+#include "ingame/popup/PopupSetups.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/localization/Localization.h"
 #include "services/SoundManager.h"
@@ -226,5 +227,9 @@ void GameUI::CallLoadingTutorialPop(const std::string& sceneName, int sceneImage
 }
 
 void GameUI::CancelItem() {
-    if (PopupManager* hub = Hub()) hub->OnBackKey();
+    // Only an open booster popup is closed: with none open, the back-key rule would open the
+    // scene's own back-key popup instead.
+    PopupManager* hub = Hub();
+    const GameObject* top = hub ? hub->Top() : nullptr;
+    if (top && top->GetComponent<IItemPopup>()) hub->OnBackKey();
 }

@@ -72,7 +72,8 @@ public:
     void ShowComboPopup(int combo) override;
     void ShowShufflePopup() override;
     void CallLoadingTutorialPop(const std::string& sceneName, int sceneImage) override;
-    // The back-key rule closes the open booster popup, whose closing disarms the booster.
+    // The back-key rule closes the open booster popup (in use or purchase), whose closing
+    // disarms the booster; nothing when no booster popup is on top.
     void CancelItem() override;
 
 private:

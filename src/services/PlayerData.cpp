@@ -138,3 +138,38 @@ void PlayerData::SaveLevel() {
     platform::PreferenceBatch batch(platform::Prefs());
     for (const auto& [stage, stars] : _levelStarCount) SaveGameInt(StarKey(stage), stars);
 }
+
+int PlayerData::BoosterStock(EUseItem item) const {
+    switch (item) {
+        case EUseItem::HAMMER:
+            return ItemHammer();
+        case EUseItem::CROSS:
+            return ItemCross();
+        case EUseItem::BOMB:
+            return ItemBomb();
+        case EUseItem::COLOR:
+            return ItemColor();
+        case EUseItem::NONE:
+            break;
+    }
+    return 0;
+}
+
+void PlayerData::BoosterStock(EUseItem item, int value) {
+    switch (item) {
+        case EUseItem::HAMMER:
+            ItemHammer(value);
+            break;
+        case EUseItem::CROSS:
+            ItemCross(value);
+            break;
+        case EUseItem::BOMB:
+            ItemBomb(value);
+            break;
+        case EUseItem::COLOR:
+            ItemColor(value);
+            break;
+        case EUseItem::NONE:
+            break;
+    }
+}

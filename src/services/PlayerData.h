@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Enums.h"
 #include "common/Singleton.h"
 #include "services/EncryptedPlayerPrefs.h"
 
@@ -56,6 +57,10 @@ public:
     FB_PLAYER_INT(ItemCross, _itemCross, "ItemCross")
     FB_PLAYER_INT(ItemBomb, _itemBomb, "ItemBomb")
     FB_PLAYER_INT(ItemColor, _itemColor, "ItemColor")
+    // The stock of one booster, read and stored through its field above (NONE: 0, and setting
+    // it changes nothing).
+    int BoosterStock(EUseItem item) const;
+    void BoosterStock(EUseItem item, int value);
     FB_PLAYER_INT(DailyYear, _dailyYear, "DailyYear")
     FB_PLAYER_INT(DailyMonth, _dailyMonth, "DailyMonth")
     FB_PLAYER_INT(DailyDay, _dailyDay, "DailyDay")

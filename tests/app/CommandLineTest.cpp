@@ -136,3 +136,12 @@ TEST(CommandLineTest, PressesOfAScreenshotRunAreTakenInOrderAndBadOnesNamed) {
         EXPECT_NE(ParseCommandLine({"--screenshot", "a.png", "--press", bad}).error.find(bad), std::string::npos) << bad;
     EXPECT_NE(ParseCommandLine({"--press", "Play@5"}).error.find("--screenshot"), std::string::npos);
 }
+
+TEST(CommandLineTest, TapsOnBoardCellsOfAScreenshotRunAreTakenInOrderAndBadOnesNamed) {
+    CommandLine cl = ParseCommandLine({"--screenshot", "a.png", "--tap", "4,4@90", "--tap", "0,26@1"});
+    EXPECT_TRUE(cl.error.empty()) << cl.error;
+    EXPECT_EQ(cl.taps, (std::vector<CommandLine::Tap>{{4, 4, 90}, {0, 26, 1}}));
+    for (const char* bad : {"4,4", "4@9", "4,@9", ",4@9", "4,4@0", "27,0@5", "-1,2@5", "a,b@5", "4,4@x"})
+        EXPECT_NE(ParseCommandLine({"--screenshot", "a.png", "--tap", bad}).error.find(bad), std::string::npos) << bad;
+    EXPECT_NE(ParseCommandLine({"--tap", "1,1@5"}).error.find("--screenshot"), std::string::npos);
+}

@@ -196,6 +196,16 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     stage->tutorialController = static_cast<platform::Component*>(templates::BuildTutorialController(hud));
     hub->stageHooks.isTutorialActive = [] { return StageManager::GetInstance()->IsTutorialActive(); };
     hub->stageHooks.tutorialEnd = [] { StageManager::GetInstance()->TutorialEnd(); };
+    // The booster animations hold the hub's back key while they play.
+    for (platform::GameObject* effect : {animation->hammerObj.Get(), animation->crossObj.Get(),
+                                         animation->circleObj.Get(), animation->rainbowObj.Get()})
+        if (auto* relay = effect ? effect->GetComponent<CashItemUseing>() : nullptr) relay->Manager = hub;
+    // The booster buttons, hammer to colour ball, press the stage progress's booster 1 to 4.
+    for (std::size_t i = 0; i < hud.itemButtons.size(); ++i)
+        if (platform::Button* button = hud.itemButtons[i])
+            button->onClick.AddListener(&button->gameObject(), [item = static_cast<EUseItem>(i + 1)] {
+                if (StageManager* progress = StageManager::GetInstance()) progress->ClickItemButton(item);
+            });
 
     auto* pool = platform::GameObject::Create("DynamicObjectPool")->AddComponent<DynamicObjectPool>();
     pool->_objectTemplates.emplace_back(templates::kGameTileTemplate);

@@ -9,6 +9,7 @@
 #include "ingame/Highlight.h"
 #include "ingame/Moving.h"
 #include "ingame/RewardAdsGetItem.h"
+#include "ingame/popup/PopupManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -17,6 +18,7 @@ using platform::AnimatorController;
 using platform::Clip;
 using platform::GameObject;
 using platform::KeyActive;
+using platform::KeyRotation;
 using platform::KeyScale;
 using platform::ParticleSystem;
 
@@ -149,23 +151,25 @@ std::shared_ptr<const AnimatorController> RocketController() {
     return controller;
 }
 
-// A booster animation: plays its sound, releases the count taken when the booster was applied,
-// and switches its object off at the end so that the next use replays it.
-std::shared_ptr<const AnimatorController> BoosterController(const char* name, float length, int sound) {
-    return AnimatorController::Single(Clip(name, length)
+// A booster animation: holds the back key and the pause popup while it plays, plays its sound,
+// releases the count taken when the booster was applied, and switches its object off at the end
+// so that the next use replays it.
+std::shared_ptr<const AnimatorController> BoosterController(platform::AnimationClip clip, float length, int sound) {
+    return AnimatorController::Single(std::move(clip)
                                           .Key(0.f, KeyActive(true))
                                           .Key(length, KeyActive(false))
-                                          .Key(0.f, KeyScale(0.8f))
-                                          .Key(length * 0.5f, KeyScale(1.2f))
-                                          .Key(length, KeyScale(1.f))
+                                          .Event(0.f, "StartItemAnimation")
                                           .Event(length * 0.4f, "Play", sound)
+                                          .Event(length, "EndItemAnimation")
                                           .Event(length, "EndAnim"));
 }
 
-void BuildBooster(GameObject& object, const std::shared_ptr<const AnimatorController>& controller) {
-    AddSprite(object, "Effect_" + object.name, kEffectOrder + 100);
+// The picture is size world units across (a cell measures 0.8).
+void BuildBooster(GameObject& object, const std::shared_ptr<const AnimatorController>& controller, float size) {
+    AddSprite(object, "Effect_" + object.name, kEffectOrder + 100)->sprite.size = {size, size};
     object.AddComponent<AnimEventListener>();
     object.AddComponent<AnimationListener>();
+    object.AddComponent<CashItemUseing>();
     AddAnimator(object, controller);
     object.SetActive(false);
 }
@@ -280,22 +284,43 @@ void RegisterEffectTemplates(platform::Engine& engine) {
         AddAnimator(o, RainbowRainbowController());
     });
 
-    // Booster animations (scene objects of the animation manager, inactive until used).
+    // Booster animations (scene objects of the animation manager, inactive until used). The
+    // hammer swings down onto the cell, the cross flashes out along its row and column, the bomb's
+    // ring swells over the cells it reaches, the colour ball spins up before it bursts.
     engine.RegisterTemplate(kHammerEffect, [](GameObject& o) {
-        static const auto controller = BoosterController("Hammer", 0.8f, kSoundUseHammer);
-        BuildBooster(o, controller);
+        static const auto controller = BoosterController(Clip("Hammer", 0.8f)
+                                                             .Key(0.f, KeyRotation(50.f))
+                                                             .Key(0.3f, KeyRotation(60.f))
+                                                             .Key(0.45f, KeyRotation(-15.f))
+                                                             .Key(0.8f, KeyRotation(-15.f))
+                                                             .Key(0.f, KeyScale(0.8f))
+                                                             .Key(0.45f, KeyScale(1.1f))
+                                                             .Key(0.55f, KeyScale(0.95f))
+                                                             .Key(0.8f, KeyScale(1.f)),
+                                                         0.8f, kSoundUseHammer);
+        BuildBooster(o, controller, 1.4f);
     });
     engine.RegisterTemplate(kCrossEffect, [](GameObject& o) {
-        static const auto controller = BoosterController("Cross", 0.8f, kSoundBombCross);
-        BuildBooster(o, controller);
+        static const auto controller = BoosterController(
+            Clip("Cross", 0.8f).Key(0.f, KeyScale(0.3f)).Key(0.4f, KeyScale(1.2f)).Key(0.8f, KeyScale(1.f)), 0.8f,
+            kSoundBombCross);
+        BuildBooster(o, controller, 2.6f);
     });
     engine.RegisterTemplate(kCircleEffect, [](GameObject& o) {
-        static const auto controller = BoosterController("Circle", 0.8f, kSoundBombCircle);
-        BuildBooster(o, controller);
+        static const auto controller = BoosterController(
+            Clip("Circle", 0.8f).Key(0.f, KeyScale(0.2f)).Key(0.5f, KeyScale(1.15f)).Key(0.8f, KeyScale(1.f)), 0.8f,
+            kSoundBombCircle);
+        BuildBooster(o, controller, 2.6f);
     });
     engine.RegisterTemplate(kRainbowEffect, [](GameObject& o) {
-        static const auto controller = BoosterController("Rainbow", 1.f, kSoundBombRainbow);
-        BuildBooster(o, controller);
+        static const auto controller = BoosterController(Clip("Rainbow", 1.f)
+                                                             .Key(0.f, KeyRotation(0.f))
+                                                             .Key(1.f, KeyRotation(-360.f))
+                                                             .Key(0.f, KeyScale(0.4f))
+                                                             .Key(0.6f, KeyScale(1.2f))
+                                                             .Key(1.f, KeyScale(1.f)),
+                                                         1.f, kSoundBombRainbow);
+        BuildBooster(o, controller, 1.6f);
     });
 
     // Flights.

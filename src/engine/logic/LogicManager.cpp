@@ -22,6 +22,11 @@ void LogicManager::Update() {
 
 std::optional<std::string> LogicManager::GetStateName() const { return _stateMachine.GetStateName(); }
 
+bool LogicManager::IsWaitingForInput() const {
+    const std::optional<std::string> name = GetStateName();
+    return !name || *name == "WAITUSERINPUT";
+}
+
 void LogicManager::ChangeLogicState(LogicState* state) { _stateMachine.ChangeState(state); }
 
 void LogicManager::Clear() {

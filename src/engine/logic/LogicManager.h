@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "board/BoardTurn.h"
 #include "common/Singleton.h"
 #include "engine/logic/LogicStates.h"
 #include "engine/logic/StateMachine.h"
@@ -16,7 +17,7 @@ public:
     std::string text;
 };
 
-class LogicManager : public Singleton<LogicManager> {
+class LogicManager : public Singleton<LogicManager>, public IBoardTurn {
 public:
     // Scene value, may be absent: when set it shows the current state's name every frame.
     platform::Ref<StateNameLabel> stateName;
@@ -37,6 +38,10 @@ public:
     void ChangeLogicState(LogicState* state);
     // Stops the turn loop: the current state exits and none is left.
     void Clear();
+
+    // The board's view of the turn (a booster's tap and its hand-over).
+    bool IsWaitingForInput() const override;
+    void ChangeToDropState() override { ChangeLogicState<LogicStates::DropLogic>(); }
 
     StateMachine& GetStateMachine() { return _stateMachine; }
     const StateMachine& GetStateMachine() const { return _stateMachine; }

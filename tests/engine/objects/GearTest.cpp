@@ -287,6 +287,19 @@ TEST_F(GearTest, SpotlightOnARingCellLiftsTheGearAndItsCoreButTheCentreLiftsNoth
     EXPECT_EQ(core->maskInteraction, platform::SpriteMaskInteraction::VisibleInsideMask);
 }
 
+// The tutorial's spotlight goes through the board: a ring cell lifts the gear, and putting it
+// back returns the ring under the board's mask.
+TEST_F(GearTest, TheBoardsSpotlightOnARingCellLiftsTheGearAndPutsItBack) {
+    Load(kRing);
+    platform::SpriteRenderer* ring = gear->gearSprite.Get();
+    ASSERT_NE(ring, nullptr);
+    Tiles().SetSpecialHighlight(true, {3, 3});
+    EXPECT_EQ(ring->sortingOrder, Gear::kLiftedOrder);
+    Tiles().SetSpecialHighlight(false, {3, 3});
+    EXPECT_EQ(ring->sortingOrder, Gear::kBoardOrder);
+    EXPECT_EQ(ring->maskInteraction, platform::SpriteMaskInteraction::VisibleInsideMask);
+}
+
 // The obstacle phase ends only once the gear step has: IsRailEnd is down for the step's pause and
 // up again after it, and the phase's end follows.
 TEST_F(GearTest, TheObstaclePhaseWaitsForTheGearStep) {
