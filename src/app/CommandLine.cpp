@@ -42,6 +42,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.editor = true;
         } else if (arg == "--until-settled") {
             cl.untilSettled = true;
+        } else if (arg == "--auto") {
+            cl.autoPlay = true;
         } else if (arg == "--frames") {
             const std::string* text = value();
             auto frames = text ? ParseWhole<int>(*text, 1, std::numeric_limits<int>::max()) : std::nullopt;
@@ -126,10 +128,10 @@ std::uint32_t GameSeed(const CommandLine& cl) {
 }
 
 std::string UsageText() {
-    return "usage: fizzlebramble [--editor] [--stage N] [--seed S] [--window WxH]\n"
+    return "usage: fizzlebramble [--editor] [--stage N] [--seed S] [--window WxH] [--auto]\n"
            "       fizzlebramble --screenshot FILE.png [--frames N] [--stage N] [--seed S] [--window WxH]\n"
-           "                     [--press NAME@FRAME ...]\n"
-           "       fizzlebramble --headless [--frames N] [--seed S] [--stage N] [--until-settled]\n"
+           "                     [--press NAME@FRAME ...] [--auto]\n"
+           "       fizzlebramble --headless [--frames N] [--seed S] [--stage N] [--until-settled] [--auto]\n"
            "       fizzlebramble --help\n"
            "\n"
            "Without --headless or --screenshot the game opens a window (Escape is the back key).\n"
@@ -150,6 +152,8 @@ std::string UsageText() {
            "               and prints it, so that the game can be replayed\n"
            "  --until-settled\n"
            "               stop once the board has settled (at most N frames); exit 3 if it has not\n"
+           "  --auto       the game plays the hinted moves itself; the stage-end popups wait for a\n"
+           "               player (or --press); a headless run prints the stage's result at its end\n"
            "\n"
            "A headless run that stalls (no progress for 10 s of simulated time, or no settled board\n"
            "within 120 s) stops with a report of the turn state and the busy counters, exit 3.\n"

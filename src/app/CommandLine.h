@@ -15,6 +15,8 @@ struct CommandLine {
     int frames = 600;
     // Stop at the first settled board (the turn resting in the waiting state), within frames.
     bool untilSettled = false;
+    // The game plays the hinted moves itself (automatic play, outside any test batch).
+    bool autoPlay = false;
     std::optional<std::uint32_t> seed;
     // The stage to open at once; without it a window starts from the first scene (loader, world
     // map), a headless run plays the base record.

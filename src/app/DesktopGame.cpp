@@ -7,6 +7,7 @@
 #include "app/SpritePainter.h"
 #include "app/scenes/Scenes.h"
 #include "board/StageManager.h"
+#include "editor/EditorAutoModeControll.h"
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/device/SystemOpener.h"
@@ -25,9 +26,11 @@ struct RestoreGlobals {
     int width = platform::Screen::width();
     int height = platform::Screen::height();
     int stage = StageManager::StageNumber;
+    bool autoMode = EditorAutoModeControll::_isAutoMode;
     ~RestoreGlobals() {
         platform::Screen::SetSize(width, height);
         StageManager::StageNumber = stage;
+        EditorAutoModeControll::_isAutoMode = autoMode;
     }
 };
 
@@ -93,6 +96,7 @@ int RunDesktopGame(const DesktopRun& run, std::ostream& err, platform::sdl::Fram
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     RestoreGlobals restore;
+    EditorAutoModeControll::_isAutoMode = run.autoPlay;
     art::InstallSpritePainter();
     if (run.seed) platform::Random::InitState(*run.seed);
 

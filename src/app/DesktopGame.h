@@ -24,6 +24,8 @@ struct DesktopRun {
     std::string screenshotPath;  // empty: play in the window until it closes
     // Pointer presses of a screenshot run, by frame.
     std::vector<CommandLine::Press> presses;
+    // Automatic play: the game plays the hinted moves itself.
+    bool autoPlay = false;
     // The game's screen in pixels, which the window shows as large as fits.
     int screenWidth = 540;
     int screenHeight = 960;

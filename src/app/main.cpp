@@ -12,6 +12,7 @@
 #include "app/LocalServices.h"
 #include "app/scenes/Scenes.h"
 #include "board/StageManager.h"
+#include "editor/EditorAutoModeControll.h"
 #include "editor/MapEditor.h"
 #include "engine/logic/HeadlessRun.h"
 #include "platform/device/Application.h"
@@ -25,6 +26,7 @@ constexpr int kEditorScreenWidth = 1920, kEditorScreenHeight = 1080;
 int RunHeadlessGame(const CommandLine& cl, std::uint32_t seed) {
     platform::Random::InitState(seed);
     if (cl.stage) StageManager::StageNumber = *cl.stage;
+    EditorAutoModeControll::_isAutoMode = cl.autoPlay;
 
     platform::Engine engine(platform::ClockMode::Simulated);
     platform::Runner runner(engine);
@@ -34,6 +36,7 @@ int RunHeadlessGame(const CommandLine& cl, std::uint32_t seed) {
     const HeadlessOutcome outcome = RunHeadless(runner, cl.frames, cl.untilSettled);
 
     std::cout << "state: " << outcome.state << "\nframes: " << outcome.frames << "\n";
+    if (cl.autoPlay) std::cout << "result: " << outcome.result << "\n";
     // A stall, or a board that was to settle and did not, is a failed run.
     if (!outcome.report.empty()) {
         std::cout << outcome.report;
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
     run.frames = cl.frames;
     run.screenshotPath = cl.screenshot;
     run.presses = cl.presses;
+    run.autoPlay = cl.autoPlay;
     run.windowWidth = cl.windowWidth;
     run.windowHeight = cl.windowHeight;
     // The editor draws a landscape screen: the grid on the left, its panels on the right.

@@ -193,8 +193,9 @@ void GameUI::ShowFailPopup(int count) {
     if (PopupManager* hub = Hub()) hub->OnBuyToRemainMove(count);
 }
 
-void GameUI::ShowAddMoveCountPopup(int type) {
-    if (PopupManager* hub = Hub()) hub->OnClickMovePlus(type);
+bool GameUI::ShowAddMoveCountPopup(int type) {
+    PopupManager* hub = Hub();
+    return hub && hub->OnClickMovePlus(type);
 }
 
 void GameUI::ShowItemPopup(int n) {

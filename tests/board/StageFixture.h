@@ -65,7 +65,10 @@ public:
         platform::GameObject* slot = slots[static_cast<std::size_t>(index)].Get();
         return slot ? &slot->transform() : nullptr;
     }
-    void ShowAddMoveCountPopup(int type) override { addMovePopups.push_back(type); }
+    bool ShowAddMoveCountPopup(int type) override {
+        addMovePopups.push_back(type);
+        return true;
+    }
     void ShowComboPopup(int comboCount) override { comboPopups.push_back(comboCount); }
     void SetActiceFalse() override { ++hidden; }
 

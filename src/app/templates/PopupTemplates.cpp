@@ -4,6 +4,7 @@
 
 #include "app/templates/MetaPopupTemplates.h"
 #include "app/templates/ShopTemplates.h"
+#include "app/templates/StagePopupTemplates.h"
 #include "app/templates/PopupParts.h"
 #include "app/templates/UiBuilders.h"
 #include "ingame/popup/BackToMapPopup.h"
@@ -195,6 +196,7 @@ void RegisterPopupTemplates(platform::Engine& engine) {
     engine.RegisterTemplate(kLoadingOverlayTemplate, BuildLoadingOverlay);
     engine.RegisterTemplate(kBackToMapTemplate, BuildBackToMap);
     engine.RegisterTemplate(kSaveAndLoadLogTemplate, BuildSaveAndLoadLog);
+    RegisterStagePopupTemplates(engine);
 }
 
 void FillPopupList(PopupList& list) {
@@ -203,6 +205,7 @@ void FillPopupList(PopupList& list) {
     list.Popup_SaveAndLoadLog = kSaveAndLoadLogTemplate;
     FillShopPopupList(list);
     FillMetaPopupList(list);
+    FillStagePopupList(list);
 }
 
 PopupManager* BuildPopupHub(const std::string& backKeyPop) {

@@ -156,6 +156,16 @@ HeadlessOutcome RunHeadless(platform::Runner& runner, int maxFrames, bool untilS
         if (untilSettled && CurrentStateName() == kWaitingState) break;
     }
     outcome.state = CurrentStateName();
+    switch (AutoPlay::Result()) {
+        case AutoPlay::TryResult::Clear:
+            outcome.result = "clear";
+            break;
+        case AutoPlay::TryResult::Fail:
+            outcome.result = "fail";
+            break;
+        case AutoPlay::TryResult::None:
+            break;
+    }
     outcome.settled = outcome.state == kWaitingState;
     outcome.stalled = watchdog.Fired();
     if (outcome.stalled)

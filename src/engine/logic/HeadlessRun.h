@@ -71,6 +71,8 @@ struct HeadlessOutcome {
     bool settled = false;  // the turn ended resting in the waiting state
     bool stalled = false;  // the watchdog stopped the run
     std::string state;     // the turn's state at the end, "(none)" without one
+    // The try's recorded result: "clear", "fail", or "none" while it has none.
+    std::string result = "none";
     // The watchdog's report; for a run that had to settle and did not, the snapshot at the end.
     std::string report;
 };

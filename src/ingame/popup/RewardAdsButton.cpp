@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "board/BoardPresentation.h"
+#include "board/StageManager.h"
+#include "engine/BlockManager.h"
 #include "ingame/popup/PopupList.h"
 #include "ingame/popup/PopupManager.h"
 #include "platform/device/Application.h"
@@ -55,23 +58,21 @@ void RewardAdsButton::ShowAds() {
     if (PopupManager* hub = Hub()) hub->ExceptionPopup();
     ADManager* ads = ADManager::GetInstance();
     if (!ads) return;
-    if (RewardType == ERewardType::CONTINUE) {
-        if (!ads->IsinterstitialAdLoad(EInterstitialKind::WORLDMAP)) return;
-        ads->ShowInterstitial(EInterstitialKind::WORLDMAP);
-        GetReward();
-        return;
-    }
     // The advertisement may end after its popup closed: coins are then granted without the
-    // button, so a watched advertisement is never lost.
+    // button, so a watched advertisement is never lost. A continue, too, is granted only for an
+    // advertisement watched to its end: one that fails or is closed early grants nothing.
     const platform::Ref<RewardAdsButton> self(this);
     const ERewardType type = RewardType;
     const int coins = RewardCoin, animType = RewardAnimType;
-    ads->ShowReward(ERewardedKind::GETITEM, [self, type, coins, animType] {
+    const ERewardedKind kind = type == ERewardType::CONTINUE ? ERewardedKind::MOVEPLUS : ERewardedKind::GETITEM;
+    ads->ShowReward(kind, [self, type, coins, animType] {
         platform::Log::Info("!!!!!!!!!!!!!!!!!!!!!광고보상!!!!!!!!!!!!!!!!!");
         if (RewardAdsButton* button = self.Get())
             button->GetReward();
         else if (type == ERewardType::SHOP || type == ERewardType::MAIN || type == ERewardType::RESULT)
             GrantCoins(coins, animType);
+        else if (type == ERewardType::CONTINUE)
+            if (PopupManager* hub = PopupManager::Find()) hub->RewardContinueStage();
     });
 }
 
@@ -91,8 +92,7 @@ void RewardAdsButton::GetReward() {
                 if (PopupManager* hub = Hub()) hub->RewardContinueStage();
                 break;
             case ERewardType::PLAY_ITEM:
-                // The start booster on the board is the stage HUD's to place.
-                platform::Log::Warning("RewardAdsButton: no board takes a start booster here");
+                AddStartItem(ranNum);
                 break;
             case ERewardType::ROULETTE:
                 break;
@@ -114,6 +114,29 @@ void RewardAdsButton::GrantCoins(int coins, int animType) {
         }
     }
     player->Gold(player->Gold() + coins);
+}
+
+void RewardAdsButton::AddStartItem(int item) {
+    static constexpr EID kStartItems[] = {EID::VERTICAL, EID::HORIZONTAL, EID::RHOMBUS, EID::COLOR_BOMB};
+    if (item < 0 || item > 3) return;
+    const EID kind = kStartItems[item];
+    GameBlock* block = StageManager::RandomFreePlainBlock();
+    if (!block) {
+        platform::Log::Warning("RewardAdsButton: no plain block on the screen takes the start booster");
+        return;
+    }
+    BlockManager* blocks = BlockManager::GetInstance();
+    platform::GameObject* flightObject = blocks ? blocks->rewardChangeItem.Get() : nullptr;
+    IRewardItemFlight* flight = flightObject ? flightObject->GetComponent<IRewardItemFlight>() : nullptr;
+    if (!flight) {
+        block->Setting(block->Color(), kind, 1, 0);
+        block->ApplySprite();
+        return;
+    }
+    const platform::Vector3 end = block->transform().position();
+    const platform::Sprite sprite = blocks->GetBlockSprite(kind, block->Color(), 1);
+    flight->SetProperty(block, static_cast<int>(kind), static_cast<int>(block->Color()));
+    flight->StartAnim(sprite, {end.x, end.y + 6.f}, {end.x, end.y}, 0.5f);
 }
 
 void RewardAdsButton::CancelReward() {
