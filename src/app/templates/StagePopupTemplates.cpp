@@ -182,8 +182,7 @@ void BuildContinueOffer(GameObject& root) {
     parts::OnClick(buy, offer, &BuyToRemainMovePopup::OnClickContinueStage, offer);
     offer->continueButton = &buy->gameObject();
 
-    // The first continue of a stage: an advertisement watched to its end. The printed price
-    // says what the next one will cost.
+    // The first continue of a stage: an advertisement watched to its end.
     GameObject* adGroup = ui::Rect("AdContinueGroup", panel, {0.5f, 0.f}, {0.f, 300.f}, {620.f, 130.f});
     platform::Button* ad =
         parts::LabelButton(adGroup, "AdContinue", {0.5f, 0.5f}, {0.f, 0.f}, {620.f, 130.f}, "WatchAdContinue", nullptr,
@@ -192,9 +191,6 @@ void BuildContinueOffer(GameObject& root) {
     adButton->RewardType = ERewardType::CONTINUE;
     parts::OnClick(ad, adButton, &RewardAdsButton::ShowAds, offer);
     offer->rewardContinueButtons.emplace_back(adGroup);
-    platform::Text* next = Label(adGroup, "NextPrice", {0.5f, 0.f}, {0.f, -30.f}, {600.f, 50.f}, "500", 34);
-    next->color = kPriceColour;
-    offer->_payGold.emplace_back(next);
 
     // Coins for an advertisement, to pay the next continue.
     platform::Button* coins =
