@@ -2,6 +2,7 @@
 
 #include "ingame/ParticleManager.h"
 #include "ingame/popup/PopupManager.h"
+#include "ingame/popup/RewardAdsButton.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/localization/Localization.h"
 #include "services/SoundManager.h"
@@ -156,8 +157,8 @@ platform::Transform* GameUI::GetMoveCountTransform() {
 }
 
 void GameUI::RefreshRewardButton() {
-    // The rewarded button refreshes the booster it offers (RewardAdsButton.ItemChange) once the
-    // rewarded-ad buttons are part of the game; until then there is nothing to refresh.
+    if (GameObject* button = reward_PlayItemObj.Get())
+        if (auto* ads = button->GetComponent<RewardAdsButton>()) ads->ItemChange();
 }
 
 void GameUI::ShowReward_PlayAdButton() {

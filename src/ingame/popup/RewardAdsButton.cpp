@@ -43,7 +43,9 @@ void RewardAdsButton::ApplyActvie(bool value) { SetActiveMode(value); }
 
 void RewardAdsButton::ItemChange() {
     if (RewardType != ERewardType::PLAY_ITEM) return;
-    ranNum = platform::Random::Range(0, 4);
+    // Which booster the button offers is drawn when it shows, long before any advertisement is
+    // watched; a seeded game must not deal differently for it, so it comes from the presentation.
+    ranNum = platform::Random::Presentation().Range(0, 4);
     for (std::size_t i = 0; i < rewardItemObj.size(); ++i)
         if (platform::GameObject* icon = rewardItemObj[i].Get()) icon->SetActive(static_cast<int>(i) == ranNum);
 }
