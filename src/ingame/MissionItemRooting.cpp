@@ -1,12 +1,11 @@
 #include "ingame/MissionItemRooting.h"
 
-#include "platform/random/Random.h"
-
 #include <algorithm>
 
 #include "board/StageManager.h"
 #include "common/DynamicObjectPool.h"
 #include "platform/loop/Clock.h"
+#include "platform/random/Random.h"
 
 using platform::AnimatorController;
 using platform::Clip;

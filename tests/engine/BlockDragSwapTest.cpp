@@ -6,10 +6,10 @@
 #include "CaseNames.h"
 #include "app/templates/PopupTemplates.h"
 #include "app/templates/StagePopupTemplates.h"
-#include "ingame/popup/PopupManager.h"
 #include "board/StageManager.h"
 #include "common/AnimationManager.h"
 #include "engine/EngineBoardFixture.h"
+#include "ingame/popup/PopupManager.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
@@ -135,9 +135,9 @@ TEST_F(BlockDragTest, APressThroughTheInputQueueArmsTheBlockAtThePointersScreenP
 TEST_F(BlockDragTest, APressOnTheBoardUnderAnOpenPopupReachesNoBlock) {
     templates::RegisterPopupTemplates(engine);
     PopupManager* hub = templates::BuildPopupHub();
-    for (const char* name : {templates::kGamePauseTemplate, templates::kContinueOfferTemplate,
-                             templates::kMissionFailTemplate, templates::kMissionGuideTemplate,
-                             templates::kItemBuyTemplate, templates::kMovePlusTemplate}) {
+    for (const char* name :
+         {templates::kGamePauseTemplate, templates::kContinueOfferTemplate, templates::kMissionFailTemplate,
+          templates::kMissionGuideTemplate, templates::kItemBuyTemplate, templates::kMovePlusTemplate}) {
         SCOPED_TRACE(name);
         platform::GameObject* popup = hub->Open(name);
         ASSERT_NE(popup, nullptr);

@@ -5,9 +5,9 @@
 
 #include "app/templates/UiBuilders.h"
 #include "ingame/GameUI.h"
-#include "ingame/popup/RewardAdsButton.h"
 #include "ingame/HudParts.h"
 #include "ingame/popup/PopupManager.h"
+#include "ingame/popup/RewardAdsButton.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 

@@ -184,18 +184,16 @@ void BuildContinueOffer(GameObject& root) {
 
     // The first continue of a stage: an advertisement watched to its end.
     GameObject* adGroup = ui::Rect("AdContinueGroup", panel, {0.5f, 0.f}, {0.f, 300.f}, {620.f, 130.f});
-    platform::Button* ad =
-        parts::LabelButton(adGroup, "AdContinue", {0.5f, 0.5f}, {0.f, 0.f}, {620.f, 130.f}, "WatchAdContinue", nullptr,
-                           nullptr, 42);
+    platform::Button* ad = parts::LabelButton(adGroup, "AdContinue", {0.5f, 0.5f}, {0.f, 0.f}, {620.f, 130.f},
+                                              "WatchAdContinue", nullptr, nullptr, 42);
     auto* adButton = ad->gameObject().AddComponent<RewardAdsButton>();
     adButton->RewardType = ERewardType::CONTINUE;
     parts::OnClick(ad, adButton, &RewardAdsButton::ShowAds, offer);
     offer->rewardContinueButtons.emplace_back(adGroup);
 
     // Coins for an advertisement, to pay the next continue.
-    platform::Button* coins =
-        parts::LabelButton(panel, "AdCoins", {0.5f, 0.f}, {-170.f, 130.f}, {380.f, 100.f}, "WatchAdCoins", nullptr,
-                           nullptr, 32);
+    platform::Button* coins = parts::LabelButton(panel, "AdCoins", {0.5f, 0.f}, {-170.f, 130.f}, {380.f, 100.f},
+                                                 "WatchAdCoins", nullptr, nullptr, 32);
     auto* coinAds = coins->gameObject().AddComponent<RewardAdsButton>();
     coinAds->RewardType = ERewardType::RESULT;
     coinAds->RewardAnimType = 3;
@@ -221,8 +219,8 @@ void BuildMissionFail(GameObject& root) {
         ui::AddImage(*sparkle, "Hud_Star_Off");
         popup->ParticleObj.emplace_back(sparkle);
     }
-    Action(panel, "Replay", {0.5f, 0.f}, {0.f, 290.f}, {620.f, 130.f}, "Replay", popup, &MissionFailPopup::OnClickRePlay,
-           48);
+    Action(panel, "Replay", {0.5f, 0.f}, {0.f, 290.f}, {620.f, 130.f}, "Replay", popup,
+           &MissionFailPopup::OnClickRePlay, 48);
     Action(panel, "Map", {0.5f, 0.f}, {-165.f, 130.f}, {300.f, 110.f}, "Map", popup, &MissionFailPopup::OnClickGoMain);
     Action(panel, "Shop", {0.5f, 0.f}, {165.f, 130.f}, {300.f, 110.f}, "Shop", popup,
            &MissionFailPopup::OnClickShopButton);
@@ -276,9 +274,8 @@ void BuildMissionGuide(GameObject& root) {
     for (const auto& check : slots.checks) platform::Destroy(check.Get());
     TermLabel(panel, "Hint", {0.5f, 0.f}, {0.f, 80.f}, {800.f, 70.f}, "TapToStart", 38);
     // The rewarded start bonus: extra moves for an advertisement watched before the stage.
-    platform::Button* reward =
-        parts::LabelButton(&root, "RewardMoves", {0.5f, 0.5f}, {0.f, -470.f}, {600.f, 120.f}, "WatchAdMoves", nullptr,
-                           nullptr, 40);
+    platform::Button* reward = parts::LabelButton(&root, "RewardMoves", {0.5f, 0.5f}, {0.f, -470.f}, {600.f, 120.f},
+                                                  "WatchAdMoves", nullptr, nullptr, 40);
     auto* ads = reward->gameObject().AddComponent<RewardAdsButton>();
     ads->RewardType = ERewardType::PLAY_MOVE;
     ads->animator = root.GetComponent<platform::Animator>();
@@ -376,9 +373,8 @@ void BuildItemBuy(GameObject& root) {
     popup->_itemPayGold = Label(&buy->gameObject(), "Price", {0.5f, 0.5f}, {170.f, 0.f}, {150.f, 90.f}, "", 48);
     popup->_itemPayGold->color = kPriceColour;
     parts::OnClick(buy, popup, &BuyItemPopup::BuyItem, popup);
-    platform::Button* coins =
-        parts::LabelButton(panel, "AdCoins", {0.5f, 0.f}, {0.f, 120.f}, {560.f, 110.f}, "WatchAdCoins", nullptr,
-                           nullptr, 36);
+    platform::Button* coins = parts::LabelButton(panel, "AdCoins", {0.5f, 0.f}, {0.f, 120.f}, {560.f, 110.f},
+                                                 "WatchAdCoins", nullptr, nullptr, 36);
     auto* ads = coins->gameObject().AddComponent<RewardAdsButton>();
     ads->RewardType = ERewardType::RESULT;
     ads->RewardAnimType = 2;

@@ -226,8 +226,7 @@ void ItemPopupBase::ItemSetting(int whatItem) {
     if (whatItem < 0 || whatItem > 3) return;
     SetTerm(_itemName.Get(), NameTerm(whatItem));
     SetTerm(_itemInfomation.Get(), InfoTerm(whatItem));
-    for (std::size_t i = 0; i < _itemList.size(); ++i)
-        SetShown(_itemList[i].Get(), static_cast<int>(i) == whatItem);
+    for (std::size_t i = 0; i < _itemList.size(); ++i) SetShown(_itemList[i].Get(), static_cast<int>(i) == whatItem);
     // The hammer strikes one block: it has no blast outline.
     for (std::size_t i = 0; i < _itemShadow.size(); ++i)
         SetShown(_itemShadow[i].Get(), whatItem != 0 && static_cast<int>(i) == whatItem);

@@ -131,7 +131,9 @@ public:
 
 class MoveWarringPopup : public PopupSetting, public platform::AnimationEventTarget {
 public:
-    MoveWarringPopup() { RegisterAnimationEvent("OnPopupSetting", [this] { OnPopupSetting(); }); }
+    MoveWarringPopup() {
+        RegisterAnimationEvent("OnPopupSetting", [this] { OnPopupSetting(); });
+    }
     void PressedBackKey() override {}
     void OnPopupSetting() override { PlaySound(&SoundManager::ShowFiveCount); }
     void OffPopupSetting() override {}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../CaseNames.h"
 #include "app/templates/PopupTemplates.h"
 #include "app/templates/StagePopupTemplates.h"
 #include "board/LevelDataFixture.h"
@@ -18,7 +19,6 @@
 #include "services/AdsFixture.h"
 #include "services/LocalAdContainer.h"
 #include "services/PlayerData.h"
-#include "../../CaseNames.h"
 
 namespace {
 
@@ -253,12 +253,12 @@ TEST_P(ContinueOfferTableTest, ShowsThePriceAndTheRowsOfTheContinuesUsed) {
     EXPECT_EQ(offer->rewardContinueButtons[0].Get()->activeSelf(), !row.coinButton);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByContinuesUsed, ContinueOfferTableTest,
-    ::testing::Values(OfferRow{"First", 0, 500, {}, 1, false}, OfferRow{"Second", 1, 700, {EID::RHOMBUS}, 2, true},
-                      OfferRow{"Third", 2, 900, {EID::RHOMBUS, EID::COLOR_BOMB}, 3, true},
-                      OfferRow{"Sixth", 5, 900, {EID::RHOMBUS, EID::COLOR_BOMB}, 3, true}),
-    casenames::ByPrint{});
+INSTANTIATE_TEST_SUITE_P(ByContinuesUsed, ContinueOfferTableTest,
+                         ::testing::Values(OfferRow{"First", 0, 500, {}, 1, false},
+                                           OfferRow{"Second", 1, 700, {EID::RHOMBUS}, 2, true},
+                                           OfferRow{"Third", 2, 900, {EID::RHOMBUS, EID::COLOR_BOMB}, 3, true},
+                                           OfferRow{"Sixth", 5, 900, {EID::RHOMBUS, EID::COLOR_BOMB}, 3, true}),
+                         casenames::ByPrint{});
 
 // ---------------------------------------------------------------------------------------------
 // Rewarded advertisements
@@ -283,7 +283,8 @@ protected:
     void Prepare(ERewardedKind kind) {
         const AdOutcome outcome = GetParam().outcome;
         if (outcome == AdOutcome::Failed)
-            network->QueueLoadOutcome(LocalAdContainer::UnitId(kind), platform::sdk::SimulatedAdNetwork::LoadOutcome::NoFill);
+            network->QueueLoadOutcome(LocalAdContainer::UnitId(kind),
+                                      platform::sdk::SimulatedAdNetwork::LoadOutcome::NoFill);
         StartAds();
         runner.RunFrames(120);
         if (outcome == AdOutcome::Skipped) network->QueueRewardedSkip(true);
