@@ -45,6 +45,9 @@ public:
     std::vector<float> bars;
     std::vector<int> stars;
     std::vector<int> addMovePopups;
+    bool addMovePopupOpens = true;  // false: the added-moves popup cannot open
+    std::vector<int> failOffers;    // the continues used, per continue offer opened
+    int missionFails = 0;
     std::vector<int> comboPopups;
     int hidden = 0;
     int refreshes = 0;
@@ -67,7 +70,7 @@ public:
     }
     bool ShowAddMoveCountPopup(int type) override {
         addMovePopups.push_back(type);
-        return true;
+        return addMovePopupOpens;
     }
     void ShowComboPopup(int comboCount) override { comboPopups.push_back(comboCount); }
     void SetActiceFalse() override { ++hidden; }
@@ -81,11 +84,11 @@ public:
     void ShowReward_PlayAdButton() override {}
     void ShowFiveCountPopup() override {}
     void ShowVictoryPopup() override {}
-    void ShowFailPopup(int) override {}
+    void ShowFailPopup(int count) override { failOffers.push_back(count); }
     void ShowItemPopup(int) override {}
     void ClickBuyItem(int) override {}
     void ShowClearPopup(int) override {}
-    void ShowMissionFail() override {}
+    void ShowMissionFail() override { ++missionFails; }
     void ShowShufflePopup() override {}
     void CallLoadingTutorialPop(const std::string&, int) override {}
     void CancelItem() override {}
