@@ -12,6 +12,7 @@
 #include "editor/EditorAutoModeControll.h"
 #include "engine/logic/AutoPlay.h"
 #include "engine/logic/TurnFixture.h"
+#include "ingame/LoadingImageManager.h"
 #include "ingame/popup/PopupManager.h"
 #include "ingame/popup/StageEndPopups.h"
 #include "platform/PrefsTestSupport.h"
@@ -56,6 +57,10 @@ public:
         EditorAutoModeControll::_isAutoFull = false;
         EditorAutoModeControll::_isChallengeInfo.clear();
         EditorAutoModeControll::_isStartStage = 0;
+        EditorAutoModeControll::TestStageList.clear();
+        EditorAutoModeControll::NowCount = 0;
+        // A try that left through the loading overlay must not open the next test's stage with it.
+        LoadingImageManager::CallLoadingPopup = false;
     }
 
     // The record is built as the editor builds its test record; from the first frame on the stage
@@ -174,6 +179,21 @@ TEST(LostStagePlay, OutOfMovesInABatchDeclinesTheOfferAndShowsTheFailPopup) {
     EXPECT_EQ(first.score, second.score);
 }
 
+// The world map's batch goes on by itself after a lost try: once the stage has had its tries, to
+// the next stage of the list, through the loading overlay.
+TEST(LostStagePlay, AWorldMapBatchMovesOnToTheNextStageOfItsList) {
+    LostStageRun run;
+    StageManager::StageNumber = 7;
+    EditorAutoModeControll::TestStageList = {7, 9};
+    EditorAutoModeControll::NowCount = EditorAutoModeControll::TestCount;
+    run.Load(3, false);
+    ASSERT_TRUE(run.RunUntil([] { return Find<MissionFailPopup>() != nullptr; }));
+    run.RunUntil([] { return false; }, 1);
+    EXPECT_EQ(StageManager::StageNumber, 9);
+    EXPECT_EQ(EditorAutoModeControll::NowCount, 0);
+    EXPECT_NE(platform::GameObject::Find("Popup_LoadingTutorial"), nullptr) << "the next stage loads";
+}
+
 TEST(LostStagePlay, ACoinContinueTakesItsPriceOnceAndPlaysOnWithTheAddedMoves) {
     const LostStage first = LostStageRun().ContinuedForCoins(3);
     const LostStage second = LostStageRun().ContinuedForCoins(3);
@@ -251,6 +271,22 @@ TEST_P(ContinueOfferTableTest, ShowsThePriceAndTheRowsOfTheContinuesUsed) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(offer->_itemList[i].Get()->activeSelf(), i < row.rowsShown) << "row " << i;
     EXPECT_EQ(offer->continueButton.Get()->activeSelf(), row.coinButton);
     EXPECT_EQ(offer->rewardContinueButtons[0].Get()->activeSelf(), !row.coinButton);
+}
+
+// The back key on the offer declines it: the fail popup opens, once, however often it is pressed.
+TEST_F(ContinueOfferTableTest, TheBackKeyDeclinesTheOfferAndOpensTheFailPopup) {
+    hub->OnBuyToRemainMove(1);
+    runner.RunFrame();
+    auto* offer = hub->Top()->GetComponent<BuyToRemainMovePopup>();
+    offer->PressedBackKey();
+    offer->PressedBackKey();
+    int fails = 0;
+    for (const auto& child : hub->gameObject().children())
+        if (child->GetComponent<MissionFailPopup>()) ++fails;
+    EXPECT_EQ(fails, 1);
+    runner.RunFrames(30);
+    EXPECT_EQ(Find<BuyToRemainMovePopup>(), nullptr);
+    EXPECT_NE(Find<MissionFailPopup>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByContinuesUsed, ContinueOfferTableTest,
