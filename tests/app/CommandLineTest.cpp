@@ -56,6 +56,16 @@ TEST(CommandLineTest, UntilSettledIsOffUnlessAsked) {
     EXPECT_EQ(cl.frames, 300);
 }
 
+TEST(CommandLineTest, AutomaticPlayIsOffUnlessAskedAndGoesWithEveryRun) {
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).autoPlay);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless", "--auto"}, {"--screenshot", "out.png", "--auto"}, {"--auto"}}) {
+        const CommandLine cl = ParseCommandLine(args);
+        EXPECT_TRUE(cl.error.empty()) << cl.error;
+        EXPECT_TRUE(cl.autoPlay);
+    }
+}
+
 TEST(CommandLineTest, StageAndScreenshotAreTakenWhenGiven) {
     CommandLine none = ParseCommandLine({});
     EXPECT_FALSE(none.stage.has_value());
