@@ -147,7 +147,7 @@ std::uint32_t GameSeed(const CommandLine& cl) {
 }
 
 std::string UsageText() {
-    return "usage: fizzlebramble [--editor] [--stage N] [--seed S] [--window WxH]\n"
+    return "usage: fizzlebramble [--editor] [--stage N] [--seed S] [--window WxH] [--autoplay]\n"
            "       fizzlebramble --screenshot FILE.png [--frames N] [--stage N] [--seed S] [--window WxH]\n"
            "                     [--press NAME@FRAME ...] [--tap X,Y@FRAME ...] [--autoplay]\n"
            "       fizzlebramble --headless [--frames N] [--seed S] [--stage N] [--until-settled] [--autoplay]\n"

@@ -81,6 +81,7 @@ public:
 
     // The board-wide swap gate, and the player's swap: the dragged block first.
     virtual bool IsSwapAble() const = 0;
+    virtual void SetIsSwapAble(bool value) = 0;
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) = 0;
     // The drag gate of the blocks: swaps allowed, nothing moving, no blast running, no busy animation.
     virtual bool SwapOkay() const = 0;

@@ -40,7 +40,8 @@ public:
     // --- popups, through the scene's popup hub ---
     virtual void ShowVictoryPopup() = 0;
     virtual void ShowFailPopup(int count) = 0;
-    virtual void ShowAddMoveCountPopup(int type) = 0;
+    // False when no added-moves popup could open (its moves will not come).
+    virtual bool ShowAddMoveCountPopup(int type) = 0;
     virtual void ShowItemPopup(int n) = 0;
     virtual void ClickBuyItem(int n) = 0;
     virtual void ShowClearPopup(int stars) = 0;

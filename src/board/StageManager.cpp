@@ -288,13 +288,6 @@ void StageManager::ComboEnd() {
 
 // ---------------------------------------------------------------- stage end and popups
 
-void StageManager::GameOver() {
-    if (gameOverListener) gameOverListener(StageNumber);
-    // The level editor's fail panel is not there yet: its test play simply rests.
-    if (isEditorMode) return;
-    if (IStageHud* view = GameUI()) view->ShowMissionFail();
-}
-
 void StageManager::SetShufflePopup() {
     if (IStageHud* view = GameUI()) view->ShowShufflePopup();
 }

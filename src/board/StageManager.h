@@ -21,6 +21,7 @@
 #include "common/Singleton.h"
 #include "services/ADManager.h"
 
+class GameBlock;
 class GameTile;
 
 // What the clear asks of layers above the board; each installs its own entry at start-up, and an
@@ -117,6 +118,21 @@ public:
     // The shuffle gave up: the stage is lost at once, with the fail popup and no continue offer
     // (in the editor its fail panel). The lost-stage listener hears it first.
     void GameOver();
+
+    // ---- the lost stage and its continues (StageManagerContinue.cpp) ----
+    // What a continue bought with coins costs and which blocks it turns into bombs, by the
+    // continues already used in the stage.
+    static int ContinuePrice(int failNumber);
+    static std::vector<EID> ContinueBombs(int failNumber);
+    // The moves ran out: the continue offer opens with the continues already used.
+    void ShowFailPopup();
+    // The offer's coin continue, after its closing clip: takes the price once, adds moves through
+    // the added-moves popup and makes the bonus bombs. Too few coins buys nothing and the offer
+    // opens again one step further; a continue whose popup cannot open gives the coins back.
+    void ContinueStage();
+    // The offer's advertisement continue: moves only.
+    void rewardContinue();
+    void GiveUpStage();
     // The notice that the board is being shuffled.
     void SetShufflePopup();
     // Told of every stage lost through GameOver, with the stage number; automatic play, which

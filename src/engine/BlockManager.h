@@ -44,7 +44,7 @@ public:
     int SwapCount() const override { return swapCount; }
     bool HasJamInCombine() const override { return hasJamInCombine; }
     bool IsSwapAble() const override { return isSwapAble; }
-    void SetIsSwapAble(bool value) { isSwapAble = value; }
+    void SetIsSwapAble(bool value) override { isSwapAble = value; }
     bool IsEndObstacleActive() const { return isEndObstacleActive; }
     void SetIsEndObstacleActive(bool value) { isEndObstacleActive = value; }
     // Starts this move's obstacle phase; IsEndObstacleActive is false until it has ended.

@@ -157,7 +157,13 @@ void BlockManager::AddStartItem(int n) {
     platform::GameObject* flightObject = rewardChangeItem.Get();
     IRewardItemFlight* flight = flightObject ? flightObject->GetComponent<IRewardItemFlight>() : nullptr;
     const GameTile* cell = target->Tile();
-    if (!sprite || !flight || !cell) return;
+    if (!cell) return;
+    if (!sprite || !flight) {
+        // Without its flight the booster still lands: the block takes it at once.
+        target->Setting(target->Color(), id, 1, 0);
+        target->ApplySprite();
+        return;
+    }
     flight->SetProperty(target, static_cast<int>(id), static_cast<int>(target->Color()));
     const platform::Vector3 end = cell->GetPosition();
     flight->StartAnim(sprite, {0.f, 0.4f}, {end.x, end.y}, 0.5f);

@@ -3,6 +3,7 @@
 #include "ingame/ParticleManager.h"
 #include "ingame/popup/PopupManager.h"
 #include "ingame/popup/PopupSetups.h"
+#include "ingame/popup/RewardAdsButton.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/localization/Localization.h"
 #include "services/SoundManager.h"
@@ -157,8 +158,8 @@ platform::Transform* GameUI::GetMoveCountTransform() {
 }
 
 void GameUI::RefreshRewardButton() {
-    // The rewarded button refreshes the booster it offers (RewardAdsButton.ItemChange) once the
-    // rewarded-ad buttons are part of the game; until then there is nothing to refresh.
+    if (GameObject* button = reward_PlayItemObj.Get())
+        if (auto* ads = button->GetComponent<RewardAdsButton>()) ads->ItemChange();
 }
 
 void GameUI::ShowReward_PlayAdButton() {
@@ -194,8 +195,9 @@ void GameUI::ShowFailPopup(int count) {
     if (PopupManager* hub = Hub()) hub->OnBuyToRemainMove(count);
 }
 
-void GameUI::ShowAddMoveCountPopup(int type) {
-    if (PopupManager* hub = Hub()) hub->OnClickMovePlus(type);
+bool GameUI::ShowAddMoveCountPopup(int type) {
+    PopupManager* hub = Hub();
+    return hub && hub->OnClickMovePlus(type);
 }
 
 void GameUI::ShowItemPopup(int n) {

@@ -63,7 +63,7 @@ public:
     // --- popups ---
     void ShowVictoryPopup() override;
     void ShowFailPopup(int count) override;
-    void ShowAddMoveCountPopup(int type) override;
+    bool ShowAddMoveCountPopup(int type) override;
     void ShowItemPopup(int n) override;
     void ClickBuyItem(int n) override;
     // Opens the clear popup with at least one star.

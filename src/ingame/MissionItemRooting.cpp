@@ -5,6 +5,7 @@
 #include "board/StageManager.h"
 #include "common/DynamicObjectPool.h"
 #include "platform/loop/Clock.h"
+#include "platform/random/Random.h"
 
 using platform::AnimatorController;
 using platform::Clip;
@@ -210,4 +211,35 @@ platform::Routine MissionItemRootingScript::Follow(float wait, bool endBeforeLas
         co_await platform::WaitForEndOfFrame{};
         if ((animator = _animator.Get())) animator->SetTrigger("End");
     }
+}
+
+void MissionItemRootingScript::GoldRooting(Vector2 start, Vector2 target) {
+    StopAllRoutines();
+    StartRoutine(GoldPath(start, target));
+}
+
+platform::Routine MissionItemRootingScript::GoldPath(Vector2 start, Vector2 target) {
+    constexpr float kScatterTime = 0.25f;
+    constexpr float kFlightTime = 0.6f;
+    const float z = transform().position().z;
+    // Where a coin scatters to is looks only: the presentation's stream.
+    platform::Random::Stream& random = platform::Random::Presentation();
+    const Vector2 scattered = start + Vector2(random.Range(-1.f, 1.f), random.Range(-1.f, 1.f));
+    Point_Start = scattered;
+    Point_End = target;
+    // The curve bows out to the side the coin scattered to.
+    Point_First = scattered + (scattered - start) * 1.5f;
+    for (float t = 0.f; t < kScatterTime; t += platform::Time::deltaTime()) {
+        const Vector2 p = Lerp(start, scattered, t / kScatterTime);
+        transform().SetPosition(Vector3(p.x, p.y, z));
+        co_await platform::NextFrame{};
+    }
+    for (float t = 0.f; t < kFlightTime; t += platform::Time::deltaTime()) {
+        const float u = t / kFlightTime;
+        const Vector2 p = Lerp(Lerp(scattered, Point_First, u), Lerp(Point_First, target, u), u);
+        transform().SetPosition(Vector3(p.x, p.y, z));
+        co_await platform::NextFrame{};
+    }
+    transform().SetPosition(Vector3(target.x, target.y, z));
+    if (platform::Animator* animator = _animator.Get()) animator->SetTrigger("End");
 }

@@ -91,6 +91,8 @@ public:
     void StartNormalDroping();
     void OscillateItemDroping();
     void MovingEnd() {}
+    // A coin: scattered from start by up to one unit each way, then curved to the target.
+    void GoldRooting(platform::Vector2 start, platform::Vector2 target);
 
     static platform::Vector2 Lerp(platform::Vector2 a, platform::Vector2 b, float t) { return a * (1.f - t) + b * t; }
     // The curve from start to end through the two fixed control points below the board, which
@@ -102,4 +104,5 @@ private:
     platform::Routine OscillateItemDropingBezier();
     // Places the object on every point, waiting wait seconds after each.
     platform::Routine Follow(float wait, bool endBeforeLastFrame);
+    platform::Routine GoldPath(platform::Vector2 start, platform::Vector2 target);
 };

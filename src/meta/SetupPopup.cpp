@@ -39,18 +39,13 @@ void SetupPopup::ShowLoginButtons() {
 void SetupPopup::ChangeToggle(platform::Toggle* toggle) {
     if (!toggle) return;
     PlayerData* player = PlayerData::GetInstance();
-    SoundManager* sound = SoundManager::GetInstance();
     const bool on = toggle->isOn();
     if (toggle == _soundBGM.Get()) {
         ShowPicture(_soundBGMImageobj, _bgmImage, on);
-        if (platform::AudioSource* music = sound ? sound->BGMSource.Get() : nullptr) music->SetVolume(on ? 0.8f : 0.f);
-        if (player) player->IsPlayBGM(on);
+        SoundManager::SwitchMusic(on);
     } else if (toggle == _soundSFX.Get()) {
         ShowPicture(_soundSFXImageobj, _sfxImage, on);
-        if (sound)
-            for (const auto& ref : sound->SFXSource)
-                if (platform::AudioSource* source = ref.Get()) source->SetVolume(on ? 1.f : 0.f);
-        if (player) player->IsPlaySFX(on);
+        SoundManager::SwitchEffects(on);
     } else if (toggle == _push.Get()) {
         ShowPicture(_pushImageobj, _pushImage, on);
         if (player) player->IsPush(on);

@@ -135,6 +135,19 @@ void SoundManager::PauseBGM() {
     if (platform::AudioSource* music = BGMSource.Get()) music->Pause();
 }
 
+void SoundManager::SwitchMusic(bool on) {
+    SoundManager* sound = GetInstance();
+    if (platform::AudioSource* music = sound ? sound->BGMSource.Get() : nullptr) music->SetVolume(on ? 0.8f : 0.f);
+    if (PlayerData* player = PlayerData::GetInstance()) player->IsPlayBGM(on);
+}
+
+void SoundManager::SwitchEffects(bool on) {
+    if (SoundManager* sound = GetInstance())
+        for (const auto& ref : sound->SFXSource)
+            if (platform::AudioSource* source = ref.Get()) source->SetVolume(on ? 1.f : 0.f);
+    if (PlayerData* player = PlayerData::GetInstance()) player->IsPlaySFX(on);
+}
+
 void SoundManager::ResumeRGM() {
     platform::AudioSource* music = BGMSource.Get();
     if (music && !music->isPlaying()) music->Play();

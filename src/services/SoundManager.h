@@ -129,6 +129,10 @@ public:
     // Plays music track id from the start; an id outside the tracks is logged and ignored.
     void PlayBGM(int id);
     void PauseBGM();
+    // The player's music and effects switches: the volumes (music 0.8, effects 1, or silent) and
+    // the stored flag; without a sound manager only the flag.
+    static void SwitchMusic(bool on);
+    static void SwitchEffects(bool on);
     // Plays the music source again when it is not playing.
     void ResumeRGM();
     // Plays one effect once on the first idle pool source, or over source 0 when all are busy.

@@ -56,12 +56,15 @@ TEST(CommandLineTest, UntilSettledIsOffUnlessAsked) {
     EXPECT_EQ(cl.frames, 300);
 }
 
-TEST(CommandLineTest, AutoplayIsOffUnlessAskedAndWorksWithBothRuns) {
+TEST(CommandLineTest, AutomaticPlayIsOffUnlessAskedAndGoesWithEveryRun) {
     EXPECT_FALSE(ParseCommandLine({"--headless"}).autoplay);
-    EXPECT_TRUE(ParseCommandLine({"--headless", "--autoplay"}).autoplay);
-    const CommandLine shot = ParseCommandLine({"--screenshot", "a.png", "--autoplay"});
-    EXPECT_TRUE(shot.error.empty());
-    EXPECT_TRUE(shot.autoplay);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless", "--autoplay"},
+                                                 {"--screenshot", "out.png", "--autoplay"},
+                                                 {"--autoplay"}}) {
+        const CommandLine cl = ParseCommandLine(args);
+        EXPECT_TRUE(cl.error.empty()) << cl.error;
+        EXPECT_TRUE(cl.autoplay);
+    }
 }
 
 TEST(CommandLineTest, StageAndScreenshotAreTakenWhenGiven) {

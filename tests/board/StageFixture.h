@@ -45,6 +45,9 @@ public:
     std::vector<float> bars;
     std::vector<int> stars;
     std::vector<int> addMovePopups;
+    bool addMovePopupOpens = true;  // false: the added-moves popup cannot open
+    std::vector<int> failOffers;    // the continues used, per continue offer opened
+    int missionFails = 0;
     std::vector<int> comboPopups;
     std::vector<int> clearPopups;
     int hidden = 0;
@@ -66,7 +69,10 @@ public:
         platform::GameObject* slot = slots[static_cast<std::size_t>(index)].Get();
         return slot ? &slot->transform() : nullptr;
     }
-    void ShowAddMoveCountPopup(int type) override { addMovePopups.push_back(type); }
+    bool ShowAddMoveCountPopup(int type) override {
+        addMovePopups.push_back(type);
+        return addMovePopupOpens;
+    }
     void ShowComboPopup(int comboCount) override { comboPopups.push_back(comboCount); }
     void SetActiceFalse() override { ++hidden; }
 
@@ -80,11 +86,11 @@ public:
     void ShowReward_PlayAdButton() override {}
     void ShowFiveCountPopup() override {}
     void ShowVictoryPopup() override {}
-    void ShowFailPopup(int) override {}
+    void ShowFailPopup(int count) override { failOffers.push_back(count); }
     void ShowItemPopup(int) override {}
     void ClickBuyItem(int) override {}
     void ShowClearPopup(int stars) override { clearPopups.push_back(stars); }
-    void ShowMissionFail() override {}
+    void ShowMissionFail() override { ++missionFails; }
     void ShowShufflePopup() override {}
     void CallLoadingTutorialPop(const std::string&, int) override {}
     void CancelItem() override {}

@@ -5,6 +5,8 @@
 #include "board/GameTile.h"
 #include "board/StageFixture.h"
 #include "board/TileManager.h"
+#include "platform/PrefsTestSupport.h"
+#include "services/PlayerData.h"
 
 namespace stagetest {
 namespace {
@@ -433,6 +435,38 @@ TEST_F(StageManagerTest, StageIsClearWhenEveryMissionIsDone) {
     stage->CollectMission(EID::NORMAL, EColor::BLUE, nullptr, 0);
     stage->CollectMission(EID::NORMAL, EColor::BLUE, nullptr, 0);
     EXPECT_TRUE(stage->IsStageClear());
+}
+
+// ---- continues ----
+
+// The coins of a continue are taken once it starts; a continue whose added-moves popup cannot
+// open gives them back and ends the stage with the fail popup; too few coins buy nothing and
+// the next offer, one step further, opens.
+TEST_F(StageManagerTest, ACoinContinueIsPaidOnceRefundedWhenItCannotStartAndRefusedWithoutCoins) {
+    platform::testing::ScopedPrefs prefs;
+    PlayerData* player = platform::GameObject::Create("PlayerData")->AddComponent<PlayerData>();
+    player->LoadData();
+    FakeHud* view = MakeHud();
+    player->Gold(1000);
+    stage->stageFailNumber = 1;
+    stage->ContinueStage();
+    EXPECT_EQ(player->Gold(), 300);
+    EXPECT_EQ(stage->stageFailNumber, 2);
+    EXPECT_EQ(view->addMovePopups, std::vector<int>{0});
+
+    view->addMovePopupOpens = false;
+    player->Gold(900);
+    stage->ContinueStage();
+    EXPECT_EQ(player->Gold(), 900) << "refunded";
+    EXPECT_EQ(stage->stageFailNumber, 2) << "no continue was used";
+    EXPECT_EQ(view->missionFails, 1);
+
+    view->addMovePopupOpens = true;
+    player->Gold(899);
+    stage->ContinueStage();
+    EXPECT_EQ(player->Gold(), 899);
+    EXPECT_EQ(stage->stageFailNumber, 3);
+    EXPECT_EQ(view->failOffers, std::vector<int>{3});
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "CaseNames.h"
+#include "app/templates/PopupTemplates.h"
+#include "app/templates/StagePopupTemplates.h"
 #include "board/StageManager.h"
 #include "common/AnimationManager.h"
 #include "engine/EngineBoardFixture.h"
+#include "ingame/popup/PopupManager.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
@@ -125,6 +128,29 @@ TEST_F(BlockDragTest, APressThroughTheInputQueueArmsTheBlockAtThePointersScreenP
     platform::Input::PointerUp(press);
     runner.RunFrame();
     EXPECT_TRUE(block->IsMouseDown());
+}
+
+// Every popup of a stage that holds the board lies over it: a press goes to the popup, never to a
+// block under it, even where the popup leaves swaps allowed.
+TEST_F(BlockDragTest, APressOnTheBoardUnderAnOpenPopupReachesNoBlock) {
+    templates::RegisterPopupTemplates(engine);
+    PopupManager* hub = templates::BuildPopupHub();
+    for (const char* name :
+         {templates::kGamePauseTemplate, templates::kContinueOfferTemplate, templates::kMissionFailTemplate,
+          templates::kMissionGuideTemplate, templates::kItemBuyTemplate, templates::kMovePlusTemplate}) {
+        SCOPED_TRACE(name);
+        platform::GameObject* popup = hub->Open(name);
+        ASSERT_NE(popup, nullptr);
+        runner.RunFrame();
+        manager->SetIsSwapAble(true);
+        GameBlock* block = At(1, 0)->NormalBlock();
+        platform::Input::PointerDown(ScreenOfCell(At(1, 0)));
+        runner.RunFrame();
+        EXPECT_FALSE(block->IsMouseDown());
+        platform::Input::PointerUp(ScreenOfCell(At(1, 0)));
+        platform::Destroy(popup);
+        runner.RunFrame();
+    }
 }
 
 TEST_F(BlockDragTest, ABlockBelowTheTouchLayersHasNoTouchArea) {

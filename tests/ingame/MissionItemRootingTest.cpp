@@ -1,11 +1,13 @@
 // Flights of collected mission items to their HUD slot, on the simulated clock.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "CaseNames.h"
 #include "board/StageFixture.h"
 #include "ingame/MissionItemRooting.h"
 #include "platform/animation/AnimationCheck.h"
+#include "platform/random/Random.h"
 
 namespace stagetest {
 namespace {
@@ -243,6 +245,23 @@ TEST_F(MissionItemRootingTest, BezierFlightEndsOnItsTargetAndAsksForTheEndClip) 
     EXPECT_EQ(object->transform().position(), Vector3(1.f, 4.f, 0.f));
     EXPECT_EQ(flight->Point_First, Vector2(-1.f, -3.f));
     EXPECT_EQ(flight->Point_Second, Vector2(1.f, -3.f));
+}
+
+// A coin scatters within a unit of its start, lands on its target, and draws nothing from the
+// rules' stream.
+TEST_F(MissionItemRootingTest, CoinFlightScattersNearItsStartAndLandsOnItsTarget) {
+    GameObject* object = GameObject::Create("Coin");
+    auto* coin = object->AddComponent<MissionItemRootingScript>();
+    const platform::Random::State rules = platform::Random::GetState();
+    coin->GoldRooting({0.f, 0.f}, {3.f, 5.f});
+    runner.RunFrames(5);
+    const Vector3 early = object->transform().position();
+    EXPECT_LE(std::abs(early.x), 1.f);
+    EXPECT_LE(std::abs(early.y), 1.f);
+    runner.RunFrames(2 * kFramesPerSecond);
+    EXPECT_EQ(object->transform().position(), Vector3(3.f, 5.f, 0.f));
+    const platform::Random::State after = platform::Random::GetState();
+    EXPECT_TRUE(after.x == rules.x && after.y == rules.y && after.z == rules.z && after.w == rules.w);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The game as a phone starts it: first scene, loader, intro, world map; a stage from its button
-// and back to the map with the back key.
+// and back to the map through the pause popup the back key opens.
 #include <algorithm>
 
 #include "common/AnimationManager.h"
 #include "engine/logic/LogicManager.h"
+#include "ingame/popup/StagePopups.h"
 #include "meta/IntroController.h"
 #include "meta/LoadManager.h"
 #include "meta/MetaFixture.h"
@@ -73,15 +74,17 @@ TEST_F(GameFlowTest, AStageButtonStartsItsStageThroughTheOverlayAndTheBackKeyRet
               0)
         << "the stage never became playable";
 
-    // Stage 1 opens with its tutorial: the first back key skips it, the second leaves.
-    ASSERT_GE(RunUntil([] { return StageManager::GetInstance()->IsTutorialActive(); }, 60), 0);
-    platform::Input::PressBackKey();
-    runner.RunFrame();
-    ASSERT_FALSE(StageManager::GetInstance()->IsTutorialActive());
-    RunUntil([] { return false; }, 40);  // the back key rests half a second after each press
-    platform::Input::PressBackKey();
+    // The back key closes the mission guide, skips stage 1's tutorial, then pauses the stage; the pause popup's map
+    // button leads to the map.
+    ASSERT_GE(RunUntil([] {
+                  platform::Input::PressBackKey();
+                  return platform::FindObjectOfType<GamePausePopup>() != nullptr;
+              }),
+              0)
+        << "the back key did not pause the stage";
+    platform::FindObjectOfType<GamePausePopup>()->OnClickGoMain();
     const int toMap = RunUntilScene("MainScene");
-    ASSERT_GE(toMap, 0) << "the back key did not lead to the map";
+    ASSERT_GE(toMap, 0) << "the pause popup did not lead to the map";
     runner.RunFrame();
     EXPECT_EQ(platform::FindObjectOfType<IntroController>(), nullptr) << "a later arrival shows no intro";
     EXPECT_EQ(scenes, (std::vector<std::string>{"StartScene", "LoadScene", "MainScene", "GameScene", "MainScene"}));

@@ -10,6 +10,7 @@
 #include "app/templates/HudTemplates.h"
 #include "app/templates/PopupTemplates.h"
 #include "app/templates/TutorialTemplates.h"
+#include "app/templates/StagePopupTemplates.h"
 #include "board/DataContainer.h"
 #include "board/GameBlock.h"
 #include "board/SpriteContainer.h"
@@ -188,8 +189,8 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     platform::GameObject* board = BuildBoard();
     BuildEffects(board, *animation, *blocks);
     // The HUD the stage progress fills, and the popup hub over it.
-    // Until the pause popup comes, the back key leaves the stage for the world map.
-    PopupManager* hub = templates::BuildPopupHub(templates::kBackToMapTemplate);
+    // The back key with no popup open pauses the stage.
+    PopupManager* hub = templates::BuildPopupHub(templates::kGamePauseTemplate);
     templates::HudObjects hud = templates::BuildHud(*platform::GameObject::Create("UI"));
     hud.ui->popupManager = hub;
     stage->gameUI = hud.ui;

@@ -7,6 +7,7 @@
 #include "ingame/GameUI.h"
 #include "ingame/HudParts.h"
 #include "ingame/popup/PopupManager.h"
+#include "ingame/popup/RewardAdsButton.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 
@@ -193,6 +194,13 @@ HudObjects BuildHud(GameObject& parent) {
     // In the band between the top bar and the board, under the moves counter it goes with.
     GameObject* reward = ui::Rect("Reward_PlayItem", canvas, {0.f, 1.f}, {140.f, kRewardButtonY}, {160.f, 160.f});
     out.rewardPlayItemButton = ui::AddButton(*reward, "Hud_Reward_PlayItem");
+    // A start booster for a watched advertisement, one of the four drawn when the button shows.
+    auto* ads = reward->AddComponent<RewardAdsButton>();
+    ads->RewardType = ERewardType::PLAY_ITEM;
+    const platform::Ref<RewardAdsButton> adsRef(ads);
+    out.rewardPlayItemButton->onClick.AddListener(reward, [adsRef] {
+        if (RewardAdsButton* live = adsRef.Get()) live->ShowAds();
+    });
     reward->AddComponent<platform::Animator>()->SetController(RewardButtonController());
     reward->SetActive(false);
     hud->reward_PlayItemObj = reward;

@@ -6,6 +6,7 @@
 #include "app/templates/MetaPopupTemplates.h"
 #include "app/templates/ShopTemplates.h"
 #include "app/templates/TutorialTemplates.h"
+#include "app/templates/StagePopupTemplates.h"
 #include "app/templates/PopupParts.h"
 #include "app/templates/UiBuilders.h"
 #include "ingame/popup/BackToMapPopup.h"
@@ -199,6 +200,7 @@ void RegisterPopupTemplates(platform::Engine& engine) {
     engine.RegisterTemplate(kSaveAndLoadLogTemplate, BuildSaveAndLoadLog);
     RegisterClearTemplates(engine);
     RegisterTutorialTemplates(engine);
+    RegisterStagePopupTemplates(engine);
 }
 
 void FillPopupList(PopupList& list) {
@@ -209,6 +211,7 @@ void FillPopupList(PopupList& list) {
     FillMetaPopupList(list);
     FillClearPopupList(list);
     FillTutorialPopupList(list);
+    FillStagePopupList(list);
 }
 
 PopupManager* BuildPopupHub(const std::string& backKeyPop) {

@@ -7,7 +7,7 @@ namespace AutoPlay {
 namespace {
 // Plain pointers, constant-initialised, so installing from another unit's start-up is safe.
 Hooks installed;
-bool tryHasResult = false;
+TryResult tryResult = TryResult::None;
 bool playHintedMoves = false;
 }  // namespace
 
@@ -18,18 +18,22 @@ void SetPlayHintedMoves(bool on) { playHintedMoves = on; }
 bool IsAutoMode() { return playHintedMoves || (installed.isAutoMode && installed.isAutoMode()); }
 
 void RecordClear(int stage, int movesLeft) {
-    tryHasResult = true;
+    if (tryResult != TryResult::None) return;
+    tryResult = TryResult::Clear;
     if (installed.record) installed.record(stage, true, movesLeft);
 }
 
 void RecordFailure(int stage) {
-    tryHasResult = true;
+    if (tryResult != TryResult::None) return;
+    tryResult = TryResult::Fail;
     if (installed.record) installed.record(stage, false, 0);
 }
 
-void BeginTry() { tryHasResult = false; }
+void BeginTry() { tryResult = TryResult::None; }
 
-bool TryHasResult() { return tryHasResult; }
+bool TryHasResult() { return tryResult != TryResult::None; }
+
+TryResult Result() { return tryResult; }
 
 namespace {
 // A stage lost at once (the shuffle gave up) ends an automatic try like any failure.

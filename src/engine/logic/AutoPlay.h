@@ -23,5 +23,9 @@ void RecordFailure(int stage);
 // The headless watchdog tells an automatic try that rests without one by it.
 void BeginTry();
 bool TryHasResult();
+// A try has one result: the first recorded; later ones (a stage won after a continue that came
+// after its failure was recorded) are not recorded again.
+enum class TryResult { None, Clear, Fail };
+TryResult Result();
 
 }  // namespace AutoPlay

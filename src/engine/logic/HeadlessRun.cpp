@@ -177,6 +177,8 @@ StageResult StageResult::Take() {
         result.end = End::Cleared;
         // The clear popup shows a cleared stage with at least one star.
         if (result.stars < 1) result.stars = 1;
+    } else if (AutoPlay::Result() == AutoPlay::TryResult::Fail) {
+        result.end = End::Failed;
     }
     return result;
 }

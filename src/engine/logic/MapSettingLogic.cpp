@@ -34,9 +34,10 @@ void MapSettingLogic::Enter() {
     ObstacleLogic::BandageCount = tiles->BandageCount;
     tiles->RelicException();
     StateTime = 0.f;
-    // Sent here until the stage-start mission guide, its sender, exists.
-    FirebaseManager::LogStageEvent("Stage_Start", AutoPlay::IsAutoMode(),
-                                   {{"StageNumber", std::to_string(StageManager::StageNumber)}});
+    // In the game the stage-start mission guide sends the start; the editor's test play has none.
+    if (stage->IsEditorMode())
+        FirebaseManager::LogStageEvent("Stage_Start", AutoPlay::IsAutoMode(),
+                                       {{"StageNumber", std::to_string(StageManager::StageNumber)}});
     // A multi-screen stage tours its screens first; on one screen isMultiCameraWorkEnd stays set
     // from GameStart.
     if (tiles->IsMultiMap()) tiles->StartMultiCameraWork();

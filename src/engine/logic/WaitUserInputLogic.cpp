@@ -40,12 +40,13 @@ void ShowFiveCountPopup(StageManager& stage) {
     stage.IsShowFiveCount = true;
 }
 
-// Until the stage end has its own bookkeeping (stars, continue offers), the popups open straight
-// on the HUD.
+// The moves ran out: the continue offer. In the game the fail popup reports the lost stage; the
+// editor's test play has none, so it is reported here.
 void ShowFailPopup(StageManager& stage) {
-    FirebaseManager::LogStageEvent("Stage_Fail", AutoPlay::IsAutoMode(),
-                                   {{"StageNumber", std::to_string(StageManager::StageNumber)}});
-    if (IStageHud* view = stage.GameUI()) view->ShowFailPopup(stage.stageFailNumber);
+    if (stage.IsEditorMode())
+        FirebaseManager::LogStageEvent("Stage_Fail", AutoPlay::IsAutoMode(),
+                                       {{"StageNumber", std::to_string(StageManager::StageNumber)}});
+    stage.ShowFailPopup();
 }
 
 // Blocks the hint names that still stand on a cell.
@@ -196,8 +197,15 @@ void WaitUserInputLogic::Update() {
         if (StageManager::CollectAnimCount == 0) {
             isFailWait = false;
             ShowFailPopup(*stage);
+            isContinueWait = true;
             AutoPlay::RecordFailure(StageManager::StageNumber);
         }
+    } else if (isContinueWait && stage->PreMoveCount > 0 && blocks->IsSwapAble()) {
+        // A continue gave moves back once its popup had added them: automatic play takes the
+        // board up again.
+        isContinueWait = false;
+        hintInfo = blocks->HintCheck();
+        if (AutoPlay::IsAutoMode() && hintInfo) PlayHintedMove();
     } else {
         gravityTime += platform::Time::deltaTime();
         if (gravityTime > kGravityInterval) {
@@ -222,6 +230,7 @@ void WaitUserInputLogic::Update() {
                     // The last move left no move: the stage is lost once the shuffle has dealt, and
                     // an automatic try ends here as any other failure.
                     ShowFailPopup(*stage);
+                    isContinueWait = true;
                     AutoPlay::RecordFailure(StageManager::StageNumber);
                 }
             }

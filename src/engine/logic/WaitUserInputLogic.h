@@ -27,6 +27,7 @@ public:
     bool isShuffle = true;
     bool isVictoryWait = false;
     bool isFailWait = false;
+    bool isContinueWait = false;  // the continue offer is open: a continue gives moves again
     bool isCameraWait = false;  // entered while the camera moved: back to the pop state once it rests
     bool isHintShow = false;
     std::optional<HintInfo> hintInfo;

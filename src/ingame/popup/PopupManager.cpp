@@ -249,15 +249,18 @@ void PopupManager::OnCongratulationClear() {
     if (SoundManager* sound = SoundManager::GetInstance()) sound->PauseBGM();
 }
 
-void PopupManager::OnClickMovePlus(int type) {
+bool PopupManager::OnClickMovePlus(int type) {
     const PopupList* list = List();
     GameObject* popup = list ? Open(list->Popup_RemainMovePlus) : nullptr;
     platform::Animator* animator = popup ? popup->GetComponent<platform::Animator>() : nullptr;
-    if (!animator) return;
+    if (!animator) return false;
     if (type == 1)
         animator->SetTrigger("Reward");
     else if (type == 0)
         animator->SetTrigger("Continue");
+    else
+        return false;
+    return true;
 }
 
 void PopupManager::OnMissionClear(int star, float /*fillAmount*/) {

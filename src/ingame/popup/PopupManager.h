@@ -107,7 +107,8 @@ public:
     void OnComboPop(int ComboCount);
     void OnBuyToRemainMove(int Count);
     void OnCongratulationClear();
-    void OnClickMovePlus(int type);
+    // False when no popup with a clip for the type opened.
+    bool OnClickMovePlus(int type);
     void OnImpossibleMission();
     void OnMissionClear(int star, float fillAmount);
     platform::GameObject* OnMissionFail();

@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "board/BoardPresentation.h"
+#include "board/StageManager.h"
+#include "engine/BlockManager.h"
 #include "ingame/popup/PopupList.h"
 #include "ingame/popup/PopupManager.h"
 #include "platform/device/Application.h"
@@ -40,7 +43,9 @@ void RewardAdsButton::ApplyActvie(bool value) { SetActiveMode(value); }
 
 void RewardAdsButton::ItemChange() {
     if (RewardType != ERewardType::PLAY_ITEM) return;
-    ranNum = platform::Random::Range(0, 4);
+    // Which booster the button offers is drawn when it shows, long before any advertisement is
+    // watched; a seeded game must not deal differently for it, so it comes from the presentation.
+    ranNum = platform::Random::Presentation().Range(0, 4);
     for (std::size_t i = 0; i < rewardItemObj.size(); ++i)
         if (platform::GameObject* icon = rewardItemObj[i].Get()) icon->SetActive(static_cast<int>(i) == ranNum);
 }
@@ -55,23 +60,21 @@ void RewardAdsButton::ShowAds() {
     if (PopupManager* hub = Hub()) hub->ExceptionPopup();
     ADManager* ads = ADManager::GetInstance();
     if (!ads) return;
-    if (RewardType == ERewardType::CONTINUE) {
-        if (!ads->IsinterstitialAdLoad(EInterstitialKind::WORLDMAP)) return;
-        ads->ShowInterstitial(EInterstitialKind::WORLDMAP);
-        GetReward();
-        return;
-    }
     // The advertisement may end after its popup closed: coins are then granted without the
-    // button, so a watched advertisement is never lost.
+    // button, so a watched advertisement is never lost. A continue, too, is granted only for an
+    // advertisement watched to its end: one that fails or is closed early grants nothing.
     const platform::Ref<RewardAdsButton> self(this);
     const ERewardType type = RewardType;
     const int coins = RewardCoin, animType = RewardAnimType;
-    ads->ShowReward(ERewardedKind::GETITEM, [self, type, coins, animType] {
+    const ERewardedKind kind = type == ERewardType::CONTINUE ? ERewardedKind::MOVEPLUS : ERewardedKind::GETITEM;
+    ads->ShowReward(kind, [self, type, coins, animType] {
         platform::Log::Info("!!!!!!!!!!!!!!!!!!!!!광고보상!!!!!!!!!!!!!!!!!");
         if (RewardAdsButton* button = self.Get())
             button->GetReward();
         else if (type == ERewardType::SHOP || type == ERewardType::MAIN || type == ERewardType::RESULT)
             GrantCoins(coins, animType);
+        else if (type == ERewardType::CONTINUE)
+            if (PopupManager* hub = PopupManager::Find()) hub->RewardContinueStage();
     });
 }
 
@@ -91,8 +94,7 @@ void RewardAdsButton::GetReward() {
                 if (PopupManager* hub = Hub()) hub->RewardContinueStage();
                 break;
             case ERewardType::PLAY_ITEM:
-                // The start booster on the board is the stage HUD's to place.
-                platform::Log::Warning("RewardAdsButton: no board takes a start booster here");
+                AddStartItem(ranNum);
                 break;
             case ERewardType::ROULETTE:
                 break;
@@ -114,6 +116,10 @@ void RewardAdsButton::GrantCoins(int coins, int animType) {
         }
     }
     player->Gold(player->Gold() + coins);
+}
+
+void RewardAdsButton::AddStartItem(int item) {
+    if (BlockManager* blocks = BlockManager::GetInstance()) blocks->AddStartItem(item);
 }
 
 void RewardAdsButton::CancelReward() {

@@ -55,6 +55,9 @@ public:
     // What a coin type grants: the hub's coin-gain popup with the flight of animType (any other
     // value ends the popup at once), then the coins, stored at once.
     static void GrantCoins(int coins, int animType);
+    // The start booster of a PLAY_ITEM button (0 a vertical line bomb, 1 a horizontal one, 2 a
+    // rhombus bomb, 3 a colour bomb) flies onto a random free plain block of the screen.
+    static void AddStartItem(int item);
 
 private:
     PopupManager* Hub();

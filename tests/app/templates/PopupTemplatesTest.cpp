@@ -3,6 +3,7 @@
 
 #include "app/templates/HudTemplates.h"
 #include "app/templates/PopupTemplates.h"
+#include "app/templates/StagePopupTemplates.h"
 #include "ingame/GameUI.h"
 #include "ingame/HudParts.h"
 #include "ingame/popup/GetCoinPopup.h"
@@ -24,7 +25,12 @@ protected:
 };
 
 TEST_F(PopupTemplates, EveryClipEventOfThePopupAndHudTemplatesHasAHandlerOnItsObject) {
-    for (const char* name : {templates::kGetCoinTemplate, ScoreMovement::kTemplateName}) {
+    for (const char* name :
+         {templates::kGetCoinTemplate, ScoreMovement::kTemplateName, templates::kContinueOfferTemplate,
+          templates::kMissionFailTemplate, templates::kMovePlusTemplate, templates::kMissionGuideTemplate,
+          templates::kGamePauseTemplate, templates::kItemUseTemplate, templates::kItemBuyTemplate,
+          templates::kShuffleTemplate, templates::kComboNiceTemplate, templates::kComboPerfectTemplate,
+          templates::kComboFantasticTemplate, templates::kMoveWarningTemplate}) {
         GameObject* object = engine.Instantiate(name);
         ASSERT_NE(object, nullptr) << name;
         for (const auto& missing : platform::FindMissingAnimationHandlers(*object)) ADD_FAILURE() << missing.Describe();
