@@ -329,7 +329,7 @@ void BoosterPictures(GameObject* panel, ItemPopupBase& popup, Vector2 at) {
         ui::AddImage(*shadow, "Hud_Item_Outline");
         shadow->SetActive(false);
         popup._itemShadow.emplace_back(shadow);
-        GameObject* icon = ui::Rect("Item" + std::to_string(i), panel, {0.5f, 1.f}, at, {160.f, 160.f});
+        GameObject* icon = ui::Rect("ItemIcon" + std::to_string(i), panel, {0.5f, 1.f}, at, {160.f, 160.f});
         ui::AddImage(*icon, kBoosterIcons[i]);
         icon->SetActive(false);
         popup._itemList.emplace_back(icon);
