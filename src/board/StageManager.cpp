@@ -288,10 +288,29 @@ void StageManager::ComboEnd() {
 
 // ---------------------------------------------------------------- stage end and popups
 
+void StageManager::ShowVictoryPopup() {
+    ClearMoveCount = PreMoveCount;
+    if (isEditorMode) {
+        if (IEditorTestResults* editor = editorLookup_.Get()) editor->ShowVictoryPopup();
+        return;
+    }
+    if (IStageHud* view = GameUI()) view->ShowVictoryPopup();
+}
+
+void StageManager::ShowFailPopup() {
+    if (isEditorMode) {
+        if (IEditorTestResults* editor = editorLookup_.Get()) editor->ShowFailPopup();
+        return;
+    }
+    if (IStageHud* view = GameUI()) view->ShowFailPopup(stageFailNumber);
+}
+
 void StageManager::GameOver() {
     if (gameOverListener) gameOverListener(StageNumber);
-    // The level editor's fail panel is not there yet: its test play simply rests.
-    if (isEditorMode) return;
+    if (isEditorMode) {
+        if (IEditorTestResults* editor = editorLookup_.Get()) editor->ShowFailPopup();
+        return;
+    }
     if (IStageHud* view = GameUI()) view->ShowMissionFail();
 }
 

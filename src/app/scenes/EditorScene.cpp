@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/templates/EditorPanelTemplates.h"
+#include "app/templates/EditorTestTemplates.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/SpriteTables.h"
 #include "app/GearPainter.h"
@@ -11,10 +12,14 @@
 #include "board/SpriteContainer.h"
 #include "board/StageManager.h"
 #include "board/TabletContainer.h"
+#include "common/AnimationManager.h"
 #include "common/DynamicObjectPool.h"
 #include "editor/EditorEngine.h"
 #include "editor/EditorGrid.h"
 #include "editor/MapEditor.h"
+#include "engine/BlockManager.h"
+#include "engine/logic/LogicManager.h"
+#include "ingame/BombEffects.h"
 #include "platform/device/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
@@ -48,13 +53,32 @@ void FillEditorPictures(EditSpriteContainer& pictures) {
                      {EEditImage::TILE_EMPTY, platform::Sprite("EDIT_TILE_EMPTY")}};
 }
 
-// The palette and the stage panels, on a canvas laid out for a 1920 x 1080 window.
+// The palette, the stage panels and the test-play controls, on a canvas laid out for a
+// 1920 x 1080 window. The palette and the stage panels go while a test plays.
 void AddEditorPanels(MapEditor& editor) {
     platform::GameObject* canvasObject = platform::GameObject::Create("EditorCanvas");
     auto* canvas = canvasObject->AddComponent<platform::Canvas>();
     canvas->referenceResolution = {1920.f, 1080.f};
     canvas->matchWidthOrHeight = 1.f;  // the columns keep their height; a wider window widens the middle
-    templates::BuildEditorPanels(canvasObject, editor);
+    EditorToggleManager* hub = templates::BuildEditorPanels(canvasObject, editor);
+    editor.editUseObjects.emplace_back(&hub->gameObject());
+    if (EditorStageFoundationController* stagePanels = hub->StageFoundationController.Get())
+        editor.editUseObjects.emplace_back(&stagePanels->gameObject());
+    templates::BuildEditorTestPanels(canvasObject, editor);
+}
+
+// The turn engine, the board and its effects for test play, as a stage has them; the editor's
+// test button starts the turn loop (there is no PlayManager).
+void AddTestPlay(DynamicObjectPool& pool) {
+    platform::GameObject::Create("LogicManager")->AddComponent<LogicManager>();
+    auto* blocks = platform::GameObject::Create("BlockManager")->AddComponent<BlockManager>();
+    blocks->bigSideColorPartSprite = templates::BigSideColorPartSprites();
+    auto* animation = platform::GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
+    animation->notShakingObj = platform::GameObject::Create("NotShakingObj");
+    animation->gameObject().AddComponent<BombEffects>();
+    BuildSound();
+    platform::GameObject* board = BuildStageBoard(*animation, *blocks);
+    AddStageTemplates(pool, board);
 }
 
 }  // namespace
@@ -76,7 +100,7 @@ void BuildEditorScene(platform::Scene& /*scene*/) {
     FillSpriteContainer(*sprites);
     platform::GameObject* start = platform::GameObject::Create("EditorEngine");
     start->AddComponent<StageManager>();
-    start->AddComponent<DynamicObjectPool>();
+    AddTestPlay(*start->AddComponent<DynamicObjectPool>());
 
     platform::GameObject* root = platform::GameObject::Create("MapEditor");
     auto* editor = root->AddComponent<MapEditor>();
@@ -101,6 +125,7 @@ void BuildEditorScene(platform::Scene& /*scene*/) {
                         {EID::BIG_SIDE_DIRECTION, platform::Sprite("BIG_SIDE_DIRECTION_NONE_1", {2.f, 2.f})},
                         {EID::GEAR, platform::Sprite(art::kGearRingSprite, {2.4f, 2.4f})}};
     grid->BuildCells();
+    editor->editUseObjects.emplace_back(gridObject);
 
     AddEditorPanels(*editor);
 }

@@ -183,8 +183,7 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     animation->gameObject().AddComponent<BombEffects>();
     BuildCamera();
     BuildSound();
-    platform::GameObject* board = BuildBoard();
-    BuildEffects(board, *animation, *blocks);
+    platform::GameObject* board = BuildStageBoard(*animation, *blocks);
     // The HUD the stage progress fills, and the popup hub over it.
     // Until the pause popup comes, the back key leaves the stage for the world map.
     PopupManager* hub = templates::BuildPopupHub(templates::kBackToMapTemplate);
@@ -192,17 +191,26 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     hud.ui->popupManager = hub;
     stage->gameUI = hud.ui;
 
-    auto* pool = platform::GameObject::Create("DynamicObjectPool")->AddComponent<DynamicObjectPool>();
-    pool->_objectTemplates.emplace_back(templates::kGameTileTemplate);
-    for (const std::string& name : templates::BlockTemplateNames()) pool->_objectTemplates.push_back(name);
-    for (const std::string& name : templates::BoardTemplateNames()) pool->_objectTemplates.push_back(name);
-    for (const std::string& name : templates::PooledEffectTemplateNames()) pool->_objectTemplates.push_back(name);
-    pool->_objectTemplates.emplace_back(ScoreMovement::kTemplateName);
-    pool->_objectTemplates.emplace_back(StageManager::kMissionItemTemplate);
-    pool->_objectTemplates.emplace_back(GameBlock::kSwapTrailTemplate);
-    pool->_objectTemplates.emplace_back(BombTimer::kTemplate);
-    pool->_objectParents.assign(pool->_objectTemplates.size(), board);
-    pool->_amountToBuffer = {81, 81};  // one screen of cells and of plain blocks
+    AddStageTemplates(*platform::GameObject::Create("DynamicObjectPool")->AddComponent<DynamicObjectPool>(), board);
+}
+
+platform::GameObject* BuildStageBoard(AnimationManager& animation, BlockManager& blocks) {
+    platform::GameObject* board = BuildBoard();
+    BuildEffects(board, animation, blocks);
+    return board;
+}
+
+void AddStageTemplates(DynamicObjectPool& pool, platform::GameObject* board) {
+    pool._objectTemplates.emplace_back(templates::kGameTileTemplate);
+    for (const std::string& name : templates::BlockTemplateNames()) pool._objectTemplates.push_back(name);
+    for (const std::string& name : templates::BoardTemplateNames()) pool._objectTemplates.push_back(name);
+    for (const std::string& name : templates::PooledEffectTemplateNames()) pool._objectTemplates.push_back(name);
+    pool._objectTemplates.emplace_back(ScoreMovement::kTemplateName);
+    pool._objectTemplates.emplace_back(StageManager::kMissionItemTemplate);
+    pool._objectTemplates.emplace_back(GameBlock::kSwapTrailTemplate);
+    pool._objectTemplates.emplace_back(BombTimer::kTemplate);
+    pool._objectParents.assign(pool._objectTemplates.size(), board);
+    pool._amountToBuffer = {81, 81};  // one screen of cells and of plain blocks
 }
 
 }  // namespace scenes

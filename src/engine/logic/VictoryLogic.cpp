@@ -15,7 +15,7 @@ void VictoryLogic::Enter() {
     stage->VictoryLogicShow = true;
     if (blocks) blocks->DestroyInvisibleBox();
     // The popup's ceremony sends the turn on to the waiting state.
-    if (IStageHud* view = stage->GameUI()) view->ShowVictoryPopup();
+    stage->ShowVictoryPopup();
 }
 
 // The state is left only from outside, when the victory popup's ceremony starts.

@@ -50,7 +50,7 @@ void ShowFiveCountPopup(StageManager& stage) {
 void ShowFailPopup(StageManager& stage) {
     FirebaseManager::LogStageEvent("Stage_Fail", AutoPlay::IsAutoMode(),
                                    {{"StageNumber", std::to_string(StageManager::StageNumber)}});
-    if (IStageHud* view = stage.GameUI()) view->ShowFailPopup(stage.stageFailNumber);
+    stage.ShowFailPopup();
 }
 
 void ShowClearPopup(StageManager& stage) {
