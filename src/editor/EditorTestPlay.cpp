@@ -13,6 +13,7 @@
 #include "engine/logic/LogicManager.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
     if (platform::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
+constexpr float kCameraZ = -10.f;
 const platform::Color kMessageInk{0.85f, 0.95f, 0.85f, 1.f};
 const platform::Color kErrorInk{1.f, 0.45f, 0.4f, 1.f};
 
@@ -38,6 +40,9 @@ void EditorTestPanels::GameEnd() {
 
 void EditorTestPanels::SetTesting(bool testing) {
     testing_ = testing;
+    if (platform::Camera* camera = platform::Camera::main(); camera && !testing)
+        camera->transform().localPosition = {0.f, 0.f, kCameraZ};
+    SetShown(_saveButtonObject, !testing);
     SetShown(_editorButonObject, testing);
     SetShown(_testStatusObject, testing);
     SetShown(_testButtonObject, !testing);
@@ -52,9 +57,19 @@ void EditorTestPanels::ShowMessage(const std::string& text, bool isError) {
 }
 
 void EditorTestPanels::LateUpdate() {
+    if (!testing_) return;
+    // The camera looks at the middle of the board's screen in play, where the grid stood.
+    const TileManager* tiles = TileManager::GetInstance();
+    if (platform::Camera* camera = platform::Camera::main(); camera && tiles) {
+        const MapCell leftTop = tiles->preViewMap_leftTopTile_matrix;
+        constexpr float kMiddle = (kScreenCells - 1) * 0.5f;
+        camera->transform().localPosition = {
+            tiles->tileStartPosition.x + tiles->tileSize.x * (static_cast<float>(leftTop.x) + kMiddle),
+            tiles->tileStartPosition.y - tiles->tileSize.y * (static_cast<float>(leftTop.y) + kMiddle), kCameraZ};
+    }
     platform::Text* label = testStatusText.Get();
     const StageManager* stage = StageManager::GetInstance();
-    if (!testing_ || !label || !stage) return;
+    if (!label || !stage) return;
     if (stage->PreMoveCount == shownMoves_ && stage->PreScore == shownScore_) return;
     shownMoves_ = stage->PreMoveCount;
     shownScore_ = stage->PreScore;

@@ -12,7 +12,7 @@ class EditorTestPanels : public platform::Component {
 public:
     // ---- scene values; each may be unset ----
     platform::Ref<platform::GameObject> victoryPopup, failPopup;
-    platform::Ref<platform::GameObject> _testButtonObject, _editorButonObject, _testStatusObject;
+    platform::Ref<platform::GameObject> _testButtonObject, _editorButonObject, _testStatusObject, _saveButtonObject;
     platform::Ref<platform::Text> testStatusText;
     platform::Ref<platform::Text> messageText;
 
@@ -21,7 +21,8 @@ public:
     void ShowFailPopUp();
     // Hides both result panels.
     void GameEnd();
-    // While testing: the back-to-editing button and the test status instead of the test button.
+    // While testing: the back-to-editing button and the test status instead of the test and save
+    // buttons; the main camera follows the board's screen in play, and goes back to the grid after.
     void SetTesting(bool testing);
     // The outcome of a save or a refused test, in red for an error.
     void ShowMessage(const std::string& text, bool isError);

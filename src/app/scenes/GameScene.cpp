@@ -9,6 +9,7 @@
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/HudTemplates.h"
 #include "app/templates/PopupTemplates.h"
+#include "board/BoardPresentation.h"
 #include "board/DataContainer.h"
 #include "board/GameBlock.h"
 #include "board/SpriteContainer.h"
@@ -76,7 +77,9 @@ public:
         const platform::Vector2 cell = tiles->tileSize;
         mask->sprite.size = {cell.x * kScreenCells, cell.y * kScreenCells};
         const platform::Camera* camera = platform::Camera::main();
-        if (tiles->IsMultiMap() && camera) {
+        // Without a board camera (the editor's test play) the view jumps with the window, and the
+        // mask stands on the screen in play as on a board of one screen.
+        if (tiles->IsMultiMap() && camera && FindBoardCamera()) {
             // On a board of several screens the mask goes with the camera, which tours the screens
             // and glides between them; it stands where the camera shows a screen's 9x9 cells. The
             // board rests at the origin, so the camera's place is a place in the board's frame.

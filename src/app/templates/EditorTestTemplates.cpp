@@ -34,11 +34,11 @@ GameObject* TextButton(const std::string& name, GameObject* parent, const std::s
 // A result panel over the grid: a title and a line under it; hidden until a test ends so.
 GameObject* ResultPanel(const std::string& name, GameObject* canvasRoot, const std::string& title, Color titleColor,
                         const std::string& line) {
-    GameObject* panel = ui::Rect(name, canvasRoot, {0.5f, 0.5f}, {0.f, 0.f}, {640.f, 260.f});
+    GameObject* panel = ui::Rect(name, canvasRoot, {0.5f, 0.5f}, {0.f, 0.f}, {760.f, 260.f});
     panel->AddComponent<platform::Image>()->color = kPanelBack;
-    platform::Text* heading = ui::AddText(*ui::Rect("Title", panel, {0.5f, 1.f}, {0.f, -85.f}, {600.f, 90.f}), title, 56);
+    platform::Text* heading = ui::AddText(*ui::Rect("Title", panel, {0.5f, 1.f}, {0.f, -85.f}, {720.f, 90.f}), title, 56);
     heading->color = titleColor;
-    ui::AddText(*ui::Rect("Line", panel, {0.5f, 0.f}, {0.f, 80.f}, {600.f, 90.f}), line, 24);
+    ui::AddText(*ui::Rect("Line", panel, {0.5f, 0.f}, {0.f, 80.f}, {720.f, 90.f}), line, 24);
     panel->SetActive(false);
     return panel;
 }
@@ -51,13 +51,14 @@ EditorTestPanels* BuildEditorTestPanels(GameObject* canvasRoot, MapEditor& edito
     band->AddComponent<platform::Image>()->color = kBand;
     auto* panels = band->AddComponent<EditorTestPanels>();
 
-    TextButton("SaveButton", band, "SAVE", {-400.f, 0.f}, {160.f, 56.f}, kButton, &MapEditor::SaveData, editor);
+    panels->_saveButtonObject =
+        TextButton("SaveButton", band, "SAVE", {-400.f, 0.f}, {160.f, 56.f}, kButton, &MapEditor::SaveData, editor);
     panels->_testButtonObject =
-        TextButton("TestButton", band, "TEST PLAY", {-200.f, 0.f}, {210.f, 56.f}, kTestButton, &MapEditor::ClickGameTest,
+        TextButton("TestButton", band, "TEST PLAY", {-180.f, 0.f}, {250.f, 56.f}, kTestButton, &MapEditor::ClickGameTest,
                    editor);
-    panels->_editorButonObject = TextButton("EditButton", band, "BACK TO EDITING", {-200.f, 0.f}, {210.f, 56.f},
+    panels->_editorButonObject = TextButton("EditButton", band, "BACK TO EDITING", {-180.f, 0.f}, {250.f, 56.f},
                                             kButton, &MapEditor::ClickGameTest, editor);
-    GameObject* status = ui::Rect("TestStatus", band, {0.5f, 0.5f}, {190.f, 0.f}, {540.f, 56.f});
+    GameObject* status = ui::Rect("TestStatus", band, {0.5f, 0.5f}, {200.f, 0.f}, {500.f, 56.f});
     panels->testStatusText = ui::AddText(*status, "", 26);
     panels->_testStatusObject = status;
 
@@ -66,9 +67,9 @@ EditorTestPanels* BuildEditorTestPanels(GameObject* canvasRoot, MapEditor& edito
     panels->messageText = ui::AddText(*line, "", 22);
 
     panels->victoryPopup = ResultPanel("EditorVictoryPanel", canvasRoot, "STAGE CLEAR", {1.f, 0.85f, 0.25f, 1.f},
-                                       "Every mission done. BACK TO EDITING returns to the level.");
+                                       "Every mission is done.");
     panels->failPopup = ResultPanel("EditorFailPanel", canvasRoot, "STAGE FAILED", {1.f, 0.45f, 0.4f, 1.f},
-                                    "No moves left, or no shuffle finds a move. BACK TO EDITING returns.");
+                                    "No moves left, or no shuffle could find a move.");
     panels->SetTesting(false);
     editor.testPanels = panels;
     return panels;
