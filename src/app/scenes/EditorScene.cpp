@@ -12,14 +12,11 @@
 #include "board/SpriteContainer.h"
 #include "board/StageManager.h"
 #include "board/TabletContainer.h"
-#include "common/AnimationManager.h"
 #include "common/DynamicObjectPool.h"
 #include "editor/EditorEngine.h"
 #include "editor/EditorGrid.h"
 #include "editor/MapEditor.h"
-#include "engine/BlockManager.h"
 #include "engine/logic/LogicManager.h"
-#include "ingame/BombEffects.h"
 #include "platform/device/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
@@ -71,13 +68,9 @@ void AddEditorPanels(MapEditor& editor) {
 // test button starts the turn loop (there is no PlayManager).
 void AddTestPlay(DynamicObjectPool& pool) {
     platform::GameObject::Create("LogicManager")->AddComponent<LogicManager>();
-    auto* blocks = platform::GameObject::Create("BlockManager")->AddComponent<BlockManager>();
-    blocks->bigSideColorPartSprite = templates::BigSideColorPartSprites();
-    auto* animation = platform::GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
-    animation->notShakingObj = platform::GameObject::Create("NotShakingObj");
-    animation->gameObject().AddComponent<BombEffects>();
+    const BlockRules rules = BuildBlockRules();
     BuildSound();
-    platform::GameObject* board = BuildStageBoard(*animation, *blocks);
+    platform::GameObject* board = BuildStageBoard(*rules.animation, *rules.blocks);
     AddStageTemplates(pool, board);
 }
 

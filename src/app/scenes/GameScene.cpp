@@ -178,15 +178,10 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     platform::GameObject::Create("LogicManager")->AddComponent<LogicManager>();
     FillSpriteContainer(*platform::GameObject::Create(SpriteContainer::kObjectName)->AddComponent<SpriteContainer>());
     auto* stage = platform::GameObject::Create("StageManager")->AddComponent<StageManager>();
-    auto* blocks = platform::GameObject::Create("BlockManager")->AddComponent<BlockManager>();
-    blocks->bigSideColorPartSprite = templates::BigSideColorPartSprites();
-    auto* animation = platform::GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
-    // Rockets fly on the still layer, which the board shake does not move.
-    animation->notShakingObj = platform::GameObject::Create("NotShakingObj");
-    animation->gameObject().AddComponent<BombEffects>();
+    const BlockRules rules = BuildBlockRules();
     BuildCamera();
     BuildSound();
-    platform::GameObject* board = BuildStageBoard(*animation, *blocks);
+    platform::GameObject* board = BuildStageBoard(*rules.animation, *rules.blocks);
     // The HUD the stage progress fills, and the popup hub over it.
     // Until the pause popup comes, the back key leaves the stage for the world map.
     PopupManager* hub = templates::BuildPopupHub(templates::kBackToMapTemplate);
@@ -195,6 +190,16 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     stage->gameUI = hud.ui;
 
     AddStageTemplates(*platform::GameObject::Create("DynamicObjectPool")->AddComponent<DynamicObjectPool>(), board);
+}
+
+BlockRules BuildBlockRules() {
+    auto* blocks = platform::GameObject::Create("BlockManager")->AddComponent<BlockManager>();
+    blocks->bigSideColorPartSprite = templates::BigSideColorPartSprites();
+    auto* animation = platform::GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
+    // Rockets fly on the still layer, which the board shake does not move.
+    animation->notShakingObj = platform::GameObject::Create("NotShakingObj");
+    animation->gameObject().AddComponent<BombEffects>();
+    return {blocks, animation};
 }
 
 platform::GameObject* BuildStageBoard(AnimationManager& animation, BlockManager& blocks) {

@@ -22,6 +22,13 @@ void BuildMainScene(platform::Scene& scene);
 void BuildEditorScene(platform::Scene& scene);
 // The scene's sound manager: music and a pool of effect sources.
 void BuildSound();
+// The block registry and the animation manager of a stage, with the still layer and the bomb
+// effects.
+struct BlockRules {
+    BlockManager* blocks = nullptr;
+    AnimationManager* animation = nullptr;
+};
+BlockRules BuildBlockRules();
 // What a stage is played on, for the game scene and the editor's test play: the board (cells,
 // tablet table, play-window mask) and its effects.
 platform::GameObject* BuildStageBoard(AnimationManager& animation, BlockManager& blocks);
