@@ -260,11 +260,12 @@ private:
 
     InterfaceLookup<IEditorPanels> panels_;
 
-    // What the spawn and mission panels showed right after the level was read, and the record's
-    // entries then. While the panels still show that, the writer keeps the entries as read: the
-    // panels' percentages cannot hold every weight table (such as five colours of 25 each).
-    std::vector<StageBlockInfo> readSpawnRows_;
-    std::vector<MissionInfo> readMissionRows_;
+    // What the spawn and mission panels showed right after the level was read into empty
+    // panels, and the record's entries then. While the panels still show that, the writer keeps
+    // the entries as read: the panels' percentages cannot hold every weight table (such as five
+    // colours of 25 each). None when the panels held rows of their own before the read.
+    std::optional<std::vector<StageBlockInfo>> readSpawnRows_;
+    std::optional<std::vector<MissionInfo>> readMissionRows_;
     std::vector<int> readBasicBlocks_, readMissions_;
 
     // The record's parts written by ApplyData.

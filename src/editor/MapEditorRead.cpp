@@ -15,10 +15,14 @@ constexpr MapSize kModelScreens{MapEditor::kModelCells / kScreenCells, MapEditor
 
 void MapEditor::MapSetting(bool isBaseData) {
     HardClear();
-    readSpawnRows_.clear();
-    readMissionRows_.clear();
+    readSpawnRows_.reset();
+    readMissionRows_.reset();
     readBasicBlocks_.clear();
     readMissions_.clear();
+    // The base map is read over the panels' rows; only panels that held nothing show the record.
+    IEditorPanels* const before = Panels();
+    const bool spawnWasEmpty = before && before->GetStageBlock_Debug().empty();
+    const bool missionsWereEmpty = before && before->GetMissions().empty();
     DataContainer* data = DataContainer::GetInstance();
     const DataContainer::MapRecord record =
         data ? data->GetMapDataOrNULL(isBaseData ? kBaseRecordStage : StageManager::StageNumber) : nullptr;
@@ -115,9 +119,7 @@ void MapEditor::MapSetting(bool isBaseData) {
     for (MapCell cell : entrances) AddTunnelInfo(cell, true);
     for (MapCell cell : exits) AddTunnelInfo(cell, false);
 
-    if (panels) {
-        readSpawnRows_ = panels->GetStageBlock_Debug();
-        readMissionRows_ = panels->GetMissions();
-    }
+    if (panels && spawnWasEmpty) readSpawnRows_ = panels->GetStageBlock_Debug();
+    if (panels && missionsWereEmpty) readMissionRows_ = panels->GetMissions();
     SetPreMap();
 }

@@ -62,7 +62,7 @@ constexpr int kLinkedColorHp = 601;
 void MapEditor::ApplyBasicBlock() {
     IEditorPanels* panels = Panels();
     const std::vector<StageBlockInfo> rows = panels ? panels->GetStageBlock_Debug() : std::vector<StageBlockInfo>{};
-    if (!panels || SameRows(rows, readSpawnRows_)) {
+    if (!panels || (readSpawnRows_ && SameRows(rows, *readSpawnRows_))) {
         preMapdata.basicBlocks = readBasicBlocks_;
         return;
     }
@@ -77,7 +77,7 @@ void MapEditor::ApplyBasicBlock() {
 void MapEditor::ApplyMission() {
     IEditorPanels* panels = Panels();
     const std::vector<MissionInfo> rows = panels ? panels->GetMissions() : std::vector<MissionInfo>{};
-    if (!panels || SameRows(rows, readMissionRows_)) {
+    if (!panels || (readMissionRows_ && SameRows(rows, *readMissionRows_))) {
         preMapdata.missions = readMissions_;
         return;
     }
