@@ -46,7 +46,9 @@ std::filesystem::path EffectiveSaveFolder() {
 }
 }  // namespace
 
-std::string ResourceLoaderBase::SavePath(int stageNum) { return (EffectiveSaveFolder() / StageFileName(stageNum)).string(); }
+std::string ResourceLoaderBase::SavePath(int stageNum) {
+    return (EffectiveSaveFolder() / StageFileName(stageNum)).string();
+}
 
 bool ResourceLoaderBase::SaveMapInfo(const std::string& contents, int stageNum, std::string* error) {
     namespace fs = std::filesystem;

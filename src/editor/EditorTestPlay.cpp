@@ -90,7 +90,7 @@ void MapEditor::ClickGameTest() {
         // The turn engine relies on a sound record: a board without two colours or without a
         // plain block to spawn would refill for ever.
         const std::vector<std::string> problems = ValidateStageMapData(preMapdata, "the edited level");
-        std::string refused = !logic ? "Cannot test: the editor scene has no turn engine"
+        std::string refused = !logic              ? "Cannot test: the editor scene has no turn engine"
                               : !problems.empty() ? "Cannot test: " + problems.front()
                                                   : std::string();
         if (!refused.empty()) {

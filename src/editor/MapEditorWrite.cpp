@@ -159,15 +159,15 @@ bool MapEditor::SaveStage(std::string* error) {
     } else {
         // A file the game refuses would play the base record in its place and open so in the
         // editor: the designer's work would seem lost.
-        const std::vector<std::string> problems =
-            ValidateStageMapData(preMapdata, ResourceLoaderBase::SavePath(stage));
+        const std::vector<std::string> problems = ValidateStageMapData(preMapdata, ResourceLoaderBase::SavePath(stage));
         if (!problems.empty()) {
             why = "Could not save the level: " + problems.front();
             if (problems.size() > 1) why += " (and " + std::to_string(problems.size() - 1) + " more problems)";
             why += "; no file was written";
             platform::Log::Error(why);
         } else if (data->SaveMapData(preMapdata, &why)) {
-            const std::string done = "Saved stage " + std::to_string(stage) + " to " + ResourceLoaderBase::SavePath(stage);
+            const std::string done =
+                "Saved stage " + std::to_string(stage) + " to " + ResourceLoaderBase::SavePath(stage);
             platform::Log::Info(done);
             if (EditorTestPanels* ui = testPanels.Get()) ui->ShowMessage(done, false);
             return true;

@@ -31,7 +31,8 @@ protected:
         root_ = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
         const fs::path data(FIZZLE_DEFAULT_DATA_DIR);
         for (const fs::directory_entry& entry : fs::directory_iterator(data))
-            if (entry.path().filename() != kMapFolder) fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
+            if (entry.path().filename() != kMapFolder)
+                fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
         fs::create_directories(levels());
         for (const fs::directory_entry& entry : fs::directory_iterator(data / kMapFolder))
             fs::create_symlink(entry.path(), levels() / entry.path().filename());

@@ -40,7 +40,8 @@ StageMapData Level(int stage, int moves, int redToCollect) {
 std::string Describe(const MapEditor& editor) {
     std::string out;
     for (const EditTile& tile : editor.Tiles()) {
-        out += std::to_string(static_cast<int>(tile.TileKind())) + std::to_string(static_cast<int>(tile.DropDirection()));
+        out +=
+            std::to_string(static_cast<int>(tile.TileKind())) + std::to_string(static_cast<int>(tile.DropDirection()));
         for (const auto& [layer, block] : tile.GetObjectDictionary())
             out += "[" + std::to_string(static_cast<int>(block->ID)) + "/" + std::to_string(block->HP) + "]";
         out += ' ';

@@ -127,7 +127,8 @@ TEST_F(LevelWriteTest, EveryLevelReadsIntoTheEditorAndWritesBackAsItWas) {
     int levelsSeen = 0;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(levels()))
-        if (std::isdigit(static_cast<unsigned char>(entry.path().filename().string()[0]))) files.push_back(entry.path());
+        if (std::isdigit(static_cast<unsigned char>(entry.path().filename().string()[0])))
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
@@ -216,8 +217,8 @@ TEST_F(LevelWriteTest, ASaveThatCannotBeMadeKeepsTheOlderFileAndSaysWhy) {
         const char* says;
     };
     const Case cases[] = {
-        {"temp file blocked", 7, false,
-         [](const fs::path& levels) { fs::create_directory(levels / "0007.json.tmp"); }, "0007.json"},
+        {"temp file blocked", 7, false, [](const fs::path& levels) { fs::create_directory(levels / "0007.json.tmp"); },
+         "0007.json"},
         {"stage 0", 0, false, nullptr, "stage 0 is not a stage from 1 to 2900"},
         {"stage -3", -3, false, nullptr, "stage -3 is not a stage from 1 to 2900"},
         {"past the last stage", 2901, false, nullptr, "stage 2901 is not a stage from 1 to 2900"},

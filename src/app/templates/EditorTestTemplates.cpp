@@ -36,7 +36,8 @@ GameObject* ResultPanel(const std::string& name, GameObject* canvasRoot, const s
                         const std::string& line) {
     GameObject* panel = ui::Rect(name, canvasRoot, {0.5f, 0.5f}, {0.f, 0.f}, {760.f, 260.f});
     panel->AddComponent<platform::Image>()->color = kPanelBack;
-    platform::Text* heading = ui::AddText(*ui::Rect("Title", panel, {0.5f, 1.f}, {0.f, -85.f}, {720.f, 90.f}), title, 56);
+    platform::Text* heading =
+        ui::AddText(*ui::Rect("Title", panel, {0.5f, 1.f}, {0.f, -85.f}, {720.f, 90.f}), title, 56);
     heading->color = titleColor;
     ui::AddText(*ui::Rect("Line", panel, {0.5f, 0.f}, {0.f, 80.f}, {720.f, 90.f}), line, 24);
     panel->SetActive(false);
@@ -53,9 +54,8 @@ EditorTestPanels* BuildEditorTestPanels(GameObject* canvasRoot, MapEditor& edito
 
     panels->_saveButtonObject =
         TextButton("SaveButton", band, "SAVE", {-400.f, 0.f}, {160.f, 56.f}, kButton, &MapEditor::SaveData, editor);
-    panels->_testButtonObject =
-        TextButton("TestButton", band, "TEST PLAY", {-180.f, 0.f}, {250.f, 56.f}, kTestButton, &MapEditor::ClickGameTest,
-                   editor);
+    panels->_testButtonObject = TextButton("TestButton", band, "TEST PLAY", {-180.f, 0.f}, {250.f, 56.f}, kTestButton,
+                                           &MapEditor::ClickGameTest, editor);
     panels->_editorButonObject = TextButton("EditButton", band, "BACK TO EDITING", {-180.f, 0.f}, {250.f, 56.f},
                                             kButton, &MapEditor::ClickGameTest, editor);
     GameObject* status = ui::Rect("TestStatus", band, {0.5f, 0.5f}, {200.f, 0.f}, {500.f, 56.f});
