@@ -11,6 +11,8 @@
 #include "editor/EditorTestPlay.h"
 #include "editor/EditorToggleManager.h"
 #include "engine/logic/LogicManager.h"
+#include "platform/device/Application.h"
+#include "platform/input/InputSystem.h"
 #include "platform/random/Random.h"
 
 namespace {
@@ -100,12 +102,14 @@ TEST_F(EditorTestPlayTest, AStartedAndStoppedTestReturnsToTheEditedLevelAsItWas)
     EXPECT_TRUE(Shown(ui._testButtonObject));
     EXPECT_FALSE(Shown(ui._editorButonObject) || Shown(ui._testStatusObject));
 
-    // A second test plays the same board again.
+    // A second test plays the same board again; the back key ends it.
     editor.ClickGameTest();
     RunFrames(180);
     EXPECT_EQ(Cells(), 81);
-    editor.ClickGameTest();
+    platform::Input::PressBackKey();
     RunFrames(2);
+    EXPECT_FALSE(editor.IsTestStart());
+    EXPECT_FALSE(platform::Application::IsQuitRequested());
     EXPECT_EQ(Describe(editor), before);
 }
 

@@ -32,11 +32,16 @@ namespace {
 constexpr float kEditorCameraSize = 4.5f;
 constexpr float kEditorGridX = 0.f;
 
-// The back key closes the editor.
+// The back key ends a running test play, else it closes the editor.
 class EditorBackKey : public platform::Component {
 public:
     void Update() override {
-        if (platform::Input::GetBackKeyDown()) platform::Application::Quit();
+        if (!platform::Input::GetBackKeyDown()) return;
+        MapEditor* editor = MapEditor::GetInstance();
+        if (editor && editor->IsTestStart())
+            editor->ClickGameTest();
+        else
+            platform::Application::Quit();
     }
 };
 
