@@ -195,8 +195,12 @@ void DataContainer::SetFirstMapData(const StageMapData& data) {
 
 void DataContainer::LoadTestMapData(MapRecord editData) { _editMapdata = std::move(editData); }
 
-bool DataContainer::SaveMapData(const StageMapData& mapData) const {
-    return ResourceLoaderBase::SaveMapInfo(platform::WriteJsonRecord(mapData), mapData.stageNum);
+bool DataContainer::SaveMapData(const StageMapData& mapData, std::string* error) {
+    if (!ResourceLoaderBase::SaveMapInfo(platform::WriteJsonRecord(mapData), mapData.stageNum, error)) return false;
+    _mapData[mapData.stageNum] = std::make_shared<const StageMapData>(mapData);
+    if (mapData.stageNum >= 1 && static_cast<std::size_t>(mapData.stageNum) <= missionID.size())
+        missionID[static_cast<std::size_t>(mapData.stageNum) - 1] = FirstMissionID(mapData);
+    return true;
 }
 
 bool DataContainer::LoadObjectData() {

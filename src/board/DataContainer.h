@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "board/StageMapData.h"
@@ -59,8 +60,10 @@ public:
     // The editor's apply step: the record that stage -1 reads from now on.
     void LoadTestMapData(MapRecord editData);
     // Writes the record as compact JSON to "<stageNum in four digits>.json" (see
-    // ResourceLoaderBase::SaveMapInfo). False when the file could not be written.
-    [[nodiscard]] bool SaveMapData(const StageMapData& mapData) const;
+    // ResourceLoaderBase::SaveMapInfo) and files it as that stage's record, so that the stage
+    // plays and opens in the editor as saved. False, with the reason in error when given, when
+    // the file could not be written; the tables then keep the older record.
+    [[nodiscard]] bool SaveMapData(const StageMapData& mapData, std::string* error = nullptr);
 
     MapRecord GetFirstMapData() const { return _firstMapdata; }
     MapRecord GetBaseData() const { return _baseMapdata; }

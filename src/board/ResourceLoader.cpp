@@ -7,6 +7,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "board/StageManager.h"
+#include "platform/storage/Resources.h"
+
 namespace {
 std::string& saveFolder() {
     static std::string folder;
@@ -33,20 +36,42 @@ bool WriteAll(int fd, const std::string& contents) {
 }  // namespace
 
 void ResourceLoaderBase::SetSaveFolder(const std::string& folder) { saveFolder() = folder; }
+
 const std::string& ResourceLoaderBase::SaveFolder() { return saveFolder(); }
 
-bool ResourceLoaderBase::SaveMapInfo(const std::string& contents, int stageNum) {
+namespace {
+std::filesystem::path EffectiveSaveFolder() {
+    if (!saveFolder().empty()) return saveFolder();
+    return std::filesystem::path(platform::Resources::DataRoot()) / kMapFolder;
+}
+}  // namespace
+
+std::string ResourceLoaderBase::SavePath(int stageNum) {
+    return (EffectiveSaveFolder() / StageFileName(stageNum)).string();
+}
+
+bool ResourceLoaderBase::SaveMapInfo(const std::string& contents, int stageNum, std::string* error) {
     namespace fs = std::filesystem;
-    const fs::path folder = saveFolder().empty() ? fs::path(".") : fs::path(saveFolder());
+    auto report = [&](const std::string& message) {
+        platform::Log::Error(message);
+        if (error) *error = message;
+        return false;
+    };
+    // The game reads stages 1 to TotalStage only; any other number would make a file no stage
+    // ever reads, or a name such as "-0001.json".
+    if (stageNum < 1 || stageNum > StageManager::TotalStage)
+        return report("Could not save the level: stage " + std::to_string(stageNum) + " is not a stage from 1 to " +
+                      std::to_string(StageManager::TotalStage) + "; no file was written");
+
+    const fs::path folder = EffectiveSaveFolder();
     const std::string name = StageFileName(stageNum);
     const fs::path target = folder / name;
     const fs::path temp = folder / (name + ".tmp");
 
     auto fail = [&](const std::string& step, int err, bool removeTemp) {
         if (removeTemp) ::unlink(temp.c_str());
-        platform::Log::Error("Could not save level file " + target.string() + ": " + step + ": " + Reason(err) +
-                             "; the older file, if any, is unchanged");
-        return false;
+        return report("Could not save level file " + target.string() + ": " + step + ": " + Reason(err) +
+                      "; the older file, if any, is unchanged");
     };
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

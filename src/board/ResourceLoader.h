@@ -25,13 +25,17 @@ class ResourceLoaderBase {
 public:
     // Writes contents to "<stageNum in four digits>.json" in the save folder, replacing an older
     // file only once the new one is complete (temp file in the same folder, flushed to disk, then
-    // renamed over it). On failure the older file stays as it was, the reason is logged as an
-    // error naming the file, and the result is false.
-    [[nodiscard]] static bool SaveMapInfo(const std::string& contents, int stageNum);
+    // renamed over it). A stage number outside 1 to StageManager::TotalStage is refused before
+    // anything is written. On failure the older file stays as it was, the reason (naming the
+    // file) is logged as an error and put into error when given, and the result is false.
+    [[nodiscard]] static bool SaveMapInfo(const std::string& contents, int stageNum, std::string* error = nullptr);
 
-    // Where SaveMapInfo writes: the process's current folder unless set (tests point it elsewhere).
+    // Where SaveMapInfo writes: the level folder of the data folder ("<data root>/MapData"), where
+    // the game and the editor read the levels, while it is empty (tests point it elsewhere).
     static void SetSaveFolder(const std::string& folder);
     static const std::string& SaveFolder();
+    // The file SaveMapInfo writes for the stage.
+    static std::string SavePath(int stageNum);
 };
 
 template <class T>

@@ -51,3 +51,13 @@ public:
     virtual void CallLoadingTutorialPop(const std::string& sceneName, int sceneImage) = 0;
     virtual void CancelItem() = 0;
 };
+
+// The level editor's result panels, shown in place of the game's popups while the editor
+// test-plays its board (the editor implements it; the stage progress finds it in editor mode).
+class IEditorTestResults {
+public:
+    virtual ~IEditorTestResults() = default;
+    virtual void ShowVictoryPopup() = 0;
+    // The moves ran out, or no shuffle could deal a possible move.
+    virtual void ShowFailPopup() = 0;
+};

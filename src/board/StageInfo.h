@@ -20,6 +20,7 @@ public:
     const std::vector<WeightedBlock>& GetBlocks() const { return basicBlocks; }
     const std::vector<std::shared_ptr<MissionKind>>& GetMissions() const { return missions; }
     void ClearBasicBlock() { basicBlocks.clear(); }
+    void ClearMissions() { missions.clear(); }
 
     // The number of distinct colours among the NORMAL entries.
     int GetColorCount() const;

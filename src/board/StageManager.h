@@ -115,6 +115,11 @@ public:
     void ComboEnd();
 
     // ---- stage end and in-stage popups ----
+    // The missions are done: the moves left are kept as the clear move count, then the HUD's
+    // victory popup opens, or in editor mode the editor's victory panel.
+    void ShowVictoryPopup();
+    // The moves ran out: the HUD's continue offer, or in editor mode the editor's fail panel.
+    void ShowFailPopup();
     // The shuffle gave up: the stage is lost at once, with the fail popup and no continue offer
     // (in the editor its fail panel). The lost-stage listener hears it first.
     void GameOver();
@@ -211,4 +216,5 @@ private:
     bool IsFlyingKind(EID id) const;
 
     InterfaceLookup<IStageHud> viewLookup_;
+    InterfaceLookup<IEditorTestResults> editorLookup_;
 };

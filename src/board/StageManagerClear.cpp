@@ -39,8 +39,10 @@ platform::Routine BonusRoutine(platform::Ref<StageManager> owner) {
 
 void StageManager::ShowVictoryPopup() {
     ClearMoveCount = PreMoveCount;
-    // The level editor's victory panel is not there yet: its test play simply rests.
-    if (isEditorMode) return;
+    if (isEditorMode) {
+        if (IEditorTestResults* editor = editorLookup_.Get()) editor->ShowVictoryPopup();
+        return;
+    }
     IStageHud* view = GameUI();
     if (!view) return;
     view->GameClear();

@@ -37,14 +37,19 @@ std::vector<EID> StageManager::ContinueBombs(int failNumber) {
 }
 
 void StageManager::ShowFailPopup() {
-    // The level editor's fail panel is not there yet: its test play simply rests.
-    if (isEditorMode) return;
+    if (isEditorMode) {
+        if (IEditorTestResults* editor = editorLookup_.Get()) editor->ShowFailPopup();
+        return;
+    }
     if (IStageHud* view = GameUI()) view->ShowFailPopup(stageFailNumber);
 }
 
 void StageManager::GameOver() {
     if (gameOverListener) gameOverListener(StageNumber);
-    if (isEditorMode) return;
+    if (isEditorMode) {
+        if (IEditorTestResults* editor = editorLookup_.Get()) editor->ShowFailPopup();
+        return;
+    }
     if (IStageHud* view = GameUI()) view->ShowMissionFail();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/StageManager.h"
+#include "editor/MapEditor.h"
 #include "engine/logic/AutoPlay.h"
 
 bool EditorAutoModeControll::_isAutoFull = false;
@@ -32,7 +33,8 @@ void RecordResult(int stage, bool clear, int movesLeft) {
         ++entry->_isClearCount;
         entry->RemainMoveCount.push_back(movesLeft);
     }
-    // The editor's next-test routine starts here once the level editor has one.
+    // The editor hands over to its next test (or its next stage) in a moment.
+    if (MapEditor* editor = MapEditor::GetInstance()) editor->AutoModeTestChange();
 }
 
 // After a clear the world-map batch replays the stage until it has had its tries, then moves on

@@ -5,12 +5,19 @@
 #include <vector>
 
 #include "common/Enums.h"
+#include "common/Records.h"
 
 // One row of the mission panel.
 struct MissionInfo {
     EID eID = EID::NONE;
     EColor eColor = EColor::NONE;
     int MissionCount = 0;
+};
+
+// One row of the spawn-block panel: a block and its share in percent.
+struct StageBlockInfo {
+    BlockInfo blockInfo{EID::NORMAL, EColor::NONE, 1, 0};
+    int _isPersent = 0;
 };
 
 class IEditorPanels {
@@ -25,4 +32,8 @@ public:
     // hands the whole layout back to the editor (MapEditor::SetMapSize).
     virtual void SetMultiMapSetting(int screen, int order) = 0;
     virtual std::vector<MissionInfo> GetMissions() const = 0;
+    // What the record is written from: the move count, and the spawn rows with the NORMAL row
+    // split evenly over the stage's colours.
+    virtual int GetMoveCount() const = 0;
+    virtual std::vector<StageBlockInfo> GetStageBlock_Debug() const = 0;
 };

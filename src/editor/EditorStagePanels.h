@@ -48,11 +48,6 @@ public:
 
 // ---- spawn blocks ----
 
-struct StageBlockInfo {
-    BlockInfo blockInfo{EID::NORMAL, EColor::NONE, 1, 0};
-    int _isPersent = 0;
-};
-
 class EditorStageBlockController;
 
 class EditorStageBlockStatus : public platform::Component {

@@ -114,9 +114,9 @@ public:
     void SetMission(EID id, EColor color, int count) override;
     void SetMultiMapSetting(int screen, int order) override;
     std::vector<MissionInfo> GetMissions() const override;
-    int GetMoveCount() const;
+    int GetMoveCount() const override;
     // The spawn rows for the record: the NORMAL row split evenly over the stage's colours.
-    std::vector<StageBlockInfo> GetStageBlock_Debug() const;
+    std::vector<StageBlockInfo> GetStageBlock_Debug() const override;
     // The sprite of the block, or its RED one; none when neither exists.
     platform::Sprite GetSptieContainer(const BlockInfo& block) const;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <set>
 
 #include "board/DataContainer.h"
 #include "board/StageManager.h"
@@ -202,6 +201,7 @@ void MapEditor::LoadBaseMap() {
 // ---------------------------------------------------------------- screens
 
 void MapEditor::ChangePreMap(int screen) {
+    ApplyData();
     preMap = DecodeScreen(screen);
     Clear();
     SetPreMap();
@@ -210,6 +210,7 @@ void MapEditor::ChangePreMap(int screen) {
 void MapEditor::ChangePreX(const std::string& text) {
     const std::optional<int> value = ReadInteger(text);
     if (!value) return;
+    ApplyData();
     preMap.sx = *value;
     Clear();
     SetPreMap();
@@ -218,6 +219,7 @@ void MapEditor::ChangePreX(const std::string& text) {
 void MapEditor::ChangePreY(const std::string& text) {
     const std::optional<int> value = ReadInteger(text);
     if (!value) return;
+    ApplyData();
     preMap.sy = *value;
     Clear();
     SetPreMap();
@@ -249,108 +251,6 @@ void MapEditor::ClearMultiMap(int screen) {
             tile->Clear();
             tile->Setting({x, y}, ETileKind::VOID, EDirection::DOWN);
         }
-}
-
-// ---------------------------------------------------------------- reading a level
-
-void MapEditor::MapSetting(bool isBaseData) {
-    HardClear();
-    DataContainer* data = DataContainer::GetInstance();
-    const DataContainer::MapRecord record =
-        data ? data->GetMapDataOrNULL(isBaseData ? kBaseRecordStage : StageManager::StageNumber) : nullptr;
-    if (!record) return;
-    data->SetFirstMapData(*record);
-    // A copy: applying edits must never change the tables' own record, which stages without a
-    // level file of their own share.
-    preMapdata = *record;
-    IEditorPanels* panels = Panels();
-
-    stageInfo->moveCount = record->moveCount;
-    if (panels) panels->SetMoveCount(record->moveCount);
-
-    std::set<EColor> colours;
-    for (int v : record->basicBlocks) {
-        const SpawnEntry e = DecodeBasicBlock(v);
-        stageInfo->AddBasicBlock(std::make_shared<const BlockInfo>(e.id, e.color, 1, 0), static_cast<float>(e.weight));
-        if (panels) panels->SetStageBlock(e.id, e.color, 1, e.weight, 0);
-        if (e.id == EID::NORMAL) colours.insert(e.color);
-    }
-    if (panels) panels->SetBlockCount(static_cast<int>(colours.size()));
-
-    for (int v : record->missions) {
-        if (v == -1) continue;
-        const MissionEntry e = DecodeMission(v);
-        stageInfo->AddMissions(std::make_shared<MissionKind>(e.id, e.color, e.count));
-        if (panels) panels->SetMission(e.id, e.color, e.count);
-    }
-
-    // The multi-screen panel switches each screen on with its play order and hands the layout
-    // back; without the panel the editor takes the same layout itself.
-    const std::vector<int> order = record->multimapOrder;
-    if (panels) {
-        for (std::size_t i = 0; i < order.size(); ++i) panels->SetMultiMapSetting(order[i], static_cast<int>(i) + 1);
-    } else {
-        // As the panel does: a screen named twice keeps its later place.
-        std::map<int, int> placeOf;
-        for (std::size_t i = 0; i < order.size(); ++i)
-            if (order[i] >= 0 && order[i] <= 99 && IsScreenOfModel(DecodeScreen(order[i])))
-                placeOf[order[i]] = static_cast<int>(i);
-        std::vector<int> screens;
-        for (const auto& [screen, place] : placeOf) screens.push_back(screen);
-        std::sort(screens.begin(), screens.end(), [&](int a, int b) { return placeOf[a] < placeOf[b]; });
-        SetMapSize(screens);
-    }
-
-    // The tile area of the record as it was stored, not as the layout was rewritten.
-    const MapSize area = DecodeMapSize(record->mapSize);
-    for (int r = 0; r < area.Rows(); ++r)
-        for (int c = 0; c < area.Columns(); ++c) {
-            const std::size_t index =
-                static_cast<std::size_t>(r) * static_cast<std::size_t>(area.Columns()) + static_cast<std::size_t>(c);
-            EditTile* tile = ModelTile({c, r});
-            if (!tile || index >= record->tiles.size()) continue;
-            const TileCode code = DecodeTile(record->tiles[index]);
-            tile->SetTileKind(code.tileKind);
-            tile->SetDropDirection(code.dropDirection);
-        }
-
-    preMap = preMapdata.multimapOrder.empty() ? ScreenPos{0, 0} : DecodeScreen(preMapdata.multimapOrder.front());
-
-    std::vector<MapCell> entrances, exits;
-    for (const PlacedObject& o : ReadPlacedObjects(*record)) {
-        switch (o.id) {
-            case EID::BARRICADE:
-                AddBarricadeData(o.cell, o.ETC != 0);
-                break;
-            case EID::TUNNEL_ENTRANCE:
-                // A colour-HP outside -99 to 99 marks an exit written as an entrance.
-                (static_cast<int>(o.color) == 0 ? entrances : exits).push_back(o.cell);
-                break;
-            case EID::TUNNEL_EXIT:
-                exits.push_back(o.cell);
-                break;
-            case EID::RAIL: {
-                AddRailInfo({o.cell, DecodeRail(o)});
-                break;
-            }
-            default: {
-                EditTile* tile = ModelTile(o.cell);
-                if (!tile) break;
-                auto block = std::make_shared<BlockInfo>(o.id, o.color, o.HP, o.ETC);
-                if (o.id == EID::TABLET || bigSizeDictionary.count(o.id) != 0)
-                    CreateBigObjInData(o.cell, std::move(block));
-                else
-                    tile->InputBlock(DepthOf(o.id), std::move(block));
-                break;
-            }
-        }
-    }
-    // Pairs come from the order alone: the partner cells written with them are not read.
-    for (MapCell cell : entrances) AddTunnelInfo(cell, true);
-    for (MapCell cell : exits) AddTunnelInfo(cell, false);
-
-    SetPreMap();
-    edited_ = false;  // as the stage's file has it
 }
 
 // ---------------------------------------------------------------- the model and the view
@@ -430,8 +330,10 @@ bool MapEditor::IsBlockedByLinkedThing(MapCell cell, EDepth layer) const {
 // ---------------------------------------------------------------- multi-cell things
 
 void MapEditor::CreateBigObjInData(MapCell cell, Block block) {
+    // One per top-left cell and layer: a gear and a 2x2 object may start on the same cell.
+    const EDepth layer = block ? DepthOf(block->ID) : EDepth::NORMAL;
     for (auto& [at, held] : bigObjMatrixDictionary)
-        if (at == cell) {
+        if (at == cell && (!held || DepthOf(held->ID) == layer)) {
             held = std::move(block);
             return;
         }

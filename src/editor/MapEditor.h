@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "board/InterfaceLookup.h"
+#include "board/StageHud.h"
 #include "board/StageInfo.h"
 #include "board/StageMapData.h"
 #include "board/TabletContainer.h"
@@ -25,9 +26,12 @@
 #include "common/Singleton.h"
 #include "editor/EditTile.h"
 #include "editor/EditorPanels.h"
+#include "platform/routines/Routine.h"
 #include "platform/ui/UIEvent.h"
 
-class MapEditor : public Singleton<MapEditor> {
+class EditorTestPanels;
+
+class MapEditor : public Singleton<MapEditor>, public IEditorTestResults {
 public:
     static constexpr int kModelCells = 27;  // a side of the model
     static constexpr int kViewCells = kScreenCells * kScreenCells;
@@ -43,6 +47,10 @@ public:
     // Told each time every view cell was set afresh (a screen shown, the view cleared) or the
     // markers of a kind look different (another rail track chosen).
     platform::UIEvent<> onScreenShown;
+    // The test-play controls, result panels and save messages; without them nothing is shown.
+    platform::Ref<EditorTestPanels> testPanels;
+    // The editing objects that test play hides (the palette, the stage panels, the grid).
+    std::vector<platform::Ref<platform::GameObject>> editUseObjects;
 
     bool IsBigMode() const { return isBigMode_; }
     void SetIsBigMode(bool value) { isBigMode_ = value; }
@@ -127,6 +135,28 @@ public:
     // stage info and the panels, then shows the first screen in play order.
     void MapSetting(bool isBaseData);
 
+    // ---- writing the level ----
+    // Writes the editor's state (model, lists, panels) into the record, which becomes the level
+    // tables' edit record that test play reads as stage -1.
+    void ApplyData();
+    // Applies, then writes the record to the stage's level file and shows the outcome on screen.
+    // False, with the reason in error (when given) and nothing written, for a stage number
+    // outside the game's stages, a record the level check refuses or a file that cannot be
+    // written; an older file then stays as it was.
+    bool SaveStage(std::string* error);
+    // The save button.
+    void SaveData() { SaveStage(nullptr); }
+
+    // ---- test play ----
+    // Starts a test play of the board being edited with the game's turn engine, or stops the
+    // running one and returns to editing with the model as it was.
+    void ClickGameTest();
+    void ShowVictoryPopup() override;
+    void ShowFailPopup() override;
+    // The automatic test's hand-over: after 1 s the next stage when this one has its tries, after
+    // another 1 s the running test stops or the next one starts.
+    void AutoModeTestChange();
+
     // ---- the model and the view ----
     // Null outside the 27 x 27 model.
     EditTile* ModelTile(MapCell cell);
@@ -178,7 +208,8 @@ public:
     void RemoveAtMatrix(MapCell cell);
 
     // ---- multi-cell things, in model coordinates ----
-    // A big object or tablet by its top-left cell; a second one there replaces the first.
+    // A big object or tablet by its top-left cell; a second one there of the same layer replaces
+    // the first.
     void CreateBigObjInData(MapCell cell, Block block);
     // Whether a big object whose layer in the block table is depth covers the cell.
     bool IsBigObject(int x, int y, EDepth layer) const;
@@ -296,4 +327,19 @@ private:
     StageMapData preMapdata;
 
     InterfaceLookup<IEditorPanels> panels_;
+
+    // What the spawn and mission panels showed right after the level was read into empty
+    // panels, and the record's entries then. While the panels still show that, the writer keeps
+    // the entries as read: the panels' percentages cannot hold every weight table (such as five
+    // colours of 25 each). None when the panels held rows of their own before the read.
+    std::optional<std::vector<StageBlockInfo>> readSpawnRows_;
+    std::optional<std::vector<MissionInfo>> readMissionRows_;
+    std::vector<int> readBasicBlocks_, readMissions_;
+
+    // The record's parts written by ApplyData.
+    void ApplyBasicBlock();
+    void ApplyMission();
+    void ApplyObjects();
+    void ShowEditUseObjects(bool shown);
+    platform::Routine AutoModeTestRoutine();
 };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
 #include "board/LevelDataFixture.h"
 #include "board/ResourceLoader.h"
+#include "board/StageManager.h"
 #include "common/Records.h"
 
 namespace fs = std::filesystem;
@@ -44,15 +46,28 @@ TEST(ResourceLoader, BrokenResourceGivesNullAndOneErrorNamingTheResource) {
     EXPECT_NE(errors.last().find("PracticeTutorialData: key 'tutoDatas'"), std::string::npos) << errors.last();
 }
 
-TEST(ResourceLoader, SaveMapInfoWritesIntoTheProcessFolderByDefault) {
+// The game and the editor read levels from the data folder's level folder: a save goes there.
+TEST(ResourceLoader, SaveMapInfoWritesIntoTheLevelFolderOfTheDataFolderByDefault) {
     TempDataRoot data;
     ResourceLoaderBase::SetSaveFolder("");
-    const fs::path before = fs::current_path();
-    fs::current_path(data.root());
-    bool saved = ResourceLoaderBase::SaveMapInfo("{}", 7);
-    fs::current_path(before);
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(ReadWholeFile(data.root() / "0007.json"), "{}");
+    fs::create_directories(data.root() / "MapData");
+    ASSERT_TRUE(ResourceLoaderBase::SaveMapInfo("{}", 7));
+    EXPECT_EQ(ReadWholeFile(data.root() / "MapData" / "0007.json"), "{}");
+    EXPECT_EQ(ResourceLoaderBase::SavePath(7), (data.root() / "MapData" / "0007.json").string());
+}
+
+// A stage the game never plays gets no file, and no name such as "-0001.json" or "0000.json".
+TEST(ResourceLoader, SaveMapInfoRefusesAStageNumberOutsideTheGamesStages) {
+    for (int stage : {0, -1, -12, StageManager::TotalStage + 1, INT_MAX, INT_MIN}) {
+        TempDataRoot data;
+        QuietErrors errors;
+        std::string why;
+        EXPECT_FALSE(ResourceLoaderBase::SaveMapInfo("{}", stage, &why)) << stage;
+        EXPECT_NE(why.find("stage " + std::to_string(stage) + " is not a stage from 1 to 2900"), std::string::npos)
+            << why;
+        EXPECT_EQ(errors.count(), 1);
+        EXPECT_TRUE(fs::is_empty(data.saveFolder())) << stage;
+    }
 }
 
 // A write that cannot complete must leave what was there before untouched and say so.

@@ -63,6 +63,8 @@ public:
         MapEditor::GetInstance()->SetMapSize(screens);
     }
     std::vector<MissionInfo> GetMissions() const override { return {{EID::JAM, EColor::NONE, 10}}; }
+    int GetMoveCount() const override { return 25; }
+    std::vector<StageBlockInfo> GetStageBlock_Debug() const override { return {}; }
 
     std::vector<std::string> calls;
     std::vector<int> screens;

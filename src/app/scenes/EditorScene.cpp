@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/templates/EditorPanelTemplates.h"
+#include "app/templates/EditorTestTemplates.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/SpriteTables.h"
 #include "app/GearPainter.h"
@@ -15,6 +16,7 @@
 #include "editor/EditorEngine.h"
 #include "editor/EditorGrid.h"
 #include "editor/MapEditor.h"
+#include "engine/logic/LogicManager.h"
 #include "platform/device/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
@@ -30,8 +32,8 @@ namespace {
 constexpr float kEditorCameraSize = 4.5f;
 constexpr float kEditorGridX = 0.f;
 
-// The back key closes the editor, asking first about unsaved edits; while it asks, the back key
-// answers "stay".
+// The back key ends a running test play; otherwise it closes the editor, asking first about
+// unsaved edits (while it asks, the back key answers "stay").
 class EditorBackKey : public platform::Component {
 public:
     void Update() override {
@@ -39,6 +41,8 @@ public:
         MapEditor* editor = MapEditor::GetInstance();
         if (!editor)
             platform::Application::Quit();
+        else if (editor->IsTestStart())
+            editor->ClickGameTest();
         else if (editor->IsLeaveAsked())
             editor->AnswerLeave(MapEditor::LeaveAnswer::CANCEL);
         else
@@ -56,13 +60,28 @@ void FillEditorPictures(EditSpriteContainer& pictures) {
                      {EEditImage::TILE_EMPTY, platform::Sprite("EDIT_TILE_EMPTY")}};
 }
 
-// The palette and the stage panels, on a canvas laid out for a 1920 x 1080 window.
+// The palette, the stage panels and the test-play controls, on a canvas laid out for a
+// 1920 x 1080 window. The palette and the stage panels go while a test plays.
 void AddEditorPanels(MapEditor& editor) {
     platform::GameObject* canvasObject = platform::GameObject::Create("EditorCanvas");
     auto* canvas = canvasObject->AddComponent<platform::Canvas>();
     canvas->referenceResolution = {1920.f, 1080.f};
     canvas->matchWidthOrHeight = 1.f;  // the columns keep their height; a wider window widens the middle
-    templates::BuildEditorPanels(canvasObject, editor);
+    EditorToggleManager* hub = templates::BuildEditorPanels(canvasObject, editor);
+    editor.editUseObjects.emplace_back(&hub->gameObject());
+    if (EditorStageFoundationController* stagePanels = hub->StageFoundationController.Get())
+        editor.editUseObjects.emplace_back(&stagePanels->gameObject());
+    templates::BuildEditorTestPanels(canvasObject, editor);
+}
+
+// The turn engine, the board and its effects for test play, as a stage has them; the editor's
+// test button starts the turn loop (there is no PlayManager).
+void AddTestPlay(DynamicObjectPool& pool) {
+    platform::GameObject::Create("LogicManager")->AddComponent<LogicManager>();
+    const BlockRules rules = BuildBlockRules();
+    BuildSound();
+    platform::GameObject* board = BuildStageBoard(*rules.animation, *rules.blocks);
+    AddStageTemplates(pool, board);
 }
 
 }  // namespace
@@ -84,7 +103,7 @@ void BuildEditorScene(platform::Scene& /*scene*/) {
     FillSpriteContainer(*sprites);
     platform::GameObject* start = platform::GameObject::Create("EditorEngine");
     start->AddComponent<StageManager>();
-    start->AddComponent<DynamicObjectPool>();
+    AddTestPlay(*start->AddComponent<DynamicObjectPool>());
 
     platform::GameObject* root = platform::GameObject::Create("MapEditor");
     auto* editor = root->AddComponent<MapEditor>();
@@ -109,6 +128,7 @@ void BuildEditorScene(platform::Scene& /*scene*/) {
                         {EID::BIG_SIDE_DIRECTION, platform::Sprite("BIG_SIDE_DIRECTION_NONE_1", {2.f, 2.f})},
                         {EID::GEAR, platform::Sprite(art::kGearRingSprite, {2.4f, 2.4f})}};
     grid->BuildCells();
+    editor->editUseObjects.emplace_back(gridObject);
 
     AddEditorPanels(*editor);
 }

@@ -11,6 +11,7 @@
 #include "app/templates/PopupTemplates.h"
 #include "app/templates/TutorialTemplates.h"
 #include "app/templates/StagePopupTemplates.h"
+#include "board/BoardPresentation.h"
 #include "board/DataContainer.h"
 #include "board/GameBlock.h"
 #include "board/SpriteContainer.h"
@@ -79,7 +80,9 @@ public:
         const platform::Vector2 cell = tiles->tileSize;
         mask->sprite.size = {cell.x * kScreenCells, cell.y * kScreenCells};
         const platform::Camera* camera = platform::Camera::main();
-        if (tiles->IsMultiMap() && camera) {
+        // Without a board camera (the editor's test play) the view jumps with the window, and the
+        // mask stands on the screen in play as on a board of one screen.
+        if (tiles->IsMultiMap() && camera && FindBoardCamera()) {
             // On a board of several screens the mask goes with the camera, which tours the screens
             // and glides between them; it stands where the camera shows a screen's 9x9 cells. The
             // board rests at the origin, so the camera's place is a place in the board's frame.
@@ -178,16 +181,10 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     platform::GameObject::Create("LogicManager")->AddComponent<LogicManager>();
     FillSpriteContainer(*platform::GameObject::Create(SpriteContainer::kObjectName)->AddComponent<SpriteContainer>());
     auto* stage = platform::GameObject::Create("StageManager")->AddComponent<StageManager>();
-    auto* blocks = platform::GameObject::Create("BlockManager")->AddComponent<BlockManager>();
-    blocks->bigSideColorPartSprite = templates::BigSideColorPartSprites();
-    auto* animation = platform::GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
-    // Rockets fly on the still layer, which the board shake does not move.
-    animation->notShakingObj = platform::GameObject::Create("NotShakingObj");
-    animation->gameObject().AddComponent<BombEffects>();
+    const BlockRules rules = BuildBlockRules();
     BuildCamera();
     BuildSound();
-    platform::GameObject* board = BuildBoard();
-    BuildEffects(board, *animation, *blocks);
+    platform::GameObject* board = BuildStageBoard(*rules.animation, *rules.blocks);
     // The HUD the stage progress fills, and the popup hub over it.
     // The back key with no popup open pauses the stage.
     PopupManager* hub = templates::BuildPopupHub(templates::kGamePauseTemplate);
@@ -198,8 +195,8 @@ void BuildGameScene(platform::Scene& /*scene*/) {
     hub->stageHooks.isTutorialActive = [] { return StageManager::GetInstance()->IsTutorialActive(); };
     hub->stageHooks.tutorialEnd = [] { StageManager::GetInstance()->TutorialEnd(); };
     // The booster animations hold the hub's back key while they play.
-    for (platform::GameObject* effect : {animation->hammerObj.Get(), animation->crossObj.Get(),
-                                         animation->circleObj.Get(), animation->rainbowObj.Get()})
+    for (platform::GameObject* effect : {rules.animation->hammerObj.Get(), rules.animation->crossObj.Get(),
+                                         rules.animation->circleObj.Get(), rules.animation->rainbowObj.Get()})
         if (auto* relay = effect ? effect->GetComponent<CashItemUseing>() : nullptr) relay->Manager = hub;
     // The booster buttons, hammer to colour ball, press the stage progress's booster 1 to 4.
     for (std::size_t i = 0; i < hud.itemButtons.size(); ++i)
@@ -208,17 +205,36 @@ void BuildGameScene(platform::Scene& /*scene*/) {
                 if (StageManager* progress = StageManager::GetInstance()) progress->ClickItemButton(item);
             });
 
-    auto* pool = platform::GameObject::Create("DynamicObjectPool")->AddComponent<DynamicObjectPool>();
-    pool->_objectTemplates.emplace_back(templates::kGameTileTemplate);
-    for (const std::string& name : templates::BlockTemplateNames()) pool->_objectTemplates.push_back(name);
-    for (const std::string& name : templates::BoardTemplateNames()) pool->_objectTemplates.push_back(name);
-    for (const std::string& name : templates::PooledEffectTemplateNames()) pool->_objectTemplates.push_back(name);
-    pool->_objectTemplates.emplace_back(ScoreMovement::kTemplateName);
-    pool->_objectTemplates.emplace_back(StageManager::kMissionItemTemplate);
-    pool->_objectTemplates.emplace_back(GameBlock::kSwapTrailTemplate);
-    pool->_objectTemplates.emplace_back(BombTimer::kTemplate);
-    pool->_objectParents.assign(pool->_objectTemplates.size(), board);
-    pool->_amountToBuffer = {81, 81};  // one screen of cells and of plain blocks
+    AddStageTemplates(*platform::GameObject::Create("DynamicObjectPool")->AddComponent<DynamicObjectPool>(), board);
+}
+
+BlockRules BuildBlockRules() {
+    auto* blocks = platform::GameObject::Create("BlockManager")->AddComponent<BlockManager>();
+    blocks->bigSideColorPartSprite = templates::BigSideColorPartSprites();
+    auto* animation = platform::GameObject::Create("AnimationManager")->AddComponent<AnimationManager>();
+    // Rockets fly on the still layer, which the board shake does not move.
+    animation->notShakingObj = platform::GameObject::Create("NotShakingObj");
+    animation->gameObject().AddComponent<BombEffects>();
+    return {blocks, animation};
+}
+
+platform::GameObject* BuildStageBoard(AnimationManager& animation, BlockManager& blocks) {
+    platform::GameObject* board = BuildBoard();
+    BuildEffects(board, animation, blocks);
+    return board;
+}
+
+void AddStageTemplates(DynamicObjectPool& pool, platform::GameObject* board) {
+    pool._objectTemplates.emplace_back(templates::kGameTileTemplate);
+    for (const std::string& name : templates::BlockTemplateNames()) pool._objectTemplates.push_back(name);
+    for (const std::string& name : templates::BoardTemplateNames()) pool._objectTemplates.push_back(name);
+    for (const std::string& name : templates::PooledEffectTemplateNames()) pool._objectTemplates.push_back(name);
+    pool._objectTemplates.emplace_back(ScoreMovement::kTemplateName);
+    pool._objectTemplates.emplace_back(StageManager::kMissionItemTemplate);
+    pool._objectTemplates.emplace_back(GameBlock::kSwapTrailTemplate);
+    pool._objectTemplates.emplace_back(BombTimer::kTemplate);
+    pool._objectParents.assign(pool._objectTemplates.size(), board);
+    pool._amountToBuffer = {81, 81};  // one screen of cells and of plain blocks
 }
 
 }  // namespace scenes

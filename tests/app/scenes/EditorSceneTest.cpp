@@ -46,6 +46,8 @@ public:
         MapEditor::GetInstance()->SetMapSize(screens);
     }
     std::vector<MissionInfo> GetMissions() const override { return {}; }
+    int GetMoveCount() const override { return 20; }
+    std::vector<StageBlockInfo> GetStageBlock_Debug() const override { return {}; }
 
     std::map<EID, int> counts;
     int told = 0;
