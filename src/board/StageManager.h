@@ -114,23 +114,17 @@ public:
     void ShowScoreText(int score, GameTile* cell, EColor color);
     void ComboEnd();
 
-    // ---- stage end and in-stage popups ----
-    // The missions are done: the moves left are kept as the clear move count, then the HUD's
-    // victory popup opens, or in editor mode the editor's victory panel.
-    void ShowVictoryPopup();
-    // The moves ran out: the HUD's continue offer, or in editor mode the editor's fail panel.
-    void ShowFailPopup();
-    // The shuffle gave up: the stage is lost at once, with the fail popup and no continue offer
-    // (in the editor its fail panel). The lost-stage listener hears it first.
-    void GameOver();
-
     // ---- the lost stage and its continues (StageManagerContinue.cpp) ----
     // What a continue bought with coins costs and which blocks it turns into bombs, by the
     // continues already used in the stage.
     static int ContinuePrice(int failNumber);
     static std::vector<EID> ContinueBombs(int failNumber);
-    // The moves ran out: the continue offer opens with the continues already used.
+    // The moves ran out: the continue offer opens with the continues already used (in the
+    // editor's test play its fail panel).
     void ShowFailPopup();
+    // The shuffle gave up: the stage is lost at once, with the fail popup and no continue offer
+    // (in the editor its fail panel). The lost-stage listener hears it first.
+    void GameOver();
     // The offer's coin continue, after its closing clip: takes the price once, adds moves through
     // the added-moves popup and makes the bonus bombs. Too few coins buys nothing and the offer
     // opens again one step further; a continue whose popup cannot open gives the coins back.
@@ -146,7 +140,7 @@ public:
 
     // ---- stage end: the victory, the bonus missiles and the clear (StageManagerClear.cpp) ----
     // The victory state: the HUD fades its clear objects and the victory ceremony opens (in the
-    // editor's test play the board simply rests).
+    // editor's test play its victory panel).
     void ShowVictoryPopup();
     // Starts a bonus routine: every 0.1 s one move left becomes a missile, until none is left.
     void ShowBonusBomb();

@@ -102,8 +102,6 @@ public:
     // stage was read or saved.
     bool HasUnsavedEdits() const { return edited_; }
     void MarkEdited() { edited_ = true; }
-    // Writes the edited stage to its level file; false with the reason when it could not.
-    bool SaveStage(std::string* error);
     enum class LeaveAnswer { SAVE, DISCARD, CANCEL };
     // A way out of the stage: taken at once with nothing unsaved; otherwise held, and the
     // question is asked (onLeaveAsked) until the designer answers.
