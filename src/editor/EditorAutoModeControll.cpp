@@ -14,9 +14,7 @@ std::vector<int> EditorAutoModeControll::TestStageList;
 
 // ---- the turn engine's view of automatic play ----
 
-namespace {
-
-void RecordResult(int stage, bool clear, int movesLeft) {
+void EditorAutoModeControll::RecordResult(int stage, bool clear, int movesLeft) {
     if (!EditorAutoModeControll::_isAutoMode || !EditorAutoModeControll::_isAutoFull) return;
     auto& book = EditorAutoModeControll::_isChallengeInfo;
     if (book.empty()) EditorAutoModeControll::_isStartStage = stage;
@@ -34,8 +32,10 @@ void RecordResult(int stage, bool clear, int movesLeft) {
     // The editor's next-test routine starts here once the level editor has one.
 }
 
+namespace {
+
 [[maybe_unused]] const bool installed = [] {
-    AutoPlay::Install({[] { return EditorAutoModeControll::_isAutoMode; }, &RecordResult});
+    AutoPlay::Install({[] { return EditorAutoModeControll::_isAutoMode; }, &EditorAutoModeControll::RecordResult});
     return true;
 }();
 

@@ -31,4 +31,9 @@ public:
     static int _isStartStage;
     // The world-map batch's stages, in the order picked.
     static std::vector<int> TestStageList;
+
+    // Books one try of the stage while the editor batch runs (automatic mode and the batch both
+    // on): the stage's record gets the try, and a clear with its moves left; the first record
+    // after an empty list names the report (_isStartStage).
+    static void RecordResult(int stage, bool clear, int movesLeft);
 };

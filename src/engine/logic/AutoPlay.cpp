@@ -8,6 +8,7 @@ namespace {
 // Plain pointers, constant-initialised, so installing from another unit's start-up is safe.
 Hooks installed;
 bool tryHasResult = false;
+const char* tryFailureReason = nullptr;
 }  // namespace
 
 void Install(const Hooks& hooks) { installed = hooks; }
@@ -24,14 +25,22 @@ void RecordFailure(int stage) {
     if (installed.record) installed.record(stage, false, 0);
 }
 
-void BeginTry() { tryHasResult = false; }
+void BeginTry() {
+    tryHasResult = false;
+    tryFailureReason = nullptr;
+}
 
 bool TryHasResult() { return tryHasResult; }
+
+const char* TryFailureReason() { return tryFailureReason; }
 
 namespace {
 // A stage lost at once (the shuffle gave up) ends an automatic try like any failure.
 [[maybe_unused]] const bool gameOverHeard = [] {
-    StageManager::gameOverListener = &RecordFailure;
+    StageManager::gameOverListener = [](int stage) {
+        tryFailureReason = "the shuffle found no possible move";
+        RecordFailure(stage);
+    };
     return true;
 }();
 }  // namespace

@@ -20,5 +20,8 @@ void RecordFailure(int stage);
 // The headless watchdog tells an automatic try that rests without one by it.
 void BeginTry();
 bool TryHasResult();
+// Why the try was lost, when something other than the moves running out ended it (a shuffle
+// that found no possible move); null otherwise.
+const char* TryFailureReason();
 
 }  // namespace AutoPlay
