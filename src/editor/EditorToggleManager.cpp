@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "board/StageManager.h"
+#include "editor/EditorAutoLog.h"
+#include "editor/EditorAutoModeControll.h"
 #include "editor/MapEditor.h"
+#include "engine/logic/LogicManager.h"
+#include "engine/logic/WaitUserInputLogic.h"
 #include "platform/log/Log.h"
 #include "platform/ui/RectTransform.h"
 
@@ -91,10 +96,46 @@ int ToggleListControll::ChosenSlot() const {
 // ---------------------------------------------------------------- the hub
 
 void EditorToggleManager::Start() {
+    if (EditorAutoModeControll::_isAutoFull) EditorAutoModeControll::_isAutoMode = true;
     Exception = ExceptionList::NONE;
     ChangeObject(SelectObjectID);
     SetStageBlock(EID::NORMAL, EColor::RED, 1, 0, 0);  // the spawn list always begins with plain blocks
+    auto setAuto = [this](bool on) {
+        if (_toggle_Auto) _toggle_Auto->SetIsOnWithoutNotify(on);
+        AutoModeCheck(on);
+    };
+    if (EditorAutoModeControll::_isAutoMode) {
+        setAuto(true);
+        // A new stage of the batch: the finished stage's report is written first.
+        if (EditorAutoModeControll::_isAutoFull && EditorAutoModeControll::_isStartStage != StageManager::StageNumber) {
+            setAuto(false);
+            setAuto(true);
+        }
+        // The first test of the stage starts here once the editor has its test play.
+    } else {
+        setAuto(false);  // writes what an earlier run left
+    }
     SelectIDClear();
+}
+
+void EditorToggleManager::AutoModeCheck(bool on) {
+    if (on) {
+        EditorAutoModeControll::_isAutoMode = true;
+        // A waiting turn entered before the switch would wait for the player: a new one plays.
+        LogicManager* logic = LogicManager::GetInstance();
+        if (logic && logic->GetStateName() == std::optional<std::string>("WAITUSERINPUT"))
+            logic->ChangeLogicState<LogicStates::WaitUserInputLogic>();
+        return;
+    }
+    EditorAutoModeControll::_isAutoMode = false;
+    if (MapEditor* editor = Editor()) editor->StopAllRoutines();
+    if (EditorAutoModeControll::_isChallengeInfo.empty()) return;
+    if (EditorAutoLog* log = EditorAutoLog::GetInstance()) log->TestJson();
+}
+
+void EditorToggleManager::AutoFullSet() {
+    EditorAutoModeControll::_isAutoFull = !EditorAutoModeControll::_isAutoFull;
+    platform::Log::Info(EditorAutoModeControll::_isAutoFull ? "true" : "false");
 }
 
 void EditorToggleManager::SetObjectID(int id) {

@@ -74,6 +74,7 @@ public:
     platform::Ref<platform::Image> _active_bottom;
     platform::Ref<platform::Text> _chosenName;  // names the choice: several markers look alike
     platform::Ref<platform::GameObject> _etcChangeObj, _stageBlockAddBtn, _cencelButton;
+    platform::Ref<platform::Toggle> _toggle_Auto;  // automatic mode on or off
 
     // ---- the choice ----
     int SelectHP = 1;
@@ -99,6 +100,13 @@ public:
     void StageBlockAdd();
     // The extra-value field's handler.
     void ChangeEtcValue(const std::string& text);
+
+    // ---- the automatic play test ----
+    // The automatic-mode toggle: on, the waiting turn plays the hint's move at once; off, the
+    // editor's routines stop and the results so far are written to the report.
+    void AutoModeCheck(bool on);
+    // Flips the editor batch on or off and logs the new value.
+    void AutoFullSet();
 
     // ---- the pickers' handlers ----
     void ChangeToggleObjectValue();

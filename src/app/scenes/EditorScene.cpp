@@ -12,6 +12,7 @@
 #include "board/StageManager.h"
 #include "board/TabletContainer.h"
 #include "common/DynamicObjectPool.h"
+#include "editor/EditorAutoLog.h"
 #include "editor/EditorEngine.h"
 #include "editor/EditorGrid.h"
 #include "editor/MapEditor.h"
@@ -81,6 +82,7 @@ void BuildEditorScene(platform::Scene& /*scene*/) {
     platform::GameObject* root = platform::GameObject::Create("MapEditor");
     auto* editor = root->AddComponent<MapEditor>();
     auto* tablets = root->AddComponent<TabletContainer>();
+    root->AddComponent<EditorAutoLog>();
     tablets->size.assign(TabletShapes().begin(), TabletShapes().end());
     for (std::size_t kind = 0; kind < tablets->size.size(); ++kind)
         tablets->sprites.push_back(
