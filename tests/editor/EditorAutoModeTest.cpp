@@ -11,6 +11,7 @@
 #include "editor/EditorAutoModeControll.h"
 #include "editor/EditorToggleManager.h"
 #include "editor/MapEditor.h"
+#include "editor/TextFrame.h"
 #include "platform/EngineFixture.h"
 #include "platform/device/Screen.h"
 
@@ -98,6 +99,34 @@ TEST_F(EditorAutoModeTest, EnteringTheEditorDuringTheBatchReportsTheStageOnlyWhe
     EXPECT_TRUE(ReportExists(12));
     EXPECT_TRUE(EditorAutoModeControll::_isChallengeInfo.empty());
     EXPECT_TRUE(EditorAutoModeControll::_isAutoMode);
+}
+
+class TextFrameTest : public platform::testing::EngineTest {};
+
+TEST_F(TextFrameTest, TheLabelShowsTheLastFramesRateInTheColourOfItsBand) {
+    auto* frames = platform::GameObject::Create("FrameRate")->AddComponent<TextFrame>();
+    frames->_frameText = frames->gameObject().AddComponent<platform::Text>();
+    struct Case {
+        float seconds;
+        int shown;
+        platform::Color colour;
+    };
+    const Case cases[] = {{1.f / 45.f, 45, {0.f, 0.f, 1.f, 1.f}},
+                          {1.f / 59.f, 59, {0.f, 1.f, 0.f, 1.f}},
+                          {1.f / 29.5f, 29, {1.f, 0.f, 0.f, 1.f}},
+                          {1.f / 30.f, 30, {1.f, 1.f, 0.f, 1.f}},
+                          {1.f / 50.f, 50, {0.f, 1.f, 0.f, 1.f}}};
+    for (const Case& c : cases) {
+        frames->Show(c.seconds);
+        EXPECT_EQ(frames->_nowFrame, c.shown) << c.seconds;
+        EXPECT_EQ(frames->_frameText->text, std::to_string(c.shown));
+        const platform::Color colour = frames->_frameText->color;
+        EXPECT_TRUE(colour.r == c.colour.r && colour.g == c.colour.g && colour.b == c.colour.b) << c.shown;
+    }
+    // On the simulated clock every frame lasts 1/60 s: the routine shows 60 within 0.1 s.
+    frames->_frameText->text.clear();
+    for (int i = 0; i < 8; ++i) runner.RunFrame();
+    EXPECT_EQ(frames->_frameText->text, "60");
 }
 
 }  // namespace

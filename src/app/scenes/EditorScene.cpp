@@ -7,6 +7,7 @@
 #include "app/scenes/SpriteTables.h"
 #include "app/GearPainter.h"
 #include "app/templates/BigObjectTemplates.h"
+#include "app/templates/UiBuilders.h"
 #include "board/DataContainer.h"
 #include "board/SpriteContainer.h"
 #include "board/StageManager.h"
@@ -16,6 +17,7 @@
 #include "editor/EditorEngine.h"
 #include "editor/EditorGrid.h"
 #include "editor/MapEditor.h"
+#include "editor/TextFrame.h"
 #include "platform/device/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
@@ -56,6 +58,9 @@ void AddEditorPanels(MapEditor& editor) {
     canvas->referenceResolution = {1920.f, 1080.f};
     canvas->matchWidthOrHeight = 1.f;  // the columns keep their height; a wider window widens the middle
     templates::BuildEditorPanels(canvasObject, editor);
+    // The frame rate, a development display, above the grid.
+    platform::GameObject* rate = templates::ui::Rect("FrameRate", canvasObject, {0.5f, 1.f}, {0.f, -18.f}, {120.f, 32.f});
+    rate->AddComponent<TextFrame>()->_frameText = templates::ui::AddText(*rate, "", 24);
 }
 
 }  // namespace
