@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/logic/AutoPlay.h"
+#include "engine/logic/LogicManager.h"
+#include "engine/logic/WaitUserInputLogic.h"
 
 bool EditorAutoModeControll::_isAutoFull = false;
 int EditorAutoModeControll::TestCount = 9;
@@ -30,6 +32,12 @@ void EditorAutoModeControll::RecordResult(int stage, bool clear, int movesLeft) 
         entry->RemainMoveCount.push_back(movesLeft);
     }
     // The editor's next-test routine starts here once the level editor has one.
+}
+
+void EditorAutoModeControll::RestartWaitingTurn() {
+    LogicManager* logic = LogicManager::GetInstance();
+    if (logic && logic->GetStateName() == std::optional<std::string>("WAITUSERINPUT"))
+        logic->ChangeLogicState<LogicStates::WaitUserInputLogic>();
 }
 
 namespace {

@@ -36,4 +36,7 @@ public:
     // on): the stage's record gets the try, and a clear with its moves left; the first record
     // after an empty list names the report (_isStartStage).
     static void RecordResult(int stage, bool clear, int movesLeft);
+    // A turn that rested in the waiting state before automatic mode came on waits for the
+    // player: a new waiting state takes its place and plays the hint's move at once.
+    static void RestartWaitingTurn();
 };

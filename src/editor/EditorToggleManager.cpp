@@ -6,8 +6,6 @@
 #include "editor/EditorAutoLog.h"
 #include "editor/EditorAutoModeControll.h"
 #include "editor/MapEditor.h"
-#include "engine/logic/LogicManager.h"
-#include "engine/logic/WaitUserInputLogic.h"
 #include "platform/log/Log.h"
 #include "platform/ui/RectTransform.h"
 
@@ -121,10 +119,7 @@ void EditorToggleManager::Start() {
 void EditorToggleManager::AutoModeCheck(bool on) {
     if (on) {
         EditorAutoModeControll::_isAutoMode = true;
-        // A waiting turn entered before the switch would wait for the player: a new one plays.
-        LogicManager* logic = LogicManager::GetInstance();
-        if (logic && logic->GetStateName() == std::optional<std::string>("WAITUSERINPUT"))
-            logic->ChangeLogicState<LogicStates::WaitUserInputLogic>();
+        EditorAutoModeControll::RestartWaitingTurn();
         return;
     }
     EditorAutoModeControll::_isAutoMode = false;
