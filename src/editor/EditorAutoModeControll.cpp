@@ -40,6 +40,22 @@ void EditorAutoModeControll::RestartWaitingTurn() {
         logic->ChangeLogicState<LogicStates::WaitUserInputLogic>();
 }
 
+std::optional<int> EditorAutoModeControll::NextWorldMapBatchStage(int currentStage) {
+    if (NowCount < TestCount) {
+        ++NowCount;
+        return currentStage;
+    }
+    NowCount = 0;
+    std::vector<int>& list = TestStageList;
+    if (list.size() == 1) return currentStage + 1;
+    const auto at = std::find(list.begin(), list.end(), currentStage);
+    // A stage the list does not hold (or an empty list) is played again.
+    if (at == list.end()) return currentStage;
+    if (at + 1 != list.end()) return *(at + 1);
+    list.clear();
+    return std::nullopt;
+}
+
 namespace {
 
 [[maybe_unused]] const bool installed = [] {

@@ -2,6 +2,7 @@
 // Switches, counters and results of the automatic play test. The game scene, the world map and
 // the editor all read them, so they are process-wide; they survive scene loads and are never
 // stored on the device.
+#include <optional>
 #include <vector>
 
 // One stage's results in the editor batch. Fails are tries minus clears.
@@ -39,4 +40,9 @@ public:
     // A turn that rested in the waiting state before automatic mode came on waits for the
     // player: a new waiting state takes its place and plays the hint's move at once.
     static void RestartWaitingTurn();
+    // The world-map batch after a result of currentStage in the game scene (a clear, or a loss at
+    // the continue offer): the stage to play next, the same one while NowCount is below
+    // TestCount; nothing once the last listed stage is done (the list is emptied and the world
+    // map is shown).
+    static std::optional<int> NextWorldMapBatchStage(int currentStage);
 };

@@ -144,3 +144,46 @@ TEST(AutoTryTextTest, AStagesSummaryAveragesMovesLeftOverItsClearsAndTheRestOver
 }
 
 }  // namespace
+
+namespace {
+
+// The world-map batch after each result: the stage again while NowCount is below TestCount, then
+// the next listed stage; one listed stage goes on to the next stage number.
+struct BatchStep {
+    const char* name;
+    std::vector<int> list;
+    int nowCount;
+    int current;
+    std::optional<int> next;
+    int nowCountAfter;
+    std::vector<int> listAfter;
+};
+
+class WorldMapBatchTest : public ::testing::TestWithParam<BatchStep> {
+protected:
+    ~WorldMapBatchTest() override {
+        EditorAutoModeControll::TestStageList.clear();
+        EditorAutoModeControll::NowCount = 0;
+    }
+};
+
+TEST_P(WorldMapBatchTest, TheBatchReplaysThenMovesOnThroughTheList) {
+    const BatchStep& step = GetParam();
+    EditorAutoModeControll::TestStageList = step.list;
+    EditorAutoModeControll::NowCount = step.nowCount;
+    EXPECT_EQ(EditorAutoModeControll::NextWorldMapBatchStage(step.current), step.next);
+    EXPECT_EQ(EditorAutoModeControll::NowCount, step.nowCountAfter);
+    EXPECT_EQ(EditorAutoModeControll::TestStageList, step.listAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WorldMapBatchTest,
+    ::testing::Values(BatchStep{"replays_below_the_count", {5, 8, 13}, 3, 8, 8, 4, {5, 8, 13}},
+                      BatchStep{"tenth_try_moves_to_the_next_listed", {5, 8, 13}, 9, 8, 13, 0, {5, 8, 13}},
+                      BatchStep{"last_listed_empties_the_list", {5, 8, 13}, 9, 13, std::nullopt, 0, {}},
+                      BatchStep{"one_listed_goes_on_by_number", {5}, 9, 5, 6, 0, {5}},
+                      BatchStep{"unlisted_stage_stays", {5, 8}, 9, 20, 20, 0, {5, 8}},
+                      BatchStep{"empty_list_stays", {}, 9, 7, 7, 0, {}}),
+    [](const ::testing::TestParamInfo<BatchStep>& info) { return std::string(info.param.name); });
+
+}  // namespace
