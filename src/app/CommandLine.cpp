@@ -9,6 +9,9 @@ namespace {
 
 // A side of the window in pixels; larger ones would only exhaust memory.
 constexpr int kLargestWindow = 8192;
+// Worker processes of the automatic play test side by side, and its tries per stage.
+constexpr int kMostJobs = 256;
+constexpr int kMostTries = 100000;
 
 template <class Int>
 std::optional<Int> ParseWhole(const std::string& text, Int min, Int max) {
@@ -31,8 +34,11 @@ bool EndsWithPng(const std::string& name) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
+    std::string autotestOnly;  // the first option given that only the automatic play test takes
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (autotestOnly.empty() && (arg == "--stages" || arg == "--tries" || arg == "--jobs" || arg == "--out"))
+            autotestOnly = arg;
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
         if (arg == "--help" || arg == "-h") {
             cl.help = true;
@@ -113,6 +119,57 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return cl;
             }
             cl.taps.push_back({*x, *y, *frame});
+        } else if (arg == "--autotest") {
+            cl.autotest = true;
+        } else if (arg == "--autotest-worker") {
+            const std::string* text = value();
+            if (!text) {
+                cl.error = "--autotest-worker needs the try to play";
+                return cl;
+            }
+            cl.autotestWorker = *text;
+        } else if (arg == "--stages") {
+            const std::string* text = value();
+            const std::size_t dash = text ? text->find('-', 1) : std::string::npos;
+            auto first = dash != std::string::npos ? ParseWhole<int>(text->substr(0, dash), 1, kLastStage) : std::nullopt;
+            auto last = dash != std::string::npos ? ParseWhole<int>(text->substr(dash + 1), 1, kLastStage) : std::nullopt;
+            if (!first || !last) {
+                cl.error = "--stages needs a range of stage numbers from 1 to " + std::to_string(kLastStage) +
+                           " as FIRST-LAST, such as 1-10" + (text ? ", not '" + *text + "'" : "");
+                return cl;
+            }
+            if (*first > *last) {
+                cl.error = "--stages needs the first stage before the last, not '" + *text + "' (try " +
+                           std::to_string(*last) + "-" + std::to_string(*first) + ")";
+                return cl;
+            }
+            cl.firstStage = first;
+            cl.lastStage = last;
+        } else if (arg == "--tries") {
+            const std::string* text = value();
+            auto tries = text ? ParseWhole<int>(*text, 1, kMostTries) : std::nullopt;
+            if (!tries) {
+                cl.error = "--tries needs a whole number from 1 to " + std::to_string(kMostTries) +
+                           (text ? ", not '" + *text + "'" : "");
+                return cl;
+            }
+            cl.tries = *tries;
+        } else if (arg == "--jobs") {
+            const std::string* text = value();
+            auto jobs = text ? ParseWhole<int>(*text, 1, kMostJobs) : std::nullopt;
+            if (!jobs) {
+                cl.error = "--jobs needs a whole number from 1 to " + std::to_string(kMostJobs) +
+                           (text ? ", not '" + *text + "'" : "");
+                return cl;
+            }
+            cl.jobs = *jobs;
+        } else if (arg == "--out") {
+            const std::string* text = value();
+            if (!text || text->empty()) {
+                cl.error = "--out needs a folder for the reports";
+                return cl;
+            }
+            cl.autotestOut = *text;
         } else if (arg == "--screenshot") {
             const std::string* text = value();
             if (!text || !EndsWithPng(*text)) {
@@ -125,7 +182,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return cl;
         }
     }
-    if (cl.headless && !cl.screenshot.empty())
+    if (cl.autotest && (cl.headless || cl.editor || !cl.screenshot.empty() || cl.windowWidth > 0 || cl.stage ||
+                        cl.untilSettled || !cl.presses.empty()))
+        cl.error = "--autotest plays its stages by itself without a window; it takes only --stages, --tries, "
+                   "--seed, --jobs and --out";
+    else if (!autotestOnly.empty() && !cl.autotest)
+        cl.error = autotestOnly + " works only with --autotest";
+    else if (cl.headless && !cl.screenshot.empty())
         cl.error = "--screenshot draws the window's picture; it cannot be used with --headless";
     else if (cl.headless && cl.windowWidth > 0)
         cl.error = "--window sets the window's size; it cannot be used with --headless";
@@ -151,6 +214,7 @@ std::string UsageText() {
            "       fizzlebramble --screenshot FILE.png [--frames N] [--stage N] [--seed S] [--window WxH]\n"
            "                     [--press NAME@FRAME ...] [--tap X,Y@FRAME ...] [--autoplay]\n"
            "       fizzlebramble --headless [--frames N] [--seed S] [--stage N] [--until-settled] [--autoplay]\n"
+           "       fizzlebramble --autotest [--stages A-B] [--tries N] [--seed S] [--jobs J] [--out DIR]\n"
            "       fizzlebramble --help\n"
            "\n"
            "Without --headless or --screenshot the game opens a window (Escape is the back key).\n"
@@ -175,11 +239,19 @@ std::string UsageText() {
            "  --until-settled\n"
            "               stop once the board has settled (at most N frames); exit 3 if it has not\n"
            "  --autoplay   the game plays the hinted moves itself until the stage ends\n"
+           "  --autotest   play each stage by itself N times (seeds S, S+1, ...) without a window,\n"
+           "               write its report \"TestStage <stage>.json\" into DIR and print a summary\n"
+           "  --stages A-B the stages to test (default: every stage with a level file)\n"
+           "  --tries N    tries per stage (default 9)\n"
+           "  --jobs J     tries played side by side in J processes (default 1); the results are the same\n"
+           "  --out DIR    the folder for the reports (default: the current folder)\n"
            "\n"
            "A headless run ends with its result: \"result: cleared|failed|playing, score N, stars N,\n"
            "moves left N\".\n"
            "A headless run that stalls (no progress for 10 s of simulated time, or no settled board\n"
            "within 120 s) stops with a report of the turn state and the busy counters, exit 3.\n"
-           "With no display and neither --headless nor --screenshot the game says so and exits 2.\n"
+           "An automatic try that stalls counts as a lost try, and the test goes on with the next.\n"
+           "With no display and neither --headless nor --screenshot the game says so and exits 2;\n"
+           "so does a bad option, with a message that names it.\n"
            "  --help, -h   show this text\n";
 }

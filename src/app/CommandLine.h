@@ -43,6 +43,15 @@ struct CommandLine {
     // The window's size in pixels ("--window WxH"); 0 lets the game choose.
     int windowWidth = 0;
     int windowHeight = 0;
+    // The automatic play test: plays stages firstStage..lastStage tries times each, headless, in
+    // jobs worker processes, and writes a report per stage into autotestOut.
+    bool autotest = false;
+    std::optional<int> firstStage, lastStage;  // --stages A-B; without it every stage with a level file
+    int tries = 9;
+    int jobs = 1;
+    std::string autotestOut = ".";
+    // One try of the test, played by a worker the test started (not for people): the try's spec.
+    std::string autotestWorker;
     // Set when the arguments cannot be used; the message names the offending argument.
     std::string error;
 };

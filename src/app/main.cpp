@@ -1,44 +1,48 @@
 // fizzlebramble: runs the game in a window, headless, or for one screenshot.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "app/AutoTestRun.h"
 #include "app/CommandLine.h"
 #include "app/DesktopModule.h"
-#include "app/LocalServices.h"
+#include "app/HeadlessGame.h"
 #include "app/scenes/Scenes.h"
-#include "board/StageManager.h"
 #include "editor/MapEditor.h"
 #include "engine/logic/AutoPlay.h"
 #include "engine/logic/HeadlessRun.h"
 #include "platform/device/Application.h"
-#include "platform/loop/Runner.h"
-#include "platform/random/Random.h"
 
 namespace {
 
 constexpr int kEditorScreenWidth = 1920, kEditorScreenHeight = 1080;
 
 int RunHeadlessGame(const CommandLine& cl, std::uint32_t seed) {
-    platform::Random::InitState(seed);
-    if (cl.stage) StageManager::StageNumber = *cl.stage;
-
-    platform::Engine engine(platform::ClockMode::Simulated);
-    platform::Runner runner(engine);
-    app::InstallLocalServices(runner, "GameScene");
-    scenes::RegisterScenes(engine);
-    if (!engine.LoadSceneNow("GameScene")) return 1;
-    const HeadlessOutcome outcome = RunHeadless(runner, cl.frames, cl.untilSettled);
+    app::HeadlessGame game(cl.stage, seed);
+    if (!game.loaded) return 1;
+    const HeadlessOutcome outcome = RunHeadless(game.runner, cl.frames, cl.untilSettled);
 
     std::cout << "state: " << outcome.state << "\nframes: " << outcome.frames << "\n";
     // A stall, or a board that was to settle and did not, is a failed run.
     const int code = outcome.report.empty() ? 0 : 3;
     std::cout << outcome.report << ResultLine(StageResult::Take()) << "\n";
     return code;
+}
+
+int RunAutoTest(const CommandLine& cl, std::uint32_t seed) {
+    app::AutoTestOptions options;
+    options.firstStage = cl.firstStage.value_or(1);
+    options.lastStage = cl.lastStage ? *cl.lastStage : std::max(1, app::LastStageWithLevelFile());
+    options.tries = cl.tries;
+    options.seed = seed;
+    options.jobs = cl.jobs;
+    options.outFolder = cl.autotestOut;
+    return app::RunAutoTest(options, std::cout, std::cerr);
 }
 
 // Loads the window module from the program's own folder and runs it; exit 2 when it cannot load.
@@ -68,16 +72,18 @@ int main(int argc, char** argv) {
     CommandLine cl = ParseCommandLine(args);
     if (!cl.error.empty()) {
         std::cerr << "fizzlebramble: " << cl.error << "\n\n" << UsageText();
-        return 1;
+        return 2;
     }
     if (cl.help) {
         std::cout << UsageText();
         return 0;
     }
+    if (!cl.autotestWorker.empty()) return app::RunAutoTestWorker(cl.autotestWorker, std::cout, std::cerr);
     const std::uint32_t seed = GameSeed(cl);
     std::cerr << "fizzlebramble: seed " << seed << " (replay this game with --seed " << seed << ")\n";
     AutoPlay::SetPlayHintedMoves(cl.autoplay);
     if (cl.headless) return RunHeadlessGame(cl, seed);
+    if (cl.autotest) return RunAutoTest(cl, seed);
 
     DesktopRun run;
     // A stage given on the command line opens at once; otherwise the game starts as on a phone.

@@ -5,6 +5,8 @@
 #include "board/StageManager.h"
 #include "editor/MapEditor.h"
 #include "engine/logic/AutoPlay.h"
+#include "engine/logic/LogicManager.h"
+#include "engine/logic/WaitUserInputLogic.h"
 
 bool EditorAutoModeControll::_isAutoFull = false;
 int EditorAutoModeControll::TestCount = 9;
@@ -16,9 +18,7 @@ std::vector<int> EditorAutoModeControll::TestStageList;
 
 // ---- the turn engine's view of automatic play ----
 
-namespace {
-
-void RecordResult(int stage, bool clear, int movesLeft) {
+void EditorAutoModeControll::RecordResult(int stage, bool clear, int movesLeft) {
     if (!EditorAutoModeControll::_isAutoMode || !EditorAutoModeControll::_isAutoFull) return;
     auto& book = EditorAutoModeControll::_isChallengeInfo;
     if (book.empty()) EditorAutoModeControll::_isStartStage = stage;
@@ -37,29 +37,38 @@ void RecordResult(int stage, bool clear, int movesLeft) {
     if (MapEditor* editor = MapEditor::GetInstance()) editor->AutoModeTestChange();
 }
 
-// After a clear the world-map batch replays the stage until it has had its tries, then moves on
-// along its list; the stage after the list's last one is the world map (0).
-int NextStageAfterClear(int stage) {
-    if (EditorAutoModeControll::NowCount < EditorAutoModeControll::TestCount) {
-        ++EditorAutoModeControll::NowCount;
-        return stage;
-    }
-    EditorAutoModeControll::NowCount = 0;
-    auto& list = EditorAutoModeControll::TestStageList;
-    if (list.size() == 1) return stage < StageManager::TotalStage ? stage + 1 : 0;
-    const auto at = std::find(list.begin(), list.end(), stage);
-    if (at == list.end()) return stage;
-    if (at + 1 == list.end()) {
-        list.clear();
-        return 0;
-    }
-    return *(at + 1);
+void EditorAutoModeControll::RestartWaitingTurn() {
+    LogicManager* logic = LogicManager::GetInstance();
+    if (logic && logic->GetStateName() == std::optional<std::string>("WAITUSERINPUT"))
+        logic->ChangeLogicState<LogicStates::WaitUserInputLogic>();
 }
 
+std::optional<int> EditorAutoModeControll::NextWorldMapBatchStage(int currentStage) {
+    if (NowCount < TestCount) {
+        ++NowCount;
+        return currentStage;
+    }
+    NowCount = 0;
+    std::vector<int>& list = TestStageList;
+    if (list.size() == 1) return currentStage + 1;
+    const auto at = std::find(list.begin(), list.end(), currentStage);
+    // A stage the list does not hold (or an empty list) is played again.
+    if (at == list.end()) return currentStage;
+    if (at + 1 != list.end()) return *(at + 1);
+    list.clear();
+    return std::nullopt;
+}
+
+namespace {
+
 [[maybe_unused]] const bool installed = [] {
-    AutoPlay::Install({[] { return EditorAutoModeControll::_isAutoMode; }, &RecordResult});
+    AutoPlay::Install({[] { return EditorAutoModeControll::_isAutoMode; }, &EditorAutoModeControll::RecordResult});
     StageManager::clearHooks.isAutoTest = [] { return EditorAutoModeControll::_isAutoMode; };
-    StageManager::clearHooks.nextAutoTestStage = &NextStageAfterClear;
+    // The stage after the list's last one, or past the last stage, is the world map (0).
+    StageManager::clearHooks.nextAutoTestStage = [](int stage) {
+        const std::optional<int> next = EditorAutoModeControll::NextWorldMapBatchStage(stage);
+        return next && *next <= StageManager::TotalStage ? *next : 0;
+    };
     return true;
 }();
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "board/StageManager.h"
+#include "editor/EditorAutoLog.h"
+#include "editor/EditorAutoModeControll.h"
 #include "editor/MapEditor.h"
 #include "platform/log/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -91,10 +94,48 @@ int ToggleListControll::ChosenSlot() const {
 // ---------------------------------------------------------------- the hub
 
 void EditorToggleManager::Start() {
+    if (EditorAutoModeControll::_isAutoFull) EditorAutoModeControll::_isAutoMode = true;
     Exception = ExceptionList::NONE;
     ChangeObject(SelectObjectID);
     SetStageBlock(EID::NORMAL, EColor::RED, 1, 0, 0);  // the spawn list always begins with plain blocks
+    auto setAuto = [this](bool on) {
+        if (_toggle_Auto) _toggle_Auto->SetIsOnWithoutNotify(on);
+        AutoModeCheck(on);
+    };
+    if (EditorAutoModeControll::_isAutoMode) {
+        setAuto(true);
+        // A new stage of the batch: the finished stage's report is written first.
+        if (EditorAutoModeControll::_isAutoFull && EditorAutoModeControll::_isStartStage != StageManager::StageNumber) {
+            setAuto(false);
+            setAuto(true);
+        }
+        if (EditorAutoModeControll::_isAutoFull) StartRoutine(AutoStart());
+    } else {
+        setAuto(false);  // writes what an earlier run left
+    }
     SelectIDClear();
+}
+
+platform::Routine EditorToggleManager::AutoStart() {
+    co_await platform::WaitForSeconds(1.f);
+    if (MapEditor* editor = MapEditor::GetInstance()) editor->ClickGameTest();
+}
+
+void EditorToggleManager::AutoModeCheck(bool on) {
+    if (on) {
+        EditorAutoModeControll::_isAutoMode = true;
+        EditorAutoModeControll::RestartWaitingTurn();
+        return;
+    }
+    EditorAutoModeControll::_isAutoMode = false;
+    if (MapEditor* editor = Editor()) editor->StopAllRoutines();
+    if (EditorAutoModeControll::_isChallengeInfo.empty()) return;
+    if (EditorAutoLog* log = EditorAutoLog::GetInstance()) log->TestJson();
+}
+
+void EditorToggleManager::AutoFullSet() {
+    EditorAutoModeControll::_isAutoFull = !EditorAutoModeControll::_isAutoFull;
+    platform::Log::Info(EditorAutoModeControll::_isAutoFull ? "true" : "false");
 }
 
 void EditorToggleManager::SetObjectID(int id) {

@@ -11,6 +11,7 @@
 #include "editor/MapEditor.h"
 #include "editor/TabletUI.h"
 #include "platform/objects/GameObject.h"
+#include "platform/routines/Routine.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
 
@@ -76,6 +77,7 @@ public:
     platform::Ref<platform::Image> _active_bottom;
     platform::Ref<platform::Text> _chosenName;  // names the choice: several markers look alike
     platform::Ref<platform::GameObject> _etcChangeObj, _stageBlockAddBtn, _cencelButton;
+    platform::Ref<platform::Toggle> _toggle_Auto;  // automatic mode on or off
 
     // ---- the choice ----
     int SelectHP = 1;
@@ -101,6 +103,15 @@ public:
     void StageBlockAdd();
     // The extra-value field's handler.
     void ChangeEtcValue(const std::string& text);
+
+    // ---- the automatic play test ----
+    // The automatic-mode toggle: on, the waiting turn plays the hint's move at once; off, the
+    // editor's routines stop and the results so far are written to the report.
+    void AutoModeCheck(bool on);
+    // The full automatic run: the stage's first test starts a second after the palette.
+    platform::Routine AutoStart();
+    // Flips the editor batch on or off and logs the new value.
+    void AutoFullSet();
 
     // ---- the pickers' handlers ----
     void ChangeToggleObjectValue();

@@ -148,3 +148,57 @@ TEST(CommandLineTest, TapsOnBoardCellsOfAScreenshotRunAreTakenInOrderAndBadOnesN
         EXPECT_NE(ParseCommandLine({"--screenshot", "a.png", "--tap", bad}).error.find(bad), std::string::npos) << bad;
     EXPECT_NE(ParseCommandLine({"--tap", "1,1@5"}).error.find("--screenshot"), std::string::npos);
 }
+
+TEST(CommandLineTest, TheAutomaticPlayTestTakesItsStagesTriesJobsAndFolder) {
+    CommandLine cl = ParseCommandLine(
+        {"--autotest", "--stages", "3-12", "--tries", "4", "--seed", "7", "--jobs", "8", "--out", "reports"});
+    EXPECT_TRUE(cl.error.empty()) << cl.error;
+    EXPECT_TRUE(cl.autotest);
+    EXPECT_EQ(cl.firstStage, 3);
+    EXPECT_EQ(cl.lastStage, 12);
+    EXPECT_EQ(cl.tries, 4);
+    EXPECT_EQ(cl.seed, 7u);
+    EXPECT_EQ(cl.jobs, 8);
+    EXPECT_EQ(cl.autotestOut, "reports");
+
+    const CommandLine plain = ParseCommandLine({"--autotest"});
+    EXPECT_TRUE(plain.error.empty()) << plain.error;
+    EXPECT_FALSE(plain.firstStage.has_value()) << "every stage with a level file";
+    EXPECT_EQ(plain.tries, 9);
+    EXPECT_EQ(plain.jobs, 1);
+    EXPECT_EQ(plain.autotestOut, ".");
+    EXPECT_EQ(ParseCommandLine({"--autotest", "--stages", "5-5"}).lastStage, 5);
+}
+
+TEST(CommandLineTest, BadAutomaticPlayTestOptionsGiveAMessageNamingThem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--autotest", "--stages", "12-3"}, "first stage before the last"},
+        {{"--autotest", "--stages", "0-3"}, "'0-3'"},
+        {{"--autotest", "--stages", "1-2901"}, "'1-2901'"},
+        {{"--autotest", "--stages", "5"}, "FIRST-LAST"},
+        {{"--autotest", "--stages", "a-b"}, "'a-b'"},
+        {{"--autotest", "--stages", "-3-5"}, "'-3-5'"},
+        {{"--autotest", "--stages"}, "--stages"},
+        {{"--autotest", "--tries", "0"}, "'0'"},
+        {{"--autotest", "--tries", "-1"}, "'-1'"},
+        {{"--autotest", "--tries", "many"}, "'many'"},
+        {{"--autotest", "--jobs", "0"}, "'0'"},
+        {{"--autotest", "--jobs", "257"}, "'257'"},
+        {{"--autotest", "--out"}, "--out"},
+        {{"--autotest", "--out", ""}, "--out"},
+        {{"--stages", "1-3"}, "--stages works only with --autotest"},
+        {{"--headless", "--tries", "2"}, "--tries works only with --autotest"},
+        {{"--autotest", "--headless"}, "without a window"},
+        {{"--autotest", "--stage", "4"}, "without a window"},
+        {{"--autotest", "--editor"}, "without a window"},
+        {{"--autotest-worker"}, "--autotest-worker"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine cl = ParseCommandLine(c.args);
+        EXPECT_NE(cl.error.find(c.mentions), std::string::npos) << ::testing::PrintToString(c.args) << ": " << cl.error;
+    }
+}

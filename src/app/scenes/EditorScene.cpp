@@ -8,15 +8,18 @@
 #include "app/scenes/SpriteTables.h"
 #include "app/GearPainter.h"
 #include "app/templates/BigObjectTemplates.h"
+#include "app/templates/UiBuilders.h"
 #include "board/DataContainer.h"
 #include "board/SpriteContainer.h"
 #include "board/StageManager.h"
 #include "board/TabletContainer.h"
 #include "common/DynamicObjectPool.h"
+#include "editor/EditorAutoLog.h"
 #include "editor/EditorEngine.h"
 #include "editor/EditorGrid.h"
 #include "editor/MapEditor.h"
 #include "engine/logic/LogicManager.h"
+#include "editor/TextFrame.h"
 #include "platform/device/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
@@ -72,6 +75,9 @@ void AddEditorPanels(MapEditor& editor) {
     if (EditorStageFoundationController* stagePanels = hub->StageFoundationController.Get())
         editor.editUseObjects.emplace_back(&stagePanels->gameObject());
     templates::BuildEditorTestPanels(canvasObject, editor);
+    // The frame rate, a development display, above the grid.
+    platform::GameObject* rate = templates::ui::Rect("FrameRate", canvasObject, {0.5f, 1.f}, {0.f, -18.f}, {120.f, 32.f});
+    rate->AddComponent<TextFrame>()->_frameText = templates::ui::AddText(*rate, "", 24);
 }
 
 // The turn engine, the board and its effects for test play, as a stage has them; the editor's
@@ -108,6 +114,7 @@ void BuildEditorScene(platform::Scene& /*scene*/) {
     platform::GameObject* root = platform::GameObject::Create("MapEditor");
     auto* editor = root->AddComponent<MapEditor>();
     auto* tablets = root->AddComponent<TabletContainer>();
+    root->AddComponent<EditorAutoLog>();
     tablets->size.assign(TabletShapes().begin(), TabletShapes().end());
     for (std::size_t kind = 0; kind < tablets->size.size(); ++kind)
         tablets->sprites.push_back(

@@ -16,6 +16,7 @@
 #include "meta/IntroController.h"
 #include "meta/ShopPopup.h"
 #include "meta/SmallPopups.h"
+#include "meta/TemporaryScript.h"
 #include "meta/WorldMapList.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
@@ -125,6 +126,15 @@ void BuildMapButtons(GameObject* safe) {
               &PopupManager::OnPackagePopup);
     // Beside the coins: the right edge is the map's scroll bar.
     HubButton(top, "SetupButton", {0.f, 1.f}, {575.f, kBelowBonusBar}, {270.f, 110.f}, "Settings", &PopupManager::OnClickSetup);
+    // The automatic play test: the stage buttons then pick stages for the batch, listed beside it.
+    GameObject* autoPlay = ui::Rect("AutoPlayButton", top, {0.f, 1.f}, {155.f, kBelowBonusBar - 370.f}, {270.f, 90.f});
+    auto* batch = autoPlay->AddComponent<TemporaryScript>();
+    ui::AddButton(*autoPlay, "Popup_Button")->onClick.AddListener(autoPlay, [ref = platform::Ref<TemporaryScript>(batch)] {
+        if (TemporaryScript* live = ref.Get()) live->OnClickAuto();
+    });
+    ui::AddText(*ui::Stretch("Text", autoPlay), "AUTO", 38);
+    batch->text = ui::AddText(*ui::Rect("List", autoPlay, {1.f, 0.5f}, {410.f, 0.f}, {780.f, 80.f}), "", 38);
+    batch->text->alignment = platform::TextAnchor::MiddleLeft;
 }
 
 // The wallpapers and the background behind the list; the list with its rows and fixed objects.

@@ -388,6 +388,19 @@ EditorToggleManager* BuildPalette(GameObject* canvasRoot, SpriteContainer& conta
         if (MapEditor* editor = MapEditor::GetInstance()) editor->NextStage();
     });
     y += 62.f;
+    // The automatic play test: automatic mode, and the editor batch that goes on stage by stage.
+    GameObject* autoMode = Box("AutoMode", palette, kMargin, y + 2.f, 44.f, 44.f);
+    Fill(*autoMode, Color::White(), true);
+    auto* autoToggle = autoMode->AddComponent<platform::Toggle>();
+    autoToggle->graphic = Fill(*Box("Check", autoMode, 8.f, 8.f, 28.f, 28.f), kChosen);
+    autoToggle->SetIsOnWithoutNotify(false);
+    autoToggle->onValueChanged.AddListener([hub](bool on) { hub->AutoModeCheck(on); });
+    hub->_toggle_Auto = autoToggle;
+    Label(palette, "AUTO PLAY", kMargin + 56.f, y, 160.f, 48.f);
+    TextButton("AutoFull", palette, "FULL AUTO RUN", kMargin + 229.f, y, 205.f, 48.f)->onClick.AddListener([hub] {
+        hub->AutoFullSet();
+    });
+    y += 62.f;
 
     // What a special START cell creates instead of a plain block, with each outcome's chance.
     GameObject* special = Box("SpecialTileItems", palette, 0.f, y, kColumn, kHeight - y);

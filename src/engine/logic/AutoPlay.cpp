@@ -8,6 +8,7 @@ namespace {
 // Plain pointers, constant-initialised, so installing from another unit's start-up is safe.
 Hooks installed;
 TryResult tryResult = TryResult::None;
+const char* tryFailureReason = nullptr;
 bool playHintedMoves = false;
 }  // namespace
 
@@ -29,16 +30,24 @@ void RecordFailure(int stage) {
     if (installed.record) installed.record(stage, false, 0);
 }
 
-void BeginTry() { tryResult = TryResult::None; }
+void BeginTry() {
+    tryResult = TryResult::None;
+    tryFailureReason = nullptr;
+}
 
 bool TryHasResult() { return tryResult != TryResult::None; }
 
 TryResult Result() { return tryResult; }
 
+const char* TryFailureReason() { return tryFailureReason; }
+
 namespace {
 // A stage lost at once (the shuffle gave up) ends an automatic try like any failure.
 [[maybe_unused]] const bool gameOverHeard = [] {
-    StageManager::gameOverListener = &RecordFailure;
+    StageManager::gameOverListener = [](int stage) {
+        if (tryResult == TryResult::None) tryFailureReason = "the shuffle found no possible move";
+        RecordFailure(stage);
+    };
     return true;
 }();
 }  // namespace

@@ -27,5 +27,8 @@ bool TryHasResult();
 // after its failure was recorded) are not recorded again.
 enum class TryResult { None, Clear, Fail };
 TryResult Result();
+// Why the try was lost, when something other than the moves running out ended it (a shuffle
+// that found no possible move); null otherwise.
+const char* TryFailureReason();
 
 }  // namespace AutoPlay

@@ -189,4 +189,22 @@ std::string ResultLine(const StageResult& result) {
                                                                : "playing";
     return std::string("result: ") + end + ", score " + std::to_string(result.score) + ", stars " +
            std::to_string(result.stars) + ", moves left " + std::to_string(result.movesLeft);
+AutomaticTryOutcome RunAutomaticTry(platform::Runner& runner, int maxFrames, HeadlessWatchdog::Limits limits,
+                                    const std::function<void()>& onFrame) {
+    AutomaticTryOutcome outcome;
+    HeadlessWatchdog watchdog(limits);
+    // The board's set-up begins the try as well; a result left from an earlier try must not end
+    // this one before its first frame.
+    AutoPlay::BeginTry();
+    while (outcome.frames < maxFrames && !runner.quitRequested()) {
+        runner.RunFrame();
+        ++outcome.frames;
+        if (onFrame) onFrame();
+        if (AutoPlay::TryHasResult()) break;
+        if (watchdog.Check()) break;
+    }
+    outcome.ended = AutoPlay::TryHasResult();
+    outcome.stalled = watchdog.Fired();
+    if (outcome.stalled) outcome.report = watchdog.Report();
+    return outcome;
 }

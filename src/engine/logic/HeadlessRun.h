@@ -2,6 +2,7 @@
 // Headless play of the game scene on the simulated clock, with a watchdog: a stage that stops
 // making progress is stopped with a report of its turn state and every busy counter, instead of
 // hanging the run.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,3 +96,15 @@ struct StageResult {
 // "result: cleared, score 24500, stars 3, moves left 2" ("failed" for a lost stage, "playing"
 // when the run stopped before the stage ended).
 std::string ResultLine(const StageResult& result);
+struct AutomaticTryOutcome {
+    int frames = 0;        // frames run
+    bool ended = false;    // the try has a recorded result (a clear or a failure)
+    bool stalled = false;  // the watchdog stopped the try
+    std::string report;    // the watchdog's report; empty otherwise
+};
+
+// Plays an automatic try until automatic play records its result, at most maxFrames frames; the
+// watchdog stops it earlier when it stalls. What follows the result (popups, the scene's next
+// step) is not waited for. onFrame, when given, runs after every frame.
+AutomaticTryOutcome RunAutomaticTry(platform::Runner& runner, int maxFrames, HeadlessWatchdog::Limits limits = {},
+                                    const std::function<void()>& onFrame = {});

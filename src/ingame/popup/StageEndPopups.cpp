@@ -35,22 +35,12 @@ void SetShown(platform::GameObject* object, bool shown) {
 // The world map's batch moves on after a lost try: the same stage again until it has had its
 // tries, then the next stage of the list, and the world map after the last one.
 void MoveWorldMapBatchOn(PopupManager& hub) {
-    std::vector<int>& list = EditorAutoModeControll::TestStageList;
-    if (EditorAutoModeControll::NowCount < EditorAutoModeControll::TestCount) {
-        ++EditorAutoModeControll::NowCount;
-    } else {
-        EditorAutoModeControll::NowCount = 0;
-        if (list.size() == 1) {
-            ++StageManager::StageNumber;
-        } else if (const auto it = std::find(list.begin(), list.end(), StageManager::StageNumber); it != list.end()) {
-            if (it + 1 == list.end()) {
-                list.clear();
-                hub.CallLoadingTutorialPop("MainScene", 0);
-                return;
-            }
-            StageManager::StageNumber = *(it + 1);
-        }
+    const std::optional<int> next = EditorAutoModeControll::NextWorldMapBatchStage(StageManager::StageNumber);
+    if (!next || *next > StageManager::TotalStage) {
+        hub.CallLoadingTutorialPop("MainScene", 0);
+        return;
     }
+    StageManager::StageNumber = *next;
     hub.CallLoadingTutorialPop("GameScene", 0);
 }
 

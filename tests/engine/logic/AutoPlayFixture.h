@@ -2,6 +2,7 @@
 // One automatic try of a stage, played headless to its recorded result: the hint picks every
 // move until the stage is cleared or its moves run out.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "editor/EditorAutoModeControll.h"
@@ -19,6 +20,7 @@ struct AutoPlayResult {
     int blastFrames = 0;      // frames in which some cell ran a blast
     int lightningFrames = 0;  // frames in which a colour bomb's lightning ran
     std::vector<StageChallengeInfo> book;
+    std::string stallReport;  // the watchdog's report when the try stalled
 };
 
 // One automatic try of a stage in its own engine; the automatic-play switches are put back when
@@ -56,14 +58,15 @@ private:
 
     AutoPlayResult RunToResult(int maxFrames) {
         AutoPlayResult result;
-        for (; result.frames < maxFrames && !result.ended; ++result.frames) {
-            runner.RunFrame();
+        const AutomaticTryOutcome outcome = RunAutomaticTry(runner, maxFrames, {}, [&result] {
             const TileManager* tiles = TileManager::GetInstance();
             if (tiles && tiles->IsBombing()) ++result.blastFrames;
             if (AnimationManager::RainbowCount > 0) ++result.lightningFrames;
-            // Every try ends in a recorded clear or failure.
-            result.ended = !EditorAutoModeControll::_isChallengeInfo.empty();
-        }
+        });
+        result.frames = outcome.frames;
+        // Every try ends in a recorded clear or failure.
+        result.ended = outcome.ended && !EditorAutoModeControll::_isChallengeInfo.empty();
+        result.stallReport = outcome.report;
         const StageManager* stage = StageManager::GetInstance();
         result.movesSpent = stage->stageInfo ? stage->stageInfo->moveCount - stage->PreMoveCount : -1;
         result.score = stage->PreScore;

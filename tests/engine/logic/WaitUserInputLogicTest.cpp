@@ -7,6 +7,7 @@
 
 #include "board/LevelDataFixture.h"
 #include "editor/EditorAutoModeControll.h"
+#include "engine/logic/AutoPlay.h"
 #include "engine/logic/AutoPlayFixture.h"
 #include "engine/logic/LogicStates.h"
 #include "engine/logic/TurnFixture.h"
@@ -267,6 +268,8 @@ TEST_F(WaitUserInputLogicTest, AutomaticPlayOnABoardWithoutAPossibleMoveEndsTheT
     EXPECT_EQ(EditorAutoModeControll::_isChallengeInfo[0]._isChallenge_Count, 1);
     EXPECT_EQ(EditorAutoModeControll::_isChallengeInfo[0]._isClearCount, 0);
     EXPECT_TRUE(EditorAutoModeControll::_isChallengeInfo[0].RemainMoveCount.empty());
+    ASSERT_NE(AutoPlay::TryFailureReason(), nullptr);
+    EXPECT_STREQ(AutoPlay::TryFailureReason(), "the shuffle found no possible move");
     EXPECT_EQ(State(), "WAITUSERINPUT");
     EXPECT_TRUE(Tiles()->ShuffleOn);
 }

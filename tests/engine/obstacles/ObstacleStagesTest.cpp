@@ -48,7 +48,7 @@ class ObstacleStageTest : public ::testing::TestWithParam<int> {};
 TEST_P(ObstacleStageTest, AutomaticPlayEndsTheSameWayForTheSameSeed) {
     const AutoPlayResult first = AutoPlayLaunch().Play(GetParam(), 1, kMaxFrames);
     const AutoPlayResult second = AutoPlayLaunch().Play(GetParam(), 1, kMaxFrames);
-    ASSERT_TRUE(first.ended) << "no result after " << first.frames << " frames";
+    ASSERT_TRUE(first.ended) << "no result after " << first.frames << " frames\n" << first.stallReport;
     ASSERT_EQ(first.book.size(), 1u);
     EXPECT_GT(first.movesSpent, 0);
     EXPECT_EQ(second.frames, first.frames);
@@ -113,7 +113,8 @@ TEST_P(ObstacleStageLadder, AutomaticPlayClearsTheStageOnAtLeastThreeOfTenSeeds)
     int movesLeft = 0;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         const AutoPlayResult result = AutoPlayLaunch().Play(GetParam(), static_cast<std::uint32_t>(seed), kMaxFrames);
-        ASSERT_TRUE(result.ended) << "seed " << seed << ": no result after " << result.frames << " frames";
+        ASSERT_TRUE(result.ended) << "seed " << seed << ": no result after " << result.frames << " frames\n"
+                                  << result.stallReport;
         if (result.book.at(0)._isClearCount > 0) {
             ++clears;
             movesLeft += result.movesLeft;
