@@ -189,6 +189,8 @@ std::string ResultLine(const StageResult& result) {
                                                                : "playing";
     return std::string("result: ") + end + ", score " + std::to_string(result.score) + ", stars " +
            std::to_string(result.stars) + ", moves left " + std::to_string(result.movesLeft);
+}
+
 AutomaticTryOutcome RunAutomaticTry(platform::Runner& runner, int maxFrames, HeadlessWatchdog::Limits limits,
                                     const std::function<void()>& onFrame) {
     AutomaticTryOutcome outcome;

@@ -96,6 +96,7 @@ struct StageResult {
 // "result: cleared, score 24500, stars 3, moves left 2" ("failed" for a lost stage, "playing"
 // when the run stopped before the stage ended).
 std::string ResultLine(const StageResult& result);
+
 struct AutomaticTryOutcome {
     int frames = 0;        // frames run
     bool ended = false;    // the try has a recorded result (a clear or a failure)
