@@ -75,8 +75,10 @@ void AddEditorPanels(MapEditor& editor) {
     if (EditorStageFoundationController* stagePanels = hub->StageFoundationController.Get())
         editor.editUseObjects.emplace_back(&stagePanels->gameObject());
     templates::BuildEditorTestPanels(canvasObject, editor);
-    // The frame rate, a development display, above the grid.
-    platform::GameObject* rate = templates::ui::Rect("FrameRate", canvasObject, {0.5f, 1.f}, {0.f, -18.f}, {120.f, 32.f});
+    // The stage label shares the top band with the save and test buttons: it is drawn over it.
+    if (platform::GameObject* label = canvasObject->FindChild("EditorUI")) label->SetAsLastSibling();
+    // The frame rate, a development display, under the grid.
+    platform::GameObject* rate = templates::ui::Rect("FrameRate", canvasObject, {0.5f, 0.f}, {0.f, 90.f}, {120.f, 32.f});
     rate->AddComponent<TextFrame>()->_frameText = templates::ui::AddText(*rate, "", 24);
 }
 

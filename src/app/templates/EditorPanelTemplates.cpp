@@ -538,16 +538,18 @@ void BuildStagePanels(GameObject* canvasRoot, EditorToggleManager& hub) {
 
 // ---------------------------------------------------------------- over the grid
 
-// The stage label and the gravity tool's arrow, above the grid.
+// The stage label and the gravity tool's arrow, above the grid to the right of the save and test
+// buttons; a test play hides them with the palette.
 void BuildEditorDisplay(GameObject* canvasRoot, MapEditor& editor) {
-    GameObject* bar = ui::Rect("EditorUI", canvasRoot, {0.5f, 1.f}, {0.f, -27.f}, {600.f, 44.f});
+    GameObject* bar = ui::Rect("EditorUI", canvasRoot, {0.5f, 1.f}, {230.f, -40.f}, {520.f, 44.f});
     auto* display = bar->AddComponent<EditorUI>();
     display->editor = &editor;
-    display->stageText = Label(bar, "", 0.f, 0.f, 420.f, 44.f, 28);
+    display->stageText = Label(bar, "", 0.f, 0.f, 320.f, 44.f, 28);
     display->stageText->color = kChosen;
-    Label(bar, "GRAVITY", 430.f, 0.f, 120.f, 44.f, 20, platform::TextAnchor::MiddleRight);
-    GameObject* arrow = Box("GravityImage", bar, 556.f, 0.f, 44.f, 44.f);
+    Label(bar, "GRAVITY", 326.f, 0.f, 140.f, 44.f, 20, platform::TextAnchor::MiddleRight);
+    GameObject* arrow = Box("GravityImage", bar, 472.f, 0.f, 44.f, 44.f);
     display->gravityImage = ui::AddImage(*arrow, "EDIT_DIRECTION");
+    editor.editUseObjects.emplace_back(bar);
 }
 
 // The question before unsaved edits are left behind: save them, drop them, or stay.
