@@ -8,29 +8,17 @@
 #include "editor/EditorAutoModeControll.h"
 #include "engine/logic/AutoPlay.h"
 #include "ingame/popup/PopupManager.h"
+#include "ingame/popup/StagePopupHelpers.h"
 #include "services/ADManager.h"
 #include "services/FirebaseManager.h"
 #include "services/PlayerData.h"
 
 namespace {
 
-void InterstitialClock(bool running) {
-    if (ADManager* ads = ADManager::GetInstance()) ads->isInterstitialTimer = running;
-}
-
-void ShowInterstitial(EInterstitialKind kind) {
-    if (ADManager* ads = ADManager::GetInstance()) ads->ShowInterstitial(kind);
-}
-
-PopupManager* HubOf(const platform::GameObject& popup) {
-    platform::GameObject* parent = popup.parent();
-    PopupManager* hub = parent ? parent->GetComponent<PopupManager>() : nullptr;
-    return hub ? hub : PopupManager::Find();
-}
-
-void SetShown(platform::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using stagepopups::HubOf;
+using stagepopups::InterstitialClock;
+using stagepopups::SetShown;
+using stagepopups::ShowInterstitial;
 
 // The world map's batch moves on after a lost try: the same stage again until it has had its
 // tries, then the next stage of the list, and the world map after the last one.

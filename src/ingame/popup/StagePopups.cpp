@@ -5,6 +5,7 @@
 #include "common/AnimationManager.h"
 #include "engine/logic/AutoPlay.h"
 #include "ingame/popup/PopupManager.h"
+#include "ingame/popup/StagePopupHelpers.h"
 #include "platform/animation/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Clock.h"
@@ -16,26 +17,16 @@
 
 namespace {
 
-void InterstitialClock(bool running) {
-    if (ADManager* ads = ADManager::GetInstance()) ads->isInterstitialTimer = running;
-}
+using stagepopups::HubOf;
+using stagepopups::InterstitialClock;
+using stagepopups::SetShown;
+using stagepopups::ShowInterstitial;
 
-void ShowInterstitial(EInterstitialKind kind) {
-    if (ADManager* ads = ADManager::GetInstance()) ads->ShowInterstitial(kind);
+// The stage has a guided tutorial, and the scene the controller that plays it.
+bool StageHasTutorial() {
+    const StageManager* stage = StageManager::GetInstance();
+    return stage && stage->Tutorial() && stage->TutorialCheck();
 }
-
-PopupManager* HubOf(const platform::GameObject& popup) {
-    platform::GameObject* parent = popup.parent();
-    PopupManager* hub = parent ? parent->GetComponent<PopupManager>() : nullptr;
-    return hub ? hub : PopupManager::Find();
-}
-
-void SetShown(platform::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-// The stage's guided tutorial tells whether it has chapters once it exists; until then no stage has.
-bool StageHasTutorial() { return false; }
 
 void SetTerm(platform::Text* text, const std::string& term) {
     if (!text) return;
@@ -123,8 +114,11 @@ void PopupMissionGuid::OffPopupSetting() {
 void PopupMissionGuid::SerchTutorial() {
     StageManager* stage = StageManager::GetInstance();
     if (!stage) return;
-    // A stage with a tutorial starts it here once the tutorial takes its start from the guide.
-    if (!StageHasTutorial()) {
+    // A stage with a tutorial starts it as the guide goes (the tutorial starts once, whichever
+    // of the guide and the first settled board comes first).
+    if (StageHasTutorial()) {
+        stage->TutorialStart();
+    } else {
         SetSwapAble(true);
         if (IStageHud* view = stage->GameUI()) view->ShowReward_PlayAdButton();
     }
