@@ -289,7 +289,7 @@ void BuildTabletPicker(GameObject* palette, EditorToggleManager& hub, float top)
         const auto [label, direction] = turns[i];
         TextButton(std::string("TabletTurn_") + label, panel, label, kMargin + 108.f * static_cast<float>(i), 164.f,
                    100.f, 48.f)
-            ->onClick.AddListener([picker, direction] { picker->RotateObj(direction); });
+            ->onClick.AddListener([picker, turn = direction] { picker->RotateObj(turn); });
     }
     TextButton("TabletClose", panel, "CLOSE", kMargin, 228.f, 140.f, 48.f)->onClick.AddListener([picker] {
         picker->CloseUI();
@@ -570,7 +570,7 @@ void BuildLeaveQuestion(GameObject* canvasRoot, MapEditor& editor) {
     for (std::size_t i = 0; i < 3; ++i) {
         const auto [label, answer] = answers[i];
         TextButton(std::string("Leave_") + label, box, label, 45.f + 220.f * static_cast<float>(i), 210.f, 190.f, 60.f)
-            ->onClick.AddListener([&editor, answer] { editor.AnswerLeave(answer); });
+            ->onClick.AddListener([&editor, choice = answer] { editor.AnswerLeave(choice); });
     }
     shade->SetActive(false);
     editor.onLeaveAsked.AddListener(shade, [&editor, shade, message, error] {
