@@ -36,10 +36,10 @@ std::string OneLine(std::string text) {
 }
 
 // A try that went wrong before it could be played, or whose worker did not hand a result back.
-AutoTryResult BrokenTry(const AutoTrySpec& spec, const std::string& why) {
+AutoTryResult BrokenTry(const AutoTryOrder& order, const std::string& why) {
     AutoTryResult r;
-    r.stage = spec.stage;
-    r.seed = spec.seed;
+    r.stage = order.stage;
+    r.seed = order.seed;
     r.failure = why;
     return r;
 }
@@ -52,7 +52,7 @@ struct Worker {
     std::string output;
 };
 
-bool StartWorker(const std::string& program, const AutoTrySpec& spec, Worker& worker, std::string* error) {
+bool StartWorker(const std::string& program, const AutoTryOrder& order, Worker& worker, std::string* error) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         *error = std::string("cannot make a pipe: ") + std::strerror(errno);
@@ -62,9 +62,9 @@ bool StartWorker(const std::string& program, const AutoTrySpec& spec, Worker& wo
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    const std::string specText = spec.Encode();
+    const std::string orderText = order.Encode();
     std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(kWorkerFlag),
-                               const_cast<char*>(specText.c_str()), nullptr};
+                               const_cast<char*>(orderText.c_str()), nullptr};
     pid_t pid = -1;
     const int failed = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -81,21 +81,21 @@ bool StartWorker(const std::string& program, const AutoTrySpec& spec, Worker& wo
 }
 
 // Waits for the worker and reads its result; anything but one good line is a failed try.
-AutoTryResult FinishWorker(Worker& worker, const AutoTrySpec& spec) {
+AutoTryResult FinishWorker(Worker& worker, const AutoTryOrder& order) {
     ::close(worker.fd);
     worker.fd = -1;
     int status = 0;
     while (::waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (WIFSIGNALED(status))
-        return BrokenTry(spec, "the try's process ended with signal " + std::to_string(WTERMSIG(status)) + " (" +
+        return BrokenTry(order, "the try's process ended with signal " + std::to_string(WTERMSIG(status)) + " (" +
                                    strsignal(WTERMSIG(status)) + ")");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return BrokenTry(spec, "the try's process ended with exit code " + std::to_string(WEXITSTATUS(status)));
+        return BrokenTry(order, "the try's process ended with exit code " + std::to_string(WEXITSTATUS(status)));
     const std::string line = worker.output.substr(0, worker.output.find('\n'));
     std::optional<AutoTryResult> result = AutoTryResult::Decode(line);
-    if (!result || result->stage != spec.stage || result->seed != spec.seed)
-        return BrokenTry(spec, "the try's process handed back no result it could read: '" + line + "'");
+    if (!result || result->stage != order.stage || result->seed != order.seed)
+        return BrokenTry(order, "the try's process handed back no result it could read: '" + line + "'");
     return *result;
 }
 
@@ -145,17 +145,17 @@ int LastStageWithLevelFile() {
     return last;
 }
 
-AutoTryResult PlayAutomaticTry(const AutoTrySpec& spec) {
+AutoTryResult PlayAutomaticTry(const AutoTryOrder& order) {
     EditorAutoModeControll::_isAutoMode = true;
     EditorAutoModeControll::_isAutoFull = true;
     EditorAutoModeControll::_isChallengeInfo.clear();
     AutoTryResult r;
-    r.stage = spec.stage;
-    r.seed = spec.seed;
+    r.stage = order.stage;
+    r.seed = order.seed;
     {
-        HeadlessGame game(spec.stage, spec.seed);
-        if (!game.loaded) return BrokenTry(spec, "the game scene could not be loaded");
-        const AutomaticTryOutcome outcome = RunAutomaticTry(game.runner, spec.maxFrames, spec.limits);
+        HeadlessGame game(order.stage, order.seed);
+        if (!game.loaded) return BrokenTry(order, "the game scene could not be loaded");
+        const AutomaticTryOutcome outcome = RunAutomaticTry(game.runner, order.maxFrames, order.limits);
         r.frames = outcome.frames;
         r.stalled = outcome.stalled;
         if (const StageManager* stage = StageManager::GetInstance()) {
@@ -169,7 +169,7 @@ AutoTryResult PlayAutomaticTry(const AutoTrySpec& spec) {
         else if (outcome.stalled)
             r.failure = "stalled: " + OneLine(outcome.report);
         else if (!outcome.ended)
-            r.failure = "no result within " + std::to_string(spec.maxFrames) + " frames";
+            r.failure = "no result within " + std::to_string(order.maxFrames) + " frames";
         else if (const char* why = AutoPlay::TryFailureReason())
             r.failure = why;
         else if (r.movesLeft <= 0)
@@ -183,17 +183,17 @@ AutoTryResult PlayAutomaticTry(const AutoTrySpec& spec) {
     return r;
 }
 
-int RunAutoTestWorker(const std::string& specText, std::ostream& out, std::ostream& log) {
-    const std::optional<AutoTrySpec> spec = AutoTrySpec::Decode(specText);
-    if (!spec) {
-        log << "fizzlebramble: " << kWorkerFlag << " cannot read the try '" << specText << "'\n";
+int RunAutoTestWorker(const std::string& orderText, std::ostream& out, std::ostream& log) {
+    const std::optional<AutoTryOrder> order = AutoTryOrder::Decode(orderText);
+    if (!order) {
+        log << "fizzlebramble: " << kWorkerFlag << " cannot read the try '" << orderText << "'\n";
         return 2;
     }
     // A try keeps nothing: no player record, purchases or analytics of its own outlive it, so no
     // try sees what an earlier one left.
     platform::PreferencePath::Set(":memory:");
     platform::Log::SetQuiet(true);
-    out << PlayAutomaticTry(*spec).Encode() << "\n" << std::flush;
+    out << PlayAutomaticTry(*order).Encode() << "\n" << std::flush;
     return 0;
 }
 
@@ -218,31 +218,31 @@ int RunAutoTest(const AutoTestOptions& options, std::ostream& out, std::ostream&
     }
 
     // Every try of the batch in order: stage by stage, seed by seed.
-    std::vector<AutoTrySpec> specs;
+    std::vector<AutoTryOrder> orders;
     for (int stage = options.firstStage; stage <= options.lastStage; ++stage)
         for (int k = 0; k < options.tries; ++k) {
-            AutoTrySpec spec;
-            spec.stage = stage;
-            spec.seed = options.seed + static_cast<std::uint32_t>(k);  // wraps past 4294967295
-            spec.maxFrames = options.maxFrames;
-            spec.limits = options.limits;
-            specs.push_back(spec);
+            AutoTryOrder order;
+            order.stage = stage;
+            order.seed = options.seed + static_cast<std::uint32_t>(k);  // wraps past 4294967295
+            order.maxFrames = options.maxFrames;
+            order.limits = options.limits;
+            orders.push_back(order);
         }
-    std::vector<std::optional<AutoTryResult>> results(specs.size());
+    std::vector<std::optional<AutoTryResult>> results(orders.size());
     std::vector<AutoStageSummary> summaries;
-    Progress progress(log, specs.size());
+    Progress progress(log, orders.size());
     int exitCode = 0;
 
     std::size_t nextToStart = 0, done = 0;
     std::size_t nextStageStart = 0;  // the first try of the first stage not yet booked
     auto bookFinishedStages = [&] {
         const std::size_t perStage = static_cast<std::size_t>(options.tries);
-        while (nextStageStart < specs.size()) {
+        while (nextStageStart < orders.size()) {
             std::vector<AutoTryResult> tries;
             for (std::size_t i = nextStageStart; i < nextStageStart + perStage && results[i]; ++i)
                 tries.push_back(*results[i]);
             if (tries.size() < perStage) return;
-            const int stage = specs[nextStageStart].stage;
+            const int stage = orders[nextStageStart].stage;
             summaries.push_back(AutoStageSummary::Of(stage, tries));
             progress.StageDone(done, summaries.back());
             std::string error;
@@ -266,15 +266,15 @@ int RunAutoTest(const AutoTestOptions& options, std::ostream& out, std::ostream&
     std::vector<Worker> running;
     std::vector<pollfd> polls;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, options.jobs));
-    while (done < specs.size()) {
-        while (running.size() < jobs && nextToStart < specs.size()) {
+    while (done < orders.size()) {
+        while (running.size() < jobs && nextToStart < orders.size()) {
             Worker worker;
             worker.index = nextToStart++;
             std::string error;
-            if (StartWorker(program, specs[worker.index], worker, &error))
+            if (StartWorker(program, orders[worker.index], worker, &error))
                 running.push_back(std::move(worker));
             else
-                finish(worker.index, BrokenTry(specs[worker.index], error));
+                finish(worker.index, BrokenTry(orders[worker.index], error));
         }
         if (running.empty()) continue;
         polls.clear();
@@ -295,7 +295,7 @@ int RunAutoTest(const AutoTestOptions& options, std::ostream& out, std::ostream&
             if (got < 0 && errno == EINTR) continue;
             Worker worker = std::move(running[i]);
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
-            finish(worker.index, FinishWorker(worker, specs[worker.index]));
+            finish(worker.index, FinishWorker(worker, orders[worker.index]));
         }
     }
     progress.End();

@@ -1,6 +1,6 @@
 #pragma once
 // The automatic play test from the command line: every try of the batch is played by a worker
-// process (this program again, with the try's spec), side by side up to the number of jobs; the
+// process (this program again, with the try's order), side by side up to the number of jobs; the
 // results come back through a pipe, one line each, and are put in try order before anything is
 // booked, so the reports do not depend on the jobs or on which worker finishes first.
 #include <cstdint>
@@ -34,10 +34,10 @@ int LastStageWithLevelFile();
 int RunAutoTest(const AutoTestOptions& options, std::ostream& out, std::ostream& log);
 
 // One try in this process, on a fresh engine.
-AutoTryResult PlayAutomaticTry(const AutoTrySpec& spec);
+AutoTryResult PlayAutomaticTry(const AutoTryOrder& order);
 
-// What a worker does: plays the try of the spec text and prints its result line on out; exit 2
-// for a spec it cannot read.
-int RunAutoTestWorker(const std::string& spec, std::ostream& out, std::ostream& log);
+// What a worker does: plays the try of the order text and prints its result line on out; exit 2
+// for an order it cannot read.
+int RunAutoTestWorker(const std::string& order, std::ostream& out, std::ostream& log);
 
 }  // namespace app

@@ -50,7 +50,7 @@ struct CommandLine {
     int tries = 9;
     int jobs = 1;
     std::string autotestOut = ".";
-    // One try of the test, played by a worker the test started (not for people): the try's spec.
+    // One try of the test, played by a worker the test started (not for people): the try's order.
     std::string autotestWorker;
     // Set when the arguments cannot be used; the message names the offending argument.
     std::string error;

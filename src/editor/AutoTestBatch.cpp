@@ -36,24 +36,24 @@ std::string Fixed(double value, int decimals) {
 
 }  // namespace
 
-std::string AutoTrySpec::Encode() const {
+std::string AutoTryOrder::Encode() const {
     // Limits in whole milliseconds: exact in decimal, so the worker's watchdog is the parent's.
     return std::to_string(stage) + "," + std::to_string(seed) + "," + std::to_string(maxFrames) + "," +
            std::to_string(static_cast<long long>(limits.idleSeconds * 1000.0 + 0.5)) + "," +
            std::to_string(static_cast<long long>(limits.turnSeconds * 1000.0 + 0.5));
 }
 
-std::optional<AutoTrySpec> AutoTrySpec::Decode(const std::string& text) {
+std::optional<AutoTryOrder> AutoTryOrder::Decode(const std::string& text) {
     const std::vector<std::string_view> parts = Split(text, ',', 5);
-    AutoTrySpec spec;
+    AutoTryOrder order;
     long long idleMs = 0, turnMs = 0;
-    if (parts.size() != 5 || !ReadNumber(parts[0], spec.stage) || !ReadNumber(parts[1], spec.seed) ||
-        !ReadNumber(parts[2], spec.maxFrames) || !ReadNumber(parts[3], idleMs) || !ReadNumber(parts[4], turnMs))
+    if (parts.size() != 5 || !ReadNumber(parts[0], order.stage) || !ReadNumber(parts[1], order.seed) ||
+        !ReadNumber(parts[2], order.maxFrames) || !ReadNumber(parts[3], idleMs) || !ReadNumber(parts[4], turnMs))
         return std::nullopt;
-    if (spec.stage < 1 || spec.maxFrames < 1 || idleMs < 0 || turnMs < 0) return std::nullopt;
-    spec.limits.idleSeconds = static_cast<double>(idleMs) / 1000.0;
-    spec.limits.turnSeconds = static_cast<double>(turnMs) / 1000.0;
-    return spec;
+    if (order.stage < 1 || order.maxFrames < 1 || idleMs < 0 || turnMs < 0) return std::nullopt;
+    order.limits.idleSeconds = static_cast<double>(idleMs) / 1000.0;
+    order.limits.turnSeconds = static_cast<double>(turnMs) / 1000.0;
+    return order;
 }
 
 std::string AutoTryResult::Encode() const {

@@ -14,7 +14,7 @@
 inline constexpr int kAutoTryMaxFrames = 60 * 60 * 20;
 
 // What one try plays: the stage with its seed, within a frame budget and the watchdog's limits.
-struct AutoTrySpec {
+struct AutoTryOrder {
     int stage = 1;
     std::uint32_t seed = 0;
     int maxFrames = kAutoTryMaxFrames;
@@ -22,7 +22,7 @@ struct AutoTrySpec {
 
     // "stage,seed,maxFrames,idleSeconds,turnSeconds"; Decode refuses anything else.
     std::string Encode() const;
-    static std::optional<AutoTrySpec> Decode(const std::string& text);
+    static std::optional<AutoTryOrder> Decode(const std::string& text);
 };
 
 struct AutoTryResult {

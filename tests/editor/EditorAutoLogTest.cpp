@@ -109,23 +109,23 @@ TEST(AutoTryTextTest, ATriesResultAndSpecSurviveTheirLineOfTextAndBrokenLinesAre
     const AutoTryResult cleared{3, 1, true, 12, 4500, 800, false, ""};
     EXPECT_EQ(AutoTryResult::Decode(cleared.Encode()), cleared);
 
-    AutoTrySpec spec;
-    spec.stage = 53;
-    spec.seed = 99;
-    spec.maxFrames = 600;
-    spec.limits = {0.25, 30.0};
-    const std::optional<AutoTrySpec> specBack = AutoTrySpec::Decode(spec.Encode());
-    ASSERT_TRUE(specBack.has_value()) << spec.Encode();
-    EXPECT_EQ(specBack->stage, 53);
-    EXPECT_EQ(specBack->seed, 99u);
-    EXPECT_EQ(specBack->maxFrames, 600);
-    EXPECT_DOUBLE_EQ(specBack->limits.idleSeconds, 0.25);
-    EXPECT_DOUBLE_EQ(specBack->limits.turnSeconds, 30.0);
+    AutoTryOrder order;
+    order.stage = 53;
+    order.seed = 99;
+    order.maxFrames = 600;
+    order.limits = {0.25, 30.0};
+    const std::optional<AutoTryOrder> orderBack = AutoTryOrder::Decode(order.Encode());
+    ASSERT_TRUE(orderBack.has_value()) << order.Encode();
+    EXPECT_EQ(orderBack->stage, 53);
+    EXPECT_EQ(orderBack->seed, 99u);
+    EXPECT_EQ(orderBack->maxFrames, 600);
+    EXPECT_DOUBLE_EQ(orderBack->limits.idleSeconds, 0.25);
+    EXPECT_DOUBLE_EQ(orderBack->limits.turnSeconds, 30.0);
 
     for (const char* bad : {"", "try", "try 1 2 3", "try 1 2 2 0 0 0 0 x", "try x 2 1 0 0 0 0 ", "result 1 2 1 0 0 0 0 "})
         EXPECT_FALSE(AutoTryResult::Decode(bad).has_value()) << bad;
     for (const char* bad : {"", "1,2,3", "0,1,600,10000,120000", "1,1,0,10000,120000", "1,-1,600,1,1", "1,1,600,1,1,1"})
-        EXPECT_FALSE(AutoTrySpec::Decode(bad).has_value()) << bad;
+        EXPECT_FALSE(AutoTryOrder::Decode(bad).has_value()) << bad;
 }
 
 TEST(AutoTryTextTest, AStagesSummaryAveragesMovesLeftOverItsClearsAndTheRestOverEveryTry) {
