@@ -220,7 +220,12 @@ void TutorialController::CloseHighlight() {
 void TutorialStarter::Update() {
     TutorialController* tutorial = controller.Get();
     StageManager* stage = StageManager::GetInstance();
-    if (!tutorial || !stage || tutorial->isFirstTurn || AutoPlay::IsAutoMode()) return;
+    // Automatic play has no tutorial: the starter leaves the frame for good.
+    if (AutoPlay::IsAutoMode()) {
+        SetEnabled(false);
+        return;
+    }
+    if (!tutorial || !stage || tutorial->isFirstTurn) return;
     PopupManager* hub = PopupManager::Find();
     if (hub && hub->Top()) return;  // the mission guide, or the card, is still open
     if (!tutorial->Started()) stage->TutorialStart();
