@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 
+class BoardFacts;
 class GameTile;
 
 class IBoardGrid {
@@ -23,6 +24,11 @@ public:
     virtual bool CheckBarricade(MapCell position, EDirection direction) const = 0;
     // The cell sprite of a tile kind; none when the board has no sprite for it.
     virtual platform::Sprite GetTileSpriteOrNull(ETileKind kind) const = 0;
+
+    // The board read fresh into flat arrays, with what the match search asks (IsPopAble, the
+    // window); valid while the board stands still. Null when the board keeps no such view (then
+    // each cell answers on its own).
+    virtual const BoardFacts* ReadBoardFacts() const { return nullptr; }
 
     // The active board of the loaded scenes, or null (then chains are empty, every cell counts as
     // inside the window, cells measure 0.8 and no barricade exists).

@@ -125,6 +125,8 @@ public:
     bool IsDropAble(EDirection direction) const;
     // Whether a falling block may enter.
     bool IsDroppedAble() const;
+    // IsPopAble read fresh, for a reader that keeps the answer itself.
+    bool PopAbleNow() const;
     // One drop step of the NORMAL block (straight, sideways, through a tunnel or over ladders).
     void Drop();
     // Whether the refill may create a block here.
@@ -180,7 +182,6 @@ public:
 private:
     bool DropAbleNow(EDirection direction) const;
     bool DroppedAbleNow() const;
-    bool PopAbleNow() const;
     // Fires the rings one after another once no counted animation holds the board, then ends
     // the blast.
     platform::Routine BombPopRoutine();

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/BoardFacts.h"
 #include "board/BoardGrid.h"
 #include "board/ConnectionLink.h"
 #include "board/Rail.h"
@@ -134,6 +135,7 @@ public:
     GameTile* GetNextTileOrNull(const GameTile& cell) const override;
     GameTile* GetPreviousTileOrNull(const GameTile& cell) const;
     bool IsPreViewTile(const GameTile& cell) const override;
+    const BoardFacts* ReadBoardFacts() const override;
     bool IsPreViewTile(const GameTile* cell) const { return cell && IsPreViewTile(*cell); }
     bool IsMultiMap() const { return multimapOrder.size() > 1; }
     // The number of cells of the kind inside the screen window.
@@ -169,16 +171,20 @@ public:
     platform::Sprite GetTileSpriteOrNull(int kind) const;
 
     // ---- drop and refill ----
+    // Every check reads the cells into the flat view first, and each read has a number. A caller
+    // that knows nothing has changed on the board since a read (only marks were set) passes its
+    // number, and when it is still the latest read the check works on it instead of reading again.
+    std::uint64_t FactsRead() const { return factsRead_; }
     // The marking passes: side slides to the left (to the right only when none slid left), the
     // straight fall, then the side slides again. True when something was marked to fall.
-    bool DropCheck();
+    bool DropCheck(std::uint64_t unchangedSince = 0);
     // One side-slide pass (side LEFT or RIGHT) and the straight pass.
     bool CheckDirectionDrop(EDirection side);
     bool CheckDrop();
     // Whether the target may take a block sliding in from the source during the pass of the side.
     bool CheckNotBlockState(const GameTile& target, const GameTile& source, EDirection side) const;
     // Moves every chain's marked blocks one cell, the cell nearest the END first.
-    void Drop();
+    void Drop(std::uint64_t unchangedSince = 0);
     bool IsAbleToCreateBlock() const;
     // One refill pass: at most one due relic, then at most one new block per free START cell.
     void CreateBlock();
@@ -335,50 +341,28 @@ private:
     std::vector<std::uint8_t> flowsFromScratch_;
     std::vector<int> walkedCellsScratch_;
 
-    // The drop passes read the board from flat arrays by grid position (-1: no cell). The links
-    // (neighbours, the next and previous cell on the chain, tunnel exits, the chains themselves)
-    // change only when the board is built, so they are kept until then; what the cells hold is
-    // read once at the start of each check, and the marks the passes set are read live.
-    struct CellLinks {
-        int connect[8] = {-1, -1, -1, -1, -1, -1, -1, -1};  // by EDirection
-        int next = -1;
-        int previous = -1;
-        int exit = -1;
-    };
-    struct CellFacts {
-        GameTile* cell = nullptr;   // null where there is no live cell
-        GameBlock* normal = nullptr;
-        GameBlock* cover = nullptr;  // the last TOP block
-        ETileKind kind = ETileKind::VOID;
-        EDirection gravity = EDirection::NONE;
-        bool releases = false;    // the block part of GameTile::IsDropAble
-        bool takesBlocks = false;  // GameTile::IsDroppedAble without its NORMAL block's mark
-        bool normalFalls = false;  // GameBlock::IsDropAble of the NORMAL block
-        std::uint8_t barred = 0;   // barricade bits: UP, DOWN, RIGHT, any other side
-    };
+    // The drop passes read the board from flat arrays by grid position (-1: no cell); the links
+    // are kept until the board is built again, what the cells hold is read at each check.
     void LinksChanged() { ++linksVersion_; }
     void RefreshDropLinks() const;
-    void ReadDropFacts() const;
-    bool DroppedAble(int grid) const;
-    bool DropAble(int grid, EDirection direction) const;
-    bool Barred(int grid, EDirection direction) const;
-    int Live(int grid) const;  // the grid position when a live cell is there, else -1
-    int PastLaddersAt(int grid) const;
-    // The cell a straight fall from the cell lands in (tunnel exit or gravity neighbour, ladders
-    // passed over), or -1.
-    int StraightTargetAt(int grid) const;
+    // withPopFacts also reads what the match search asks (IsPopAble, the window).
+    void ReadDropFacts(bool withPopFacts = false) const;
+    // Reads the facts unless the read numbered unchangedSince is the latest.
+    void ReadDropFactsUnlessKept(std::uint64_t unchangedSince) const;
+    void ReadCellFacts(GameTile& cell, BoardFacts::CellFacts& facts, bool withPopFacts) const;
+    // One cell of the drop wave: GameTile::Drop, and the cells it changed read again.
+    void DropCell(int grid);
     bool MarkStraightFalls();
     bool MarkSideSlides(EDirection side);
     bool NotBlockState(int target, int source, EDirection side) const;
     std::uint64_t linksVersion_ = 1;
     mutable std::uint64_t dropLinksVersion_ = 0;
-    mutable std::vector<CellLinks> links_;
-    mutable std::vector<std::vector<int>> chainGrids_;  // endToStartTiles by grid position
-    mutable std::vector<CellFacts> facts_;
+    mutable BoardFacts flat_;
+    mutable std::uint64_t factsRead_ = 0;  // the number of the latest read
     // Scratch of the drop wave.
     mutable std::vector<GameTile*> dropWaveStarts_;
-    std::vector<CellRef> dropWave_;
-    std::vector<CellRef> dropWaveNext_;
+    std::vector<int> dropWave_;  // grid positions
+    std::vector<int> dropWaveNext_;
     std::shared_ptr<const StageMapData> buildRecord;  // the record the running build reads
     std::vector<GameTile*> dealCells_;                // scratch of one deal: the cells still free
     std::vector<GameBlock*> dealBlocks_;              // and the blocks to deal, in board order

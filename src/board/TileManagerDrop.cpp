@@ -99,50 +99,65 @@ BlockInfo DrawOutcome(const std::vector<SpecialItemStatus>& items, WeightOf weig
 
 void TileManager::RefreshDropLinks() const {
     const std::size_t cells = static_cast<std::size_t>(columns * rows);
-    if (dropLinksVersion_ == linksVersion_ && links_.size() == cells) return;
+    if (dropLinksVersion_ == linksVersion_ && flat_.links.size() == cells) return;
     dropLinksVersion_ = linksVersion_;
     auto gridOf = [this](const GameTile* cell) { return cell ? GridIndex(cell->Matrix()) : -1; };
-    links_.assign(cells, CellLinks{});
+    flat_.columns = columns;
+    flat_.links.assign(cells, BoardFacts::CellLinks{});
     for (const CellRef& ref : tileDictionary) {
         const GameTile* cell = ref.Get();
         const int grid = gridOf(cell);
         if (grid < 0) continue;
-        CellLinks& links = links_[static_cast<std::size_t>(grid)];
-        for (int d = 0; d < 8; ++d) links.connect[d] = gridOf(cell->GetConnectTileOrNull(static_cast<EDirection>(d)));
+        BoardFacts::CellLinks& links = flat_.links[static_cast<std::size_t>(grid)];
+        for (int d = 0; d < 8; ++d)
+            links.connect[static_cast<std::size_t>(d)] = gridOf(cell->GetConnectTileOrNull(static_cast<EDirection>(d)));
         links.next = gridOf(GetNextTileOrNull(*cell));
         links.previous = gridOf(GetPreviousTileOrNull(*cell));
         links.exit = gridOf(cell->ExitTile());
     }
-    chainGrids_.resize(endToStartTiles.size());
+    flat_.chains.resize(endToStartTiles.size());
     for (std::size_t c = 0; c < endToStartTiles.size(); ++c) {
-        chainGrids_[c].clear();
-        for (const CellRef& ref : endToStartTiles[c]) chainGrids_[c].push_back(gridOf(ref.Get()));
+        flat_.chains[c].clear();
+        for (const CellRef& ref : endToStartTiles[c]) flat_.chains[c].push_back(gridOf(ref.Get()));
     }
 }
 
-void TileManager::ReadDropFacts() const {
+void TileManager::ReadCellFacts(GameTile& cell, BoardFacts::CellFacts& f, bool withPopFacts) const {
+    f.cell = &cell;
+    f.kind = cell.TileKind();
+    f.gravity = cell.DropDirection();
+    const DropHold hold = ReadDropHold(cell);
+    f.normal = hold.normal;
+    f.cover = hold.cover;
+    f.releases = hold.Releases();
+    f.takesBlocks = hold.everyLetsGo && KindTakesFallingBlocks(f.kind);
+    f.normalFalls = f.normal && f.normal->IsDropAble();
+    if (withPopFacts) {
+        f.popAble = cell.PopAbleNow();
+        f.inWindow = IsPreViewTile(cell);
+    }
+}
+
+void TileManager::ReadDropFactsUnlessKept(std::uint64_t unchangedSince) const {
+    if (unchangedSince == 0 || unchangedSince != factsRead_) ReadDropFacts();
+}
+
+void TileManager::ReadDropFacts(bool withPopFacts) const {
     RefreshDropLinks();
-    facts_.assign(links_.size(), CellFacts{});
+    ++factsRead_;
+    flat_.BeginRead();
     for (const CellRef& ref : tileDictionary) {
         GameTile* cell = ref.Get();
-        const int grid = cell ? GridIndex(cell->Matrix()) : -1;
+        if (!cell) continue;
+        const int grid = flat_.GridOf(cell->Matrix());
         if (grid < 0) continue;
-        CellFacts& f = facts_[static_cast<std::size_t>(grid)];
-        f.cell = cell;
-        f.kind = cell->TileKind();
-        f.gravity = cell->DropDirection();
-        const DropHold hold = ReadDropHold(*cell);
-        f.normal = hold.normal;
-        f.cover = hold.cover;
-        f.releases = hold.Releases();
-        f.takesBlocks = hold.everyLetsGo && KindTakesFallingBlocks(f.kind);
-        f.normalFalls = f.normal && f.normal->IsDropAble();
+        ReadCellFacts(*cell, flat_.facts[static_cast<std::size_t>(grid)], withPopFacts);
     }
     // Barricade bits as CheckBarricade reads them: a horizontal piece lies on its cell's top edge,
     // a vertical one on its left edge.
     auto mark = [this](MapCell at, std::uint8_t bit) {
         const int grid = GridIndex(at);
-        if (grid >= 0) facts_[static_cast<std::size_t>(grid)].barred |= bit;
+        if (grid >= 0) flat_.facts[static_cast<std::size_t>(grid)].barred |= bit;
     };
     for (const auto& [at, marker] : barricadesHorizontalObjs) {
         mark(at, 1);                // UP
@@ -154,65 +169,15 @@ void TileManager::ReadDropFacts() const {
     }
 }
 
-int TileManager::Live(int grid) const { return grid >= 0 && facts_[static_cast<std::size_t>(grid)].cell ? grid : -1; }
-
-bool TileManager::Barred(int grid, EDirection direction) const {
-    const std::uint8_t bits = facts_[static_cast<std::size_t>(grid)].barred;
-    switch (direction) {
-        case EDirection::UP:
-            return bits & 1;
-        case EDirection::DOWN:
-            return bits & 2;
-        case EDirection::RIGHT:
-            return bits & 4;
-        default:
-            return bits & 8;
-    }
-}
-
-// GameTile::IsDroppedAble.
-bool TileManager::DroppedAble(int grid) const {
-    if (grid < 0) return false;
-    const CellFacts& f = facts_[static_cast<std::size_t>(grid)];
-    return f.cell && f.takesBlocks && (!f.normal || f.normal->IsDropped);
-}
-
-int TileManager::PastLaddersAt(int grid) const {
-    int guard = 0;
-    while (grid >= 0 && facts_[static_cast<std::size_t>(grid)].kind == ETileKind::LADDER) {
-        if (++guard > 10000) return -1;
-        const CellFacts& f = facts_[static_cast<std::size_t>(grid)];
-        grid = f.gravity == EDirection::NONE
-                   ? -1
-                   : Live(links_[static_cast<std::size_t>(grid)].connect[static_cast<int>(f.gravity)]);
-    }
-    return grid;
-}
-
-// GameTile::IsDropAble.
-bool TileManager::DropAble(int grid, EDirection direction) const {
-    if (grid < 0) return false;
-    const CellFacts& f = facts_[static_cast<std::size_t>(grid)];
-    if (!f.cell || !f.releases) return false;
-    const CellLinks& links = links_[static_cast<std::size_t>(grid)];
-    if (const int exit = Live(links.exit); exit >= 0) return DroppedAble(exit);
-    if (direction == EDirection::NONE) return true;
-    if (Barred(grid, direction)) return false;
-    return DroppedAble(PastLaddersAt(Live(links.connect[static_cast<int>(direction)])));
-}
-
-int TileManager::StraightTargetAt(int grid) const {
-    const CellLinks& links = links_[static_cast<std::size_t>(grid)];
-    if (const int exit = Live(links.exit); exit >= 0) return exit;
-    const EDirection gravity = facts_[static_cast<std::size_t>(grid)].gravity;
-    if (gravity == EDirection::NONE) return grid;  // the cell itself, as a step of no direction
-    return PastLaddersAt(Live(links.connect[static_cast<int>(gravity)]));
+const BoardFacts* TileManager::ReadBoardFacts() const {
+    ReadDropFacts(true);
+    return &flat_;
 }
 
 // ---------------------------------------------------------------- marking passes
 
-bool TileManager::DropCheck() {
-    ReadDropFacts();
+bool TileManager::DropCheck(std::uint64_t unchangedSince) {
+    ReadDropFactsUnlessKept(unchangedSince);
     bool first = MarkSideSlides(EDirection::LEFT);
     if (!first) first = MarkSideSlides(EDirection::RIGHT);
     const bool straight = MarkStraightFalls();
@@ -233,14 +198,14 @@ bool TileManager::CheckDirectionDrop(EDirection side) {
 
 bool TileManager::MarkStraightFalls() {
     bool marked = false;
-    for (const std::vector<int>& chain : chainGrids_) {
+    for (const std::vector<int>& chain : flat_.chains) {
         // The END end (index 0) never falls straight; walking up from it lets every block of a
         // column above a gap count its own cell as free for the block above it.
         for (std::size_t i = 1; i < chain.size(); ++i) {
             const int grid = chain[i];
-            if (grid < 0 || !DropAble(grid, facts_[static_cast<std::size_t>(grid)].gravity)) continue;
-            if (!DroppedAble(StraightTargetAt(grid))) continue;
-            facts_[static_cast<std::size_t>(grid)].normal->IsDropped = true;
+            if (grid < 0 || !flat_.DropAble(grid, flat_.facts[static_cast<std::size_t>(grid)].gravity)) continue;
+            if (!flat_.DroppedAble(flat_.StraightTargetAt(grid))) continue;
+            flat_.facts[static_cast<std::size_t>(grid)].normal->IsDropped = true;
             marked = true;
         }
     }
@@ -256,9 +221,9 @@ bool TileManager::MarkSideSlides(EDirection side) {
     // once instead of once per cell above.
     enum : std::uint8_t { kUnknown, kFlows, kStuck };
     std::vector<std::uint8_t>& flowsFrom = flowsFromScratch_;
-    flowsFrom.assign(facts_.size(), kUnknown);
+    flowsFrom.assign(flat_.facts.size(), kUnknown);
     std::vector<int>& walkedCells = walkedCellsScratch_;
-    auto next = [this](int grid) { return Live(links_[static_cast<std::size_t>(grid)].next); };
+    auto next = [this](int grid) { return flat_.Live(flat_.links[static_cast<std::size_t>(grid)].next); };
     auto flowsBelow = [&](int start) {
         walkedCells.clear();
         bool flows = false;
@@ -270,33 +235,33 @@ bool TileManager::MarkSideSlides(EDirection side) {
                 break;
             }
             walkedCells.push_back(walked);
-            if (DroppedAble(walked)) {
+            if (flat_.DroppedAble(walked)) {
                 flows = true;
                 break;
             }
-            if (!DropAble(walked, EDirection::NONE)) break;
+            if (!flat_.DropAble(walked, EDirection::NONE)) break;
         }
         for (int grid : walkedCells) flowsFrom[static_cast<std::size_t>(grid)] = flows ? kFlows : kStuck;
         return flows;
     };
-    for (const std::vector<int>& chain : chainGrids_) {
+    for (const std::vector<int>& chain : flat_.chains) {
         for (const int grid : chain) {
-            if (grid < 0 || !DropAble(grid, EDirection::NONE)) continue;
+            if (grid < 0 || !flat_.DropAble(grid, EDirection::NONE)) continue;
             // Every test here only reads the board, so the cheap one goes first: most blocks
             // have no free cell on their diagonal at all.
-            CellFacts& f = facts_[static_cast<std::size_t>(grid)];
+            BoardFacts::CellFacts& f = flat_.facts[static_cast<std::size_t>(grid)];
             const EDirection slide = SlideDirection(f.gravity, side);
             const int target = slide == EDirection::NONE
                                    ? -1
-                                   : Live(links_[static_cast<std::size_t>(grid)].connect[static_cast<int>(slide)]);
-            if (!DroppedAble(target)) continue;
+                                   : flat_.Live(flat_.links[static_cast<std::size_t>(grid)].connect[static_cast<std::size_t>(slide)]);
+            if (!flat_.DroppedAble(target)) continue;
 
             // A block whose column below still flows falls straight instead.
             const int below = next(grid);
-            if (DroppedAble(below)) continue;
+            if (flat_.DroppedAble(below)) continue;
             if (flowsBelow(below)) continue;
             if (!NotBlockState(target, grid, side)) continue;
-            CellFacts& into = facts_[static_cast<std::size_t>(target)];
+            BoardFacts::CellFacts& into = flat_.facts[static_cast<std::size_t>(target)];
             if (into.normal && !into.normal->IsDropped) continue;
             f.cell->SideDropDirection = slide;
             f.cell->IsSideDrop = true;
@@ -317,33 +282,33 @@ bool TileManager::CheckNotBlockState(const GameTile& target, const GameTile& sou
 }
 
 bool TileManager::NotBlockState(int target, int source, EDirection side) const {
-    const CellFacts& targetFacts = facts_[static_cast<std::size_t>(target)];
-    if (!DroppedAble(target) || targetFacts.kind == ETileKind::START) return false;
-    auto previous = [this](int grid) { return Live(links_[static_cast<std::size_t>(grid)].previous); };
+    const BoardFacts::CellFacts& targetFacts = flat_.facts[static_cast<std::size_t>(target)];
+    if (!flat_.DroppedAble(target) || targetFacts.kind == ETileKind::START) return false;
+    auto previous = [this](int grid) { return flat_.Live(flat_.links[static_cast<std::size_t>(grid)].previous); };
     const int feeder = previous(target);
     if (feeder < 0) return true;
-    auto gravityOf = [this](int grid) { return facts_[static_cast<std::size_t>(grid)].gravity; };
+    auto gravityOf = [this](int grid) { return flat_.facts[static_cast<std::size_t>(grid)].gravity; };
 
     // Pairs of barricade pieces around the corner the two cells share close the diagonal. The side
     // is a screen direction here (a vertical piece on the source's left or right edge).
-    if (const int below = Live(links_[static_cast<std::size_t>(source)].next); below >= 0) {
-        if (Barred(source, side) && Barred(below, side)) return false;
-        if (Barred(feeder, gravityOf(feeder)) && Barred(below, side)) return false;
+    if (const int below = flat_.Live(flat_.links[static_cast<std::size_t>(source)].next); below >= 0) {
+        if (flat_.Barred(source, side) && flat_.Barred(below, side)) return false;
+        if (flat_.Barred(feeder, gravityOf(feeder)) && flat_.Barred(below, side)) return false;
     }
-    if (facts_[static_cast<std::size_t>(feeder)].kind == ETileKind::VOID) return true;
-    if (Barred(source, gravityOf(source)) && Barred(feeder, gravityOf(feeder))) return false;
-    if (Barred(source, gravityOf(source)) && Barred(source, side)) return false;
+    if (flat_.facts[static_cast<std::size_t>(feeder)].kind == ETileKind::VOID) return true;
+    if (flat_.Barred(source, gravityOf(source)) && flat_.Barred(feeder, gravityOf(feeder))) return false;
+    if (flat_.Barred(source, gravityOf(source)) && flat_.Barred(source, side)) return false;
 
     // Upstream of the target: a block that can still come down to it refuses the slide, a stuck
     // one lets it through.
     int upstream = feeder;
     for (std::size_t steps = 0; upstream >= 0 && steps <= tileDictionary.size(); ++steps) {
-        const CellFacts& up = facts_[static_cast<std::size_t>(upstream)];
+        const BoardFacts::CellFacts& up = flat_.facts[static_cast<std::size_t>(upstream)];
         if (up.kind == ETileKind::START) {
-            if (up.normal && (!up.normalFalls || !DropAble(upstream, EDirection::NONE))) return true;
+            if (up.normal && (!up.normalFalls || !flat_.DropAble(upstream, EDirection::NONE))) return true;
             return up.cover && !up.cover->Property().moveProperty.AnotherDrop;
         }
-        if (DropAble(upstream, up.gravity)) return false;
+        if (flat_.DropAble(upstream, up.gravity)) return false;
         if (up.normal) return true;
         upstream = previous(upstream);
     }
@@ -370,12 +335,16 @@ const std::vector<GameTile*>& TileManager::DropWaveStarts() const {
     return starts;
 }
 
-void TileManager::Drop() {
+void TileManager::Drop(std::uint64_t unchangedSince) {
+    // The cells' facts are read once for the whole drop: a cell whose block cannot leave along
+    // its gravity is passed over without asking it, and the cells a drop changes (the cell, where
+    // its block went, a tunnel's exit) are read again at once.
+    ReadDropFactsUnlessKept(unchangedSince);
     // Both waves are kept scratch: the drop runs every other frame of a cascade.
-    std::vector<CellRef>& wave = dropWave_;
-    std::vector<CellRef>& next = dropWaveNext_;
+    std::vector<int>& wave = dropWave_;
+    std::vector<int>& next = dropWaveNext_;
     wave.clear();
-    for (GameTile* start : DropWaveStarts()) wave.emplace_back(start);
+    for (GameTile* start : DropWaveStarts()) wave.push_back(GridIndex(start->Matrix()));
     // Each wave steps one cell toward the START ends; more waves than cells would mean a cycle.
     for (std::size_t waves = 0; !wave.empty(); ++waves) {
         if (waves > tileDictionary.size()) {
@@ -383,14 +352,38 @@ void TileManager::Drop() {
             return;
         }
         next.clear();
-        for (const CellRef& ref : wave) {
-            GameTile* cell = ref.Get();
-            if (!cell) continue;
-            cell->Drop();
-            if (GameTile* upstream = GetPreviousTileOrNull(*cell)) next.emplace_back(upstream);
+        for (const int grid : wave) {
+            if (flat_.Live(grid) < 0) continue;
+            DropCell(grid);
+            if (const int upstream = flat_.Live(flat_.links[static_cast<std::size_t>(grid)].previous); upstream >= 0)
+                next.push_back(upstream);
         }
         wave.swap(next);
     }
+}
+
+void TileManager::DropCell(int grid) {
+    BoardFacts::CellFacts& f = flat_.facts[static_cast<std::size_t>(grid)];
+    GameTile& cell = *f.cell;
+    const BoardFacts::CellLinks& links = flat_.links[static_cast<std::size_t>(grid)];
+    const bool side = cell.IsSideDrop;
+    const int exit = flat_.Live(links.exit);
+    // GameTile::Drop leaves such a cell as it is.
+    if (!side && exit < 0 && f.gravity != EDirection::NONE && !flat_.DropAble(grid, f.gravity)) return;
+    const EDirection direction = side ? cell.SideDropDirection : f.gravity;
+    const int target = direction == EDirection::NONE
+                           ? -1
+                           : flat_.Live(links.connect[static_cast<std::size_t>(direction)]);
+    cell.Drop();
+    auto reread = [this](int at) {
+        if (flat_.Live(at) < 0) return;
+        BoardFacts::CellFacts& again = flat_.facts[static_cast<std::size_t>(at)];
+        ReadCellFacts(*again.cell, again, false);
+    };
+    reread(grid);
+    reread(target);
+    reread(flat_.PastLaddersAt(target));
+    reread(exit);
 }
 
 // ---------------------------------------------------------------- refill

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "board/BoardFacts.h"
 #include "board/BoardGrid.h"
 #include "board/BoardPresentation.h"
 #include "board/DataContainer.h"
@@ -312,6 +313,9 @@ std::uint32_t g_matchStamp = 0;
 }  // namespace
 
 int BlockManager::MatchSlot(GameTile* cell) {
+    // On a board with a flat view every cell's entry was filled at the start, at its grid position.
+    if (matchFacts_)
+        if (const int grid = matchFacts_->GridOf(*cell); grid >= 0) return grid;
     if (cell->matchStamp == matchStamp_ && cell->matchSlot >= 0 &&
         static_cast<std::size_t>(cell->matchSlot) < matchCells_.size() &&
         matchCells_[static_cast<std::size_t>(cell->matchSlot)].cell == cell)
@@ -333,6 +337,35 @@ int BlockManager::MatchSlot(GameTile* cell) {
     cell->matchStamp = matchStamp_;
     cell->matchSlot = static_cast<int>(matchCells_.size()) - 1;
     return cell->matchSlot;
+}
+
+void BlockManager::FillMatchCells(const BoardFacts& facts) {
+    matchCells_.assign(facts.facts.size(), MatchCell{});
+    for (std::size_t grid = 0; grid < facts.facts.size(); ++grid) {
+        const BoardFacts::CellFacts& f = facts.facts[grid];
+        if (!f.cell) continue;
+        const int at = static_cast<int>(grid);
+        MatchCell& entry = matchCells_[grid];
+        entry.cell = f.cell;
+        for (std::size_t k = 0; k < kSides.size(); ++k)
+            entry.next[k] = facts.Live(facts.links[grid].connect[static_cast<std::size_t>(kSides[k])]);
+        entry.usable = f.popAble && (matchFirstSetting_ || f.inWindow);
+        entry.dropAlong = facts.DropAble(at, f.gravity);
+        GameBlock* block = f.normal;
+        if (!block) continue;
+        entry.block = block;
+        entry.color = block->Color();
+        // A block standing elsewhere than the cell that lists it answers for its own cell.
+        if (block->Tile() == f.cell) {
+            entry.dropMaybe = block->Property().moveProperty.Drop && facts.StillFalls(at);
+            entry.readyToFall = block->IsDropAble() && entry.dropAlong;
+        } else {
+            entry.dropMaybe = block->IsDropAbleMaybe();
+            entry.readyToFall = ReadyToFall(*block);
+        }
+        entry.combine = block->IsCombine;
+        entry.colorBomb = block->ID() == EID::COLOR_BOMB;
+    }
 }
 
 int BlockManager::MatchNext(int slot, int side) {
@@ -357,6 +390,9 @@ bool BlockManager::PopCheck(bool isFirstSetting) {
     matchStamp_ = g_matchStamp;
     matchFirstSetting_ = isFirstSetting;
     matchCells_.clear();
+    const IBoardGrid* board = GameBlock::SteadyBoardScope::Grid();
+    matchFacts_ = board ? board->ReadBoardFacts() : nullptr;
+    if (matchFacts_) FillMatchCells(*matchFacts_);
     bool found = false;
     std::vector<GameBlock*>& group = matchGroupScratch_;
     std::vector<int>& slots = matchGroupSlots_;
@@ -368,8 +404,9 @@ bool BlockManager::PopCheck(bool isFirstSetting) {
         if (!seedCell) continue;
         const int seedSlot = MatchSlot(seedCell);
         if (!matchCells_[static_cast<std::size_t>(seedSlot)].usable) continue;
+        const MatchCell& seedEntry = matchCells_[static_cast<std::size_t>(seedSlot)];
         if (MatchDropMaybe(*seed, seedSlot) || seed->IsMatchMark || seed->IsCombine || seed->ID() == EID::COLOR_BOMB ||
-            ReadyToFall(*seed))
+            (seedEntry.block == seed ? seedEntry.readyToFall : ReadyToFall(*seed)))
             continue;
 
         group.assign(1, seed);
@@ -400,6 +437,7 @@ bool BlockManager::PopCheck(bool isFirstSetting) {
         if (group.size() < 3) continue;
         if (NormalPopCheck(group, isFirstSetting)) found = true;
     }
+    matchFacts_ = nullptr;
     return found;
 }
 

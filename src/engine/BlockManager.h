@@ -21,6 +21,7 @@
 #include "common/Singleton.h"
 #include "engine/obstacles/ObstaclePhase.h"
 
+class BoardFacts;
 class BigObject;
 class IBoardGrid;
 
@@ -231,6 +232,8 @@ private:
         bool colorBomb = false;
     };
     int MatchSlot(GameTile* cell);
+    // Every cell's entry at once, from the board's flat view.
+    void FillMatchCells(const BoardFacts& facts);
     int MatchNext(int slot, int side);
     // A block's "still on its way down" answer, from its cell's entry when it is that cell's block.
     bool MatchDropMaybe(const GameBlock& block, int slot) const;
@@ -307,6 +310,7 @@ private:
     std::vector<GameBlock*> matchGroupScratch_;  // the match search's group, kept to allocate nothing
     std::vector<int> matchGroupSlots_;           // the cells of its blocks
     std::vector<MatchCell> matchCells_;
+    const BoardFacts* matchFacts_ = nullptr;  // the board's flat view during a match search
     std::uint32_t matchStamp_ = 0;  // this search's stamp on the cells it has looked up
     bool matchFirstSetting_ = false;
     // Every live block in registry order, for walks that neither add nor remove blocks: no copy

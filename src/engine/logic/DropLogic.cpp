@@ -18,7 +18,9 @@ void DropLogic::Enter() {
         blocks->CreateSpecialBlock();
     }
     TileManager* tiles = TileManager::GetInstance();
-    if (tiles && (tiles->DropCheck() || tiles->IsAbleToCreateBlock() || tiles->CheckRelicDrop())) tiles->Drop();
+    if (!tiles) return;
+    // The check only marks blocks, so the drop works on the cells the check read.
+    if (tiles->DropCheck() || tiles->IsAbleToCreateBlock() || tiles->CheckRelicDrop()) tiles->Drop(tiles->FactsRead());
 }
 
 void DropLogic::Update() {

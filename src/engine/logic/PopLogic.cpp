@@ -1,5 +1,7 @@
 #include "engine/logic/PopLogic.h"
 
+#include <cstdint>
+
 #include "board/StageManager.h"
 #include "board/TileManager.h"
 #include "common/AnimationManager.h"
@@ -32,6 +34,7 @@ void PopLogic::Enter() {
     }
 
     blocks->ClearPopCondition();
+    const std::uint64_t readBefore = tiles->FactsRead();
     if (blocks->PopCheck(false)) {
         if (StageManager* stage = StageManager::GetInstance())
             if (++stage->ComboCount >= kComboSoundFrom)
@@ -40,8 +43,11 @@ void PopLogic::Enter() {
         return;
     }
 
+    // A search that found nothing only marked blocks (and the marks are cleared again), so the
+    // drop check works on the cells the search read, when it read this board.
+    const std::uint64_t searchRead = tiles->FactsRead() == readBefore + 1 ? readBefore + 1 : 0;
     blocks->ClearPopCondition();
-    if (tiles->DropCheck() || tiles->IsAbleToCreateBlock() || blocks->IsDropMoving())
+    if (tiles->DropCheck(searchRead) || tiles->IsAbleToCreateBlock() || blocks->IsDropMoving())
         isGoDropLogic = true;
     else
         isGoWaitUserInputLogic = true;
