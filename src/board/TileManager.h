@@ -339,7 +339,20 @@ private:
     std::vector<ChainPos> chainOfCell;                // first chain entry of each grid position
     // Scratch of the side-drop pass, kept so the pass allocates nothing.
     std::vector<std::uint8_t> flowsFromScratch_;
+    std::vector<std::uint32_t> flowsStampScratch_;
+    std::uint32_t flowsStamp_ = 0;
     std::vector<int> walkedCellsScratch_;
+    // The cells a side-slide pass may mark (by side, LEFT then RIGHT), from the read numbered
+    // slideCandidatesRead_.
+    struct SlideCandidate {
+        int grid;
+        int target;  // the live cell on the diagonal, one that takes blocks
+        int exit;    // the live tunnel exit, or -1
+        EDirection slide;
+    };
+    std::vector<SlideCandidate> slideCandidates_[2];
+    std::uint64_t slideCandidatesRead_[2] = {0, 0};
+    const std::vector<SlideCandidate>& SlideCandidates(EDirection side);
 
     // The drop passes read the board from flat arrays by grid position (-1: no cell); the links
     // are kept until the board is built again, what the cells hold is read at each check.

@@ -212,16 +212,51 @@ bool TileManager::MarkStraightFalls() {
     return marked;
 }
 
+const std::vector<TileManager::SlideCandidate>& TileManager::SlideCandidates(EDirection side) {
+    // What can change during a check is only the marks, so the cells that could ever slide (a
+    // block that is free to leave, a live cell on the diagonal that takes blocks) are the same
+    // for every pass of the check; only the marks are tested pass by pass.
+    const int which = side == EDirection::LEFT ? 0 : 1;
+    std::vector<SlideCandidate>& candidates = slideCandidates_[which];
+    if (slideCandidatesRead_[which] == factsRead_) return candidates;
+    slideCandidatesRead_[which] = factsRead_;
+    candidates.clear();
+    for (const std::vector<int>& chain : flat_.chains) {
+        for (const int grid : chain) {
+            if (grid < 0) continue;
+            const BoardFacts::CellFacts& f = flat_.facts[static_cast<std::size_t>(grid)];
+            if (!f.cell || !f.releases) continue;
+            const EDirection slide = SlideDirection(f.gravity, side);
+            if (slide == EDirection::NONE) continue;
+            const BoardFacts::CellLinks& links = flat_.links[static_cast<std::size_t>(grid)];
+            const int target = flat_.Live(links.connect[static_cast<std::size_t>(slide)]);
+            if (target < 0 || !flat_.facts[static_cast<std::size_t>(target)].takesBlocks) continue;
+            candidates.push_back({grid, target, flat_.Live(links.exit), slide});
+        }
+    }
+    return candidates;
+}
+
 bool TileManager::MarkSideSlides(EDirection side) {
     bool marked = false;
     const std::size_t walkBound = tileDictionary.size();
     // Whether the column flows below a cell: the walk down the chain from it meets a cell that
     // takes a block before one that holds its block fast. Each cell's answer is kept while no
     // block is marked (marking is the only change the pass makes), so the pass walks each chain
-    // once instead of once per cell above.
-    enum : std::uint8_t { kUnknown, kFlows, kStuck };
+    // once instead of once per cell above. An answer counts only under the current stamp.
+    std::vector<std::uint32_t>& flowsStamp = flowsStampScratch_;
     std::vector<std::uint8_t>& flowsFrom = flowsFromScratch_;
-    flowsFrom.assign(flat_.facts.size(), kUnknown);
+    if (flowsStamp.size() != flat_.facts.size()) {
+        flowsStamp.assign(flat_.facts.size(), 0);
+        flowsFrom.assign(flat_.facts.size(), 0);
+    }
+    auto newStamp = [&] {
+        if (++flowsStamp_ == 0) {
+            std::fill(flowsStamp.begin(), flowsStamp.end(), 0);
+            flowsStamp_ = 1;
+        }
+    };
+    newStamp();
     std::vector<int>& walkedCells = walkedCellsScratch_;
     auto next = [this](int grid) { return flat_.Live(flat_.links[static_cast<std::size_t>(grid)].next); };
     auto flowsBelow = [&](int start) {
@@ -229,9 +264,8 @@ bool TileManager::MarkSideSlides(EDirection side) {
         bool flows = false;
         std::size_t steps = 0;
         for (int walked = start; walked >= 0 && steps <= walkBound; walked = next(walked), ++steps) {
-            const std::uint8_t known = flowsFrom[static_cast<std::size_t>(walked)];
-            if (known != kUnknown) {
-                flows = known == kFlows;
+            if (flowsStamp[static_cast<std::size_t>(walked)] == flowsStamp_) {
+                flows = flowsFrom[static_cast<std::size_t>(walked)] != 0;
                 break;
             }
             walkedCells.push_back(walked);
@@ -241,35 +275,30 @@ bool TileManager::MarkSideSlides(EDirection side) {
             }
             if (!flat_.DropAble(walked, EDirection::NONE)) break;
         }
-        for (int grid : walkedCells) flowsFrom[static_cast<std::size_t>(grid)] = flows ? kFlows : kStuck;
+        for (int grid : walkedCells) {
+            flowsStamp[static_cast<std::size_t>(grid)] = flowsStamp_;
+            flowsFrom[static_cast<std::size_t>(grid)] = flows ? 1 : 0;
+        }
         return flows;
     };
-    for (const std::vector<int>& chain : flat_.chains) {
-        for (const int grid : chain) {
-            if (grid < 0 || !flat_.DropAble(grid, EDirection::NONE)) continue;
-            // Every test here only reads the board, so the cheap one goes first: most blocks
-            // have no free cell on their diagonal at all.
-            BoardFacts::CellFacts& f = flat_.facts[static_cast<std::size_t>(grid)];
-            const EDirection slide = SlideDirection(f.gravity, side);
-            const int target = slide == EDirection::NONE
-                                   ? -1
-                                   : flat_.Live(flat_.links[static_cast<std::size_t>(grid)].connect[static_cast<std::size_t>(slide)]);
-            if (!flat_.DroppedAble(target)) continue;
+    for (const SlideCandidate& c : SlideCandidates(side)) {
+        // The marks part of DropAble(grid, NONE) and DroppedAble(target).
+        if (c.exit >= 0 && !flat_.DroppedAble(c.exit)) continue;
+        BoardFacts::CellFacts& into = flat_.facts[static_cast<std::size_t>(c.target)];
+        if (into.normal && !into.normal->IsDropped) continue;
 
-            // A block whose column below still flows falls straight instead.
-            const int below = next(grid);
-            if (flat_.DroppedAble(below)) continue;
-            if (flowsBelow(below)) continue;
-            if (!NotBlockState(target, grid, side)) continue;
-            BoardFacts::CellFacts& into = flat_.facts[static_cast<std::size_t>(target)];
-            if (into.normal && !into.normal->IsDropped) continue;
-            f.cell->SideDropDirection = slide;
-            f.cell->IsSideDrop = true;
-            f.normal->IsDropped = true;
-            into.cell->IsDroppedBlock = true;
-            marked = true;
-            std::fill(flowsFrom.begin(), flowsFrom.end(), kUnknown);
-        }
+        // A block whose column below still flows falls straight instead.
+        const int below = next(c.grid);
+        if (flat_.DroppedAble(below)) continue;
+        if (flowsBelow(below)) continue;
+        if (!NotBlockState(c.target, c.grid, side)) continue;
+        BoardFacts::CellFacts& f = flat_.facts[static_cast<std::size_t>(c.grid)];
+        f.cell->SideDropDirection = c.slide;
+        f.cell->IsSideDrop = true;
+        f.normal->IsDropped = true;
+        into.cell->IsDroppedBlock = true;
+        marked = true;
+        newStamp();
     }
     return marked;
 }
@@ -349,7 +378,7 @@ void TileManager::Drop(std::uint64_t unchangedSince) {
     for (std::size_t waves = 0; !wave.empty(); ++waves) {
         if (waves > tileDictionary.size()) {
             platform::Log::Error("TileManager: the drop wave ran past as many steps as the board has cells; it stops");
-            return;
+            break;
         }
         next.clear();
         for (const int grid : wave) {
@@ -360,6 +389,8 @@ void TileManager::Drop(std::uint64_t unchangedSince) {
         }
         wave.swap(next);
     }
+    // The blocks have moved: no read from before the drop holds any more.
+    ++factsRead_;
 }
 
 void TileManager::DropCell(int grid) {
