@@ -188,6 +188,20 @@ private:
     void FireRingCell(GameTile& target);
     // Enters the rays in jamTiles and shieldDirectionTiles (an equal ray only once).
     void EnterRays(const std::vector<DirectionTile>& rays, bool jam);
+    // Notes, for every cell of the jam lists and hit lists, which of them hold it.
+    void IndexBlastLists();
+
+    // Which jam lists (rocketJamTiles) and hit lists (shieldTileLists) hold a cell, by the cell's
+    // handle, one bit per list; sorted by handle. It answers for as many lists as it was built
+    // with, and for none once the lists were emptied without it.
+    struct BlastListsOfCell {
+        std::uint64_t cell = 0;
+        std::uint64_t jamLists = 0;
+        std::uint64_t hitLists = 0;
+    };
+    std::vector<BlastListsOfCell> blastListsOfCell;
+    std::size_t indexedJamLists = 0;
+    std::size_t indexedHitLists = 0;
 
     std::vector<platform::Ref<GameBlock>> blocks;
     std::vector<std::pair<EDirection, platform::Ref<GameTile>>> connectTiles;

@@ -26,9 +26,14 @@ bool TileManager::IsAbleToMatchWhenSwap() const {
 }
 
 bool TileManager::IsBombing() const {
-    for (const CellRef& ref : tileDictionary)
-        if (const GameTile* cell = ref.Get())
-            if (cell->IsBombing) return true;
+    const std::size_t count = tileDictionary.size();
+    if (bombingHint < count)
+        if (const GameTile* cell = tileDictionary[bombingHint].Get(); cell && cell->IsBombing) return true;
+    for (std::size_t i = 0; i < count; ++i)
+        if (const GameTile* cell = tileDictionary[i].Get(); cell && cell->IsBombing) {
+            bombingHint = i;
+            return true;
+        }
     return false;
 }
 
@@ -52,6 +57,17 @@ void TileManager::TileBombEnd() {
 void TileManager::ClearBombCondition() {
     for (const CellRef& ref : tileDictionary)
         if (GameTile* cell = ref.Get()) cell->IsBombActive = false;
+}
+
+void TileManager::EndPopPhaseMarks() {
+    for (const CellRef& ref : tileDictionary)
+        if (GameTile* cell = ref.Get()) {
+            cell->IsDamagedThisTurn = false;
+            cell->IsBombActive = false;
+        }
+    for (const auto& entry : bigObjectDictionary)
+        if (platform::GameObject* object = entry.first.Get())
+            if (IBoardBigObject* big = object->GetComponent<IBoardBigObject>()) big->EndBomb();
 }
 
 void TileManager::SwapReset() {
