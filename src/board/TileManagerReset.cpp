@@ -26,6 +26,7 @@ bool TileManager::IsAbleToMatchWhenSwap() const {
 }
 
 bool TileManager::IsBombing() const {
+    if (CountedCellFlag::Raised() == 0) return false;  // no cell anywhere runs a blast
     const std::size_t count = tileDictionary.size();
     if (bombingHint < count)
         if (const GameTile* cell = tileDictionary[bombingHint].Get(); cell && cell->IsBombing) return true;
