@@ -1,6 +1,7 @@
 #include "board/DataContainer.h"
 
-#include <unordered_set>
+#include <string_view>
+#include <vector>
 
 #include "board/ResourceLoader.h"
 #include "board/StageManager.h"
@@ -142,23 +143,45 @@ bool DataContainer::LoadTutoData() {
     return true;
 }
 
+namespace {
+
+// The stage a level file name stands for: its stem (the name without ".json" or ".txt", or the
+// whole name) written the way FormatStageNumber writes the stage; 0 for any other name.
+int StageOfFileName(std::string_view name) {
+    auto stageOfStem = [](std::string_view stem) {
+        if (stem.empty() || stem.size() > 9) return 0;
+        int number = 0;
+        for (char c : stem) {
+            if (c < '0' || c > '9') return 0;
+            number = number * 10 + (c - '0');
+        }
+        return FormatStageNumber(number) == stem ? number : 0;
+    };
+    for (std::string_view extension : {std::string_view(".json"), std::string_view(".txt")})
+        if (name.ends_with(extension))
+            if (int stage = stageOfStem(name.substr(0, name.size() - extension.size())); stage != 0) return stage;
+    return stageOfStem(name);
+}
+
+}  // namespace
+
 void DataContainer::SaveMissionID() {
     missionID.assign(StageManager::TotalStage + 1, 0);
     // One listing of the level folder: a stage with no file of its own plays the base record,
-    // without a probe of its file names.
+    // without a probe of its file names. The listed names are turned into stages once, rather
+    // than every stage's names into text.
     const std::optional<std::vector<std::string>> listed = platform::Resources::ListFiles(kMapFolder);
-    const std::unordered_set<std::string> files = listed ? std::unordered_set<std::string>(listed->begin(), listed->end())
-                                                         : std::unordered_set<std::string>{};
-    auto hasFile = [&](int stage) {
-        const std::string name = FormatStageNumber(stage);
-        return !listed || files.contains(name + ".json") || files.contains(name + ".txt") || files.contains(name);
-    };
+    std::vector<bool> hasFile(static_cast<std::size_t>(StageManager::TotalStage) + 1, !listed);
+    if (listed)
+        for (const std::string& name : *listed)
+            if (int stage = StageOfFileName(name); stage >= 1 && stage <= StageManager::TotalStage)
+                hasFile[static_cast<std::size_t>(stage)] = true;
+    // Stages come in rising order, so each new entry goes in at the end of the map.
     for (int stage = 1; stage <= StageManager::TotalStage; ++stage) {
-        if (hasFile(stage))
-            LoadMapData(stage);
-        else
-            _mapData.try_emplace(stage, _baseMapdata);
-        const MapRecord& record = _mapData[stage];
+        if (hasFile[static_cast<std::size_t>(stage)]) LoadMapData(stage);
+        const auto entry = hasFile[static_cast<std::size_t>(stage)] ? _mapData.try_emplace(_mapData.end(), stage)
+                                                                    : _mapData.try_emplace(_mapData.end(), stage, _baseMapdata);
+        const MapRecord& record = entry->second;
         missionID[stage - 1] = record ? FirstMissionID(*record) : -1;
     }
 }

@@ -1,5 +1,6 @@
 // The colour bomb's lightning: lines to every target, the targets turned on arrival, then the bomb
 // leaves the board and the targets pop together.
+#include <string>
 #include <utility>
 
 #include "board/BoardPresentation.h"
@@ -21,9 +22,20 @@ constexpr float kNextTargetDelay = 0.01f;  // between two lines
 constexpr float kEndAnimWait = 0.3f;       // after the effect's "End" trigger
 
 // A new copy from the pooled store (never a reused one), or null without the store or template.
-GameObject* TakeNewEffect(const char* templateName) {
+// The store is asked by name; the two names are made once, not once per line.
+GameObject* TakeNewEffect(const std::string& templateName) {
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
     return pool ? pool->GetObjectForType(templateName, false) : nullptr;
+}
+
+const std::string& RainbowAnimName() {
+    static const std::string name = kRainbowAnimTemplate;
+    return name;
+}
+
+const std::string& RainbowLineName() {
+    static const std::string name = kRainbowLineTemplate;
+    return name;
 }
 
 // Back to the store without reuse, which destroys it; an object the store does not know is
@@ -106,7 +118,7 @@ void GameBlock::StartRainbow(const std::vector<GameBlock*>& blocks, EID targetID
 platform::Routine GameBlock::RainbowLightning(std::vector<Ref<GameBlock>> targets, EID targetID, bool isJam) {
     RainbowHold hold(*this);
 
-    hold.anim = TakeNewEffect(kRainbowAnimTemplate);
+    hold.anim = TakeNewEffect(RainbowAnimName());
     if (GameObject* anim = hold.anim.Get()) {
         anim->transform().SetPosition(transform().position());
         FollowBomb(anim, &transform());
@@ -121,7 +133,7 @@ platform::Routine GameBlock::RainbowLightning(std::vector<Ref<GameBlock>> target
         GameBlock* target = ref.Get();
         if (!target || !target->Tile()) continue;
 
-        GameObject* lineObject = TakeNewEffect(kRainbowLineTemplate);
+        GameObject* lineObject = TakeNewEffect(RainbowLineName());
         ILightningLine* line = nullptr;
         if (lineObject) {
             lineObject->SetParent(&gameObject(), false);

@@ -6,6 +6,7 @@
 // Cells and blocks keep each other as Refs: a pooled block or cell that went away reads as null.
 // The board the cell stands on (drop chains, cell size, window, barricades, tile sprites) is
 // reached through IBoardGrid::Current().
+#include <cstddef>
 #include <cstdint>
 #include <array>
 #include <memory>
@@ -19,6 +20,32 @@
 #include "platform/routines/Routine.h"
 
 class GameBlock;
+
+// A cell's flag that keeps count of how many flags of its kind are raised on all cells, so a
+// board-wide question can tell at once that none is. It reads and is set like a bool.
+class CountedCellFlag {
+public:
+    CountedCellFlag() = default;
+    CountedCellFlag(const CountedCellFlag& other) { *this = other.value_; }
+    CountedCellFlag& operator=(const CountedCellFlag& other) { return *this = other.value_; }
+    ~CountedCellFlag() {
+        if (value_) --raised_;
+    }
+    CountedCellFlag& operator=(bool value) {
+        if (value != value_) {
+            value_ = value;
+            value ? ++raised_ : --raised_;
+        }
+        return *this;
+    }
+    operator bool() const { return value_; }
+    // How many flags are raised, on every cell that exists.
+    static std::size_t Raised() { return raised_; }
+
+private:
+    bool value_ = false;
+    static inline std::size_t raised_ = 0;
+};
 
 class GameTile : public platform::Component {
 public:
@@ -36,7 +63,7 @@ public:
     bool IsSideDrop = false;                        // the next drop from here goes in SideDropDirection
     bool IsDroppedBlock = false;                    // target of a side drop; no rule tests it
     bool IsBombActive = false;                      // cleared by Setting and at the end of every pop phase
-    bool IsBombing = false;                         // a blast registered here is still running
+    CountedCellFlag IsBombing;                      // a blast registered here is still running
     bool IsDoubleRainbow = false;                   // reached by the double colour-bomb flood
     // The answer of a block's drop-chain walk from here while the board stands still
     // (GameBlock::SteadyBoardScope); valid while the stamp is that scope's.
@@ -189,6 +216,20 @@ private:
     void FireRingCell(GameTile& target);
     // Enters the rays in jamTiles and shieldDirectionTiles (an equal ray only once).
     void EnterRays(const std::vector<DirectionTile>& rays, bool jam);
+    // Notes, for every cell of the jam lists and hit lists, which of them hold it.
+    void IndexBlastLists();
+
+    // Which jam lists (rocketJamTiles) and hit lists (shieldTileLists) hold a cell, by the cell's
+    // handle, one bit per list; sorted by handle. It answers for as many lists as it was built
+    // with, and for none once the lists were emptied without it.
+    struct BlastListsOfCell {
+        std::uint64_t cell = 0;
+        std::uint64_t jamLists = 0;
+        std::uint64_t hitLists = 0;
+    };
+    std::vector<BlastListsOfCell> blastListsOfCell;
+    std::size_t indexedJamLists = 0;
+    std::size_t indexedHitLists = 0;
 
     std::vector<platform::Ref<GameBlock>> blocks;
     std::vector<std::pair<EDirection, platform::Ref<GameTile>>> connectTiles;

@@ -3,6 +3,7 @@
 // fires the rings one after another. Jam travels along the rays that carry it; an anti-bomb block
 // closes the hit list it stands on.
 #include <algorithm>
+#include <cstdint>
 
 #include "board/BlastRays.h"
 #include "board/BoardGrid.h"
@@ -22,24 +23,37 @@ IBombEffects* FindBombEffects() {
 
 namespace {
 
-bool InWindow(const GameTile& cell) {
-    const IBoardGrid* grid = IBoardGrid::Current();
+bool InWindow(const IBoardGrid* grid, const GameTile& cell) {
     return !grid || grid->IsPreViewTile(cell);
 }
 
 // The ray's start cell and the cells after it in its direction, count cells in all, cut short at
 // the board's edge or the window's; empty when the start lies outside the window.
-GameTile::CellListRef RayCells(const DirectionTile& ray) {
+GameTile::CellListRef RayCells(const IBoardGrid* grid, const DirectionTile& ray) {
     auto cells = std::make_shared<GameTile::CellList>();
     GameTile* current = ray.tile.Get();
-    if (!current || !InWindow(*current) || ray.count < 1) return cells;
+    if (!current || !InWindow(grid, *current) || ray.count < 1) return cells;
     cells->emplace_back(current);
     for (int i = 1; i < ray.count; ++i) {
         current = current->GetConnectTileOrNull(ray.direction);
-        if (!current || !InWindow(*current)) break;
+        if (!current || !InWindow(grid, *current)) break;
         cells->emplace_back(current);
     }
     return cells;
+}
+
+// The cell list of a ray, made once per ray: the jam list and the hit list of one ray hold the
+// same cells, and no list changes once made.
+GameTile::CellListRef RayCellsOnce(const IBoardGrid* grid, const DirectionTile& ray,
+                                   std::vector<std::pair<const DirectionTile*, GameTile::CellListRef>>& made) {
+    for (const auto& [known, cells] : made)
+        if (*known == ray) return cells;
+    made.emplace_back(&ray, RayCells(grid, ray));
+    return made.back().second;
+}
+
+std::uint64_t HandleKey(platform::ObjectId id) {
+    return (static_cast<std::uint64_t>(id.slot) << 32) | id.generation;
 }
 
 bool Holds(const GameTile::CellList& cells, const GameTile& cell) {
@@ -59,10 +73,24 @@ struct FrontStep {
 };
 
 // The next cell of a ray that still has steps left, when it exists and lies in the window.
-GameTile* NextInWindow(const GameTile& from, EDirection direction, int count) {
+GameTile* NextInWindow(const IBoardGrid* grid, const GameTile& from, EDirection direction, int count) {
     if (count < 1) return nullptr;
     GameTile* next = from.GetConnectTileOrNull(direction);
-    return next && InWindow(*next) ? next : nullptr;
+    return next && InWindow(grid, *next) ? next : nullptr;
+}
+
+// Scratch of the ring and list building, kept between blasts (a blast never builds inside
+// another's building).
+struct BuildScratch {
+    std::vector<FrontStep> front;
+    std::vector<FrontStep> nextFront;
+    std::vector<std::pair<const DirectionTile*, GameTile::CellListRef>> made;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> entries;  // cell key, list bit (hit lists above 64)
+};
+
+BuildScratch& Scratch() {
+    static BuildScratch scratch;
+    return scratch;
 }
 
 }  // namespace
@@ -114,18 +142,25 @@ void GameTile::EnterRays(const std::vector<DirectionTile>& rays, bool jam) {
 }
 
 void GameTile::RegisterBombTile(const std::vector<DirectionTile>& rays) {
+    const IBoardGrid* grid = IBoardGrid::Current();
+    BuildScratch& scratch = Scratch();
+    scratch.made.clear();
     for (const auto& [ray, jam] : jamTiles)
-        if (ray.direction != EDirection::NONE) rocketJamTiles.emplace_back(RayCells(ray), jam);
+        if (ray.direction != EDirection::NONE) rocketJamTiles.emplace_back(RayCellsOnce(grid, ray, scratch.made), jam);
     for (const auto& [ray, hits] : shieldDirectionTiles)
-        if (ray.direction != EDirection::NONE) shieldTileLists.emplace_back(RayCells(ray), hits);
+        if (ray.direction != EDirection::NONE) shieldTileLists.emplace_back(RayCellsOnce(grid, ray, scratch.made), hits);
+    scratch.made.clear();
+    IndexBlastLists();
 
     // Ring 0 and ring 1 both hold the first step of every ray; ring k (k of 1 or more) the k-th.
     CellList ring;
-    std::vector<FrontStep> front;
+    std::vector<FrontStep>& front = scratch.front;
+    std::vector<FrontStep>& nextFront = scratch.nextFront;
+    front.clear();
     for (const DirectionTile& ray : rays) {
         const GameTile* start = ray.tile.Get();
         if (!start) continue;
-        if (GameTile* next = NextInWindow(*start, ray.direction, ray.count)) {
+        if (GameTile* next = NextInWindow(grid, *start, ray.direction, ray.count)) {
             ring.emplace_back(next);
             front.push_back({ray.direction, next, ray.count - 1});
         }
@@ -134,27 +169,57 @@ void GameTile::RegisterBombTile(const std::vector<DirectionTile>& rays) {
     // Every step spends one of a ray's count, so the rings end after at most the longest count.
     for (;;) {
         CellList nextRing;
-        std::vector<FrontStep> nextFront;
+        nextRing.reserve(front.size());
+        nextFront.clear();
         for (const FrontStep& step : front) {
             nextRing.emplace_back(step.cell);
-            if (GameTile* next = NextInWindow(*step.cell, step.direction, step.count))
+            if (GameTile* next = NextInWindow(grid, *step.cell, step.direction, step.count))
                 nextFront.push_back({step.direction, next, step.count - 1});
         }
         bombPopList.push_back(std::move(nextRing));
         if (nextFront.empty()) break;
-        front = std::move(nextFront);
+        front.swap(nextFront);
     }
+}
+
+void GameTile::IndexBlastLists() {
+    blastListsOfCell.clear();
+    indexedJamLists = 0;
+    indexedHitLists = 0;
+    constexpr std::size_t kBits = 64;
+    if (rocketJamTiles.size() > kBits || shieldTileLists.size() > kBits) return;  // asked list by list
+
+    auto& entries = Scratch().entries;
+    entries.clear();
+    for (std::size_t i = 0; i < rocketJamTiles.size(); ++i)
+        if (const CellList* cells = rocketJamTiles[i].first.get())
+            for (const platform::Ref<GameTile>& ref : *cells) entries.emplace_back(HandleKey(ref.Id()), i);
+    for (std::size_t i = 0; i < shieldTileLists.size(); ++i)
+        if (const CellList* cells = shieldTileLists[i].first.get())
+            for (const platform::Ref<GameTile>& ref : *cells) entries.emplace_back(HandleKey(ref.Id()), kBits + i);
+    std::sort(entries.begin(), entries.end());
+    for (const auto& [key, list] : entries) {
+        if (blastListsOfCell.empty() || blastListsOfCell.back().cell != key) blastListsOfCell.push_back({key, 0, 0});
+        BlastListsOfCell& lists = blastListsOfCell.back();
+        if (list < kBits)
+            lists.jamLists |= std::uint64_t{1} << list;
+        else
+            lists.hitLists |= std::uint64_t{1} << (list - kBits);
+    }
+    indexedJamLists = rocketJamTiles.size();
+    indexedHitLists = shieldTileLists.size();
 }
 
 platform::Routine GameTile::BombPopRoutine() {
     co_await platform::WaitUntil([] { return AnimationManager::AnimCount.Value() == 0; });
     RegisterFloorPop();
-    // Hits set off chains whose blasts run inside this loop, so the ring is copied and the
-    // fields are read by index: nothing a nested call does can invalidate the walk.
+    // Hits set off chains whose blasts run inside this loop, so the fields are read by index:
+    // nothing a nested call does (it may only add rings after this one) can invalidate the walk.
     for (std::size_t r = 0; r < bombPopList.size(); ++r) {
-        const CellList ring = bombPopList[r];
-        for (const Ref<GameTile>& ref : ring)
+        for (std::size_t c = 0; r < bombPopList.size() && c < bombPopList[r].size(); ++c) {
+            const platform::Ref<GameTile> ref = bombPopList[r][c];
             if (GameTile* target = ref.Get()) FireRingCell(*target);
+        }
         co_await platform::WaitForSeconds(kRingInterval);
     }
     bombPopList.clear();
@@ -162,11 +227,40 @@ platform::Routine GameTile::BombPopRoutine() {
     shieldDirectionTiles.clear();
     shieldTileLists.clear();
     jamTiles.clear();
+    blastListsOfCell.clear();
+    indexedJamLists = 0;
+    indexedHitLists = 0;
     IsBombing = false;
 }
 
 void GameTile::FireRingCell(GameTile& target) {
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    // The lists that hold the target, from the index while it answers for them; lists it does not
+    // know are searched.
+    std::uint64_t jamMask = 0;
+    std::uint64_t hitMask = 0;
+    const std::size_t jamKnown = indexedJamLists <= rocketJamTiles.size() ? indexedJamLists : 0;
+    const std::size_t hitKnown = indexedHitLists <= shieldTileLists.size() ? indexedHitLists : 0;
+    if (jamKnown != 0 || hitKnown != 0) {
+        const std::uint64_t key = HandleKey(target.Id());
+        auto it = std::lower_bound(blastListsOfCell.begin(), blastListsOfCell.end(), key,
+                                   [](const BlastListsOfCell& e, std::uint64_t k) { return e.cell < k; });
+        if (it != blastListsOfCell.end() && it->cell == key) {
+            jamMask = it->jamLists;
+            hitMask = it->hitLists;
+        }
+    }
+    const auto jamHolds = [&](std::size_t i) {
+        if (i < jamKnown) return ((jamMask >> i) & 1u) != 0;
+        const CellList* cells = rocketJamTiles[i].first.get();
+        return cells && Holds(*cells, target);
+    };
+    const auto hitHolds = [&](std::size_t i) {
+        if (i < hitKnown) return ((hitMask >> i) & 1u) != 0;
+        const CellList* cells = shieldTileLists[i].first.get();
+        return cells && Holds(*cells, target);
+    };
 
     // Jam: a carrying ray lays jam and stops at a jam-hater; a ray without jam starts carrying at
     // free jam. The last list that answered is the one whose flag changes.
@@ -174,9 +268,8 @@ void GameTile::FireRingCell(GameTile& target) {
     bool jamStop = false;
     bool jamStart = false;
     for (std::size_t i = 0; i < rocketJamTiles.size(); ++i) {
-        const auto [cells, carries] = rocketJamTiles[i];
-        if (!cells || !Holds(*cells, target)) continue;
-        if (carries) {
+        if (!jamHolds(i)) continue;
+        if (rocketJamTiles[i].second) {
             target.RegisterJamPop();
             if (target.IsJamHateBlock()) {
                 jamStop = true;
@@ -197,10 +290,9 @@ void GameTile::FireRingCell(GameTile& target) {
         target.BombPop();
     } else {
         for (std::size_t i = 0; i < shieldTileLists.size(); ++i) {
-            const auto [cells, hits] = shieldTileLists[i];
-            if (!cells || !Holds(*cells, target)) continue;
+            if (!hitHolds(i)) continue;
             hitList = i;
-            if (hits) target.BombPop();  // repeated hits on one cell land once
+            if (shieldTileLists[i].second) target.BombPop();  // repeated hits on one cell land once
         }
     }
 

@@ -208,6 +208,9 @@ public:
     // End of a pop phase: the damage marks of every cell and big object are cleared.
     void TileBombEnd();
     void ClearBombCondition();
+    // Both in one walk over the cells: the damage and bomb-active marks of every cell, then the
+    // big objects' damage marks.
+    void EndPopPhaseMarks();
     void SwapReset();
     // Tears the board down (cells, chains, markers, board objects, routines) so that a new one can
     // be built; the blocks themselves go back to the pool with the block registry's Clear.
@@ -332,6 +335,8 @@ private:
     platform::RoutineHandle gearRoutine_;
 
     std::vector<CellRef> tileDictionary;  // in the order the cells were made
+    // Where IsBombing last found a bombing cell: a blast runs for many frames, so it is asked first.
+    mutable std::size_t bombingHint = 0;
     std::vector<int> gridIndex;           // grid position -> index in tileDictionary, -1 for none
     int columns = 0;
     int rows = 0;

@@ -26,9 +26,15 @@ bool TileManager::IsAbleToMatchWhenSwap() const {
 }
 
 bool TileManager::IsBombing() const {
-    for (const CellRef& ref : tileDictionary)
-        if (const GameTile* cell = ref.Get())
-            if (cell->IsBombing) return true;
+    if (CountedCellFlag::Raised() == 0) return false;  // no cell anywhere runs a blast
+    const std::size_t count = tileDictionary.size();
+    if (bombingHint < count)
+        if (const GameTile* cell = tileDictionary[bombingHint].Get(); cell && cell->IsBombing) return true;
+    for (std::size_t i = 0; i < count; ++i)
+        if (const GameTile* cell = tileDictionary[i].Get(); cell && cell->IsBombing) {
+            bombingHint = i;
+            return true;
+        }
     return false;
 }
 
@@ -52,6 +58,17 @@ void TileManager::TileBombEnd() {
 void TileManager::ClearBombCondition() {
     for (const CellRef& ref : tileDictionary)
         if (GameTile* cell = ref.Get()) cell->IsBombActive = false;
+}
+
+void TileManager::EndPopPhaseMarks() {
+    for (const CellRef& ref : tileDictionary)
+        if (GameTile* cell = ref.Get()) {
+            cell->IsDamagedThisTurn = false;
+            cell->IsBombActive = false;
+        }
+    for (const auto& entry : bigObjectDictionary)
+        if (platform::GameObject* object = entry.first.Get())
+            if (IBoardBigObject* big = object->GetComponent<IBoardBigObject>()) big->EndBomb();
 }
 
 void TileManager::SwapReset() {

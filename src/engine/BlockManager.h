@@ -101,6 +101,9 @@ public:
     // Turns every queued block into its special block, then empties the queue.
     void CreateSpecialBlock();
     void SetNotMasterBlock();
+    // The end of a pop phase in one walk over the blocks: BombEnd, SetNotMasterBlock and
+    // ClearPopCondition.
+    void EndPopPhase();
 
     // --- gift boxes ---
     // Queues the block an opened gift box releases on its cell (the first one of a cell stays).

@@ -1,10 +1,13 @@
 #include "services/PlayerData.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 #include <optional>
 #include <unordered_set>
 
 #include "platform/storage/PreferenceStore.h"
+#include "services/EncryptedPlayerPrefs.h"
 
 namespace {
 std::string StarKey(int stage) { return PlayerData::StarKeyPrefix + std::to_string(stage); }
@@ -113,17 +116,36 @@ int PlayerData::GetTotalStarCount() const {
 }
 
 void PlayerData::LoadData() {
-    for (const StoredField& f : FieldsBeforeStars()) this->*f.field = LoadGameInt(f.key, f.defaultValue);
-    // Only stages with a stored star count are read: one listing instead of a probe per stage.
-    const std::optional<std::vector<std::string>> listed = platform::Prefs().KeysStartingWith(StarKeyPrefix);
+    // One listing of the stored keys instead of probes key by key: a field whose value and check
+    // are both missing reads as its default without asking the store (just what the encrypted
+    // read would answer), and only stages with a stored star count are read.
+    const std::optional<std::vector<std::string>> listed = platform::Prefs().KeysStartingWith("");
     const std::unordered_set<std::string> stored = listed ? std::unordered_set<std::string>(listed->begin(), listed->end())
                                                           : std::unordered_set<std::string>{};
-    for (int stage = 1; stage <= TotalStage; ++stage) {
-        const std::string key = StarKey(stage);
-        if (listed && !stored.contains(key)) continue;
-        if (int stars = LoadGameInt(key, 0); stars != 0) _levelStarCount[stage] = stars;
+    auto load = [&](const StoredField& f) {
+        if (listed && !stored.contains(f.key) && !stored.contains(f.key + EncryptedPlayerPrefs::CheckSuffix))
+            return f.defaultValue;
+        return LoadGameInt(f.key, f.defaultValue);
+    };
+    for (const StoredField& f : FieldsBeforeStars()) this->*f.field = load(f);
+    std::vector<int> stages;
+    if (listed) {
+        for (const std::string& key : *listed) {
+            if (!key.starts_with(StarKeyPrefix)) continue;
+            const std::string_view digits = std::string_view(key).substr(StarKeyPrefix.size());
+            int stage = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), stage);
+            if (error != std::errc() || end != digits.data() + digits.size()) continue;
+            if (stage >= 1 && stage <= TotalStage && StarKey(stage) == key) stages.push_back(stage);
+        }
+        std::sort(stages.begin(), stages.end());
+        stages.erase(std::unique(stages.begin(), stages.end()), stages.end());
+    } else {
+        for (int stage = 1; stage <= TotalStage; ++stage) stages.push_back(stage);
     }
-    for (const StoredField& f : FieldsAfterStars()) this->*f.field = LoadGameInt(f.key, f.defaultValue);
+    for (int stage : stages)
+        if (int stars = LoadGameInt(StarKey(stage), 0); stars != 0) _levelStarCount[stage] = stars;
+    for (const StoredField& f : FieldsAfterStars()) this->*f.field = load(f);
     loaded_ = true;
 }
 

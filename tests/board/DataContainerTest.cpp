@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "board/DataContainer.h"
@@ -52,6 +53,32 @@ TEST_F(DataContainerTest, InitDataFilesEveryStageAndStagesWithoutAFileShareTheBa
     EXPECT_EQ(container_.GetMapDataOrNULL(8), container_.GetBaseData());
     EXPECT_EQ(container_.GetMapDataOrNULL(2900), container_.GetBaseData());
     EXPECT_EQ(*container_.GetBaseData(), base_);
+}
+
+// A stage has a level file of its own when the folder lists its number in four digits with
+// ".json", ".txt" or no ending; any other name stands for no stage.
+TEST_F(DataContainerTest, LevelFilesAreFoundUnderEveryNameTheLoaderReads) {
+    const std::string folder = platform::Resources::DataRoot() + "/MapData/";
+    struct Case {
+        const char* name;
+        int stage;
+        bool ownRecord;
+    };
+    const Case cases[] = {
+        {"0012.txt", 12, true},   {"0013", 13, true},          {"15.json", 15, false},
+        {"00016.json", 16, false}, {"0017.json.bak", 17, false}, {"0018.json", 18, true},
+    };
+    for (const Case& c : cases)
+        std::ofstream(folder + c.name, std::ios::binary) << platform::WriteJsonRecord(OneScreenRecord(c.stage));
+
+    ASSERT_TRUE(container_.InitData()) << errors_.last();
+    for (const Case& c : cases) {
+        ASSERT_NE(container_.GetMapDataOrNULL(c.stage), nullptr) << c.name;
+        if (c.ownRecord)
+            EXPECT_EQ(*container_.GetMapDataOrNULL(c.stage), OneScreenRecord(c.stage)) << c.name;
+        else
+            EXPECT_EQ(container_.GetMapDataOrNULL(c.stage), container_.GetBaseData()) << c.name;
+    }
 }
 
 TEST_F(DataContainerTest, FirstBlockDataRowOfAnIdWins) {

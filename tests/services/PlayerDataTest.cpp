@@ -175,6 +175,52 @@ TEST_F(PlayerDataTest, GoldWhoseCheckDoesNotMatchReadsAsNoCoins) {
     EXPECT_EQ(platform::Log::WarningCount(), 2) << "the log names each key once";
 }
 
+// What the load makes of one field in each state of the store: only a value with its matching
+// check counts, and only a half-stored field is worth a warning.
+TEST_F(PlayerDataTest, AFieldReadsItsValueOnlyWithItsCheckAndWarnsOnlyWhenHalfStored) {
+    struct Case {
+        const char* state;
+        bool value;
+        bool check;
+        int bombs;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"nothing stored", false, false, 3, 0},
+        {"value and check", true, true, 9, 0},
+        {"value without check", true, false, 3, 1},
+        {"check without value", false, true, 3, 1},
+    };
+    PlayerData* player = AddRecord();
+    for (const Case& c : cases) {
+        ScopedPrefs fresh;
+        EncryptedPlayerPrefs::SetInt("ItemBomb", 9);
+        if (!c.value) Prefs().DeleteKey("ItemBomb");
+        if (!c.check) Prefs().DeleteKey("ItemBomb" + EncryptedPlayerPrefs::CheckSuffix);
+        const int warningsBefore = platform::Log::WarningCount();
+        player->LoadData();
+        EXPECT_EQ(player->ItemBomb(), c.bombs) << c.state;
+        EXPECT_EQ(platform::Log::WarningCount() - warningsBefore, c.warnings) << c.state;
+    }
+}
+
+// Only keys of the form Star_Level<stage> are star entries; near misses are not read as stages.
+TEST_F(PlayerDataTest, StarEntriesAreReadOnlyUnderTheirOwnKeys) {
+    EncryptedPlayerPrefs::SetInt("Star_Level7", 2);
+    EncryptedPlayerPrefs::SetInt("Star_Level2900", 3);
+    EncryptedPlayerPrefs::SetInt("Star_Level0008", 1);
+    EncryptedPlayerPrefs::SetInt("Star_Level9x", 1);
+    EncryptedPlayerPrefs::SetInt("Star_Level2901", 1);
+    EncryptedPlayerPrefs::SetInt("Star_Level-3", 1);
+    PlayerData* player = AddRecord();
+    player->LoadData();
+    EXPECT_EQ(player->GetLevelStartCount(7), 2);
+    EXPECT_EQ(player->GetLevelStartCount(2900), 3);
+    EXPECT_EQ(player->GetLevelStartCount(8), 0);
+    EXPECT_EQ(player->GetLevelStartCount(9), 0);
+    EXPECT_EQ(player->GetTotalStarCount(), 5);
+}
+
 TEST_F(PlayerDataTest, StarsKeepTheBestResultOfAStage) {
     PlayerData* player = AddRecord();
     player->SetLevelStartCount(4, 2);

@@ -97,17 +97,12 @@ void PopLogic::Update() {
     ChangeTo<ObstacleLogic>();
 }
 
+// The marks are plain flags no one reads in between, so each registry clears all of its own in
+// one walk.
 void PopLogic::Exit() {
-    TileManager* tiles = TileManager::GetInstance();
-    BlockManager* blocks = BlockManager::GetInstance();
-    if (tiles) tiles->TileBombEnd();
-    if (blocks) {
-        blocks->BombEnd();
-        blocks->SetNotMasterBlock();
-    }
     StateTime = 0.f;
-    if (blocks) blocks->ClearPopCondition();
-    if (tiles) tiles->ClearBombCondition();
+    if (TileManager* tiles = TileManager::GetInstance()) tiles->EndPopPhaseMarks();
+    if (BlockManager* blocks = BlockManager::GetInstance()) blocks->EndPopPhase();
 }
 
 }  // namespace LogicStates
