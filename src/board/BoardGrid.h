@@ -26,9 +26,9 @@ public:
     virtual platform::Sprite GetTileSpriteOrNull(ETileKind kind) const = 0;
 
     // The board read fresh into flat arrays, with what the match search asks (IsPopAble, the
-    // window); valid while the board stands still. Null when the board keeps no such view (then
-    // each cell answers on its own).
-    virtual const BoardFacts* ReadBoardFacts() const { return nullptr; }
+    // window) when withPopFacts; valid while the cells' blocks stay where they are. Null when the
+    // board keeps no such view (then each cell answers on its own).
+    virtual const BoardFacts* ReadBoardFacts(bool /*withPopFacts*/ = true) const { return nullptr; }
 
     // The active board of the loaded scenes, or null (then chains are empty, every cell counts as
     // inside the window, cells measure 0.8 and no barricade exists).

@@ -169,8 +169,8 @@ void TileManager::ReadDropFacts(bool withPopFacts) const {
     }
 }
 
-const BoardFacts* TileManager::ReadBoardFacts() const {
-    ReadDropFacts(true);
+const BoardFacts* TileManager::ReadBoardFacts(bool withPopFacts) const {
+    ReadDropFacts(withPopFacts);
     return &flat_;
 }
 

@@ -643,10 +643,23 @@ bool BlockManager::IsDropMoving() const {
 }
 
 void BlockManager::EndDrop() {
-    ForEachBlock([](GameBlock* b) {
+    // The marks are all this changes, and the flat view reads them live.
+    const IBoardGrid* board = IBoardGrid::Current();
+    const BoardFacts* facts = board ? board->ReadBoardFacts(false) : nullptr;
+    ForEachBlock([facts](GameBlock* b) {
         b->IsDropped = false;
         const GameTile* cell = b->Tile();
         if (!cell) return;
+        if (const int grid = facts ? facts->GridOf(*cell) : -1; grid >= 0) {
+            const EDirection gravity = facts->facts[static_cast<std::size_t>(grid)].gravity;
+            if (gravity == EDirection::NONE) return;
+            const int next =
+                facts->Live(facts->links[static_cast<std::size_t>(grid)].connect[static_cast<std::size_t>(gravity)]);
+            if (next < 0) return;
+            const BoardFacts::CellFacts& n = facts->facts[static_cast<std::size_t>(next)];
+            if (n.kind != ETileKind::START && facts->DropAble(next, n.gravity)) b->IsDropped = true;
+            return;
+        }
         const GameTile* next = cell->GetConnectTileOrNull(cell->DropDirection());
         if (next && next->TileKind() != ETileKind::START && next->IsDropAble(next->DropDirection()))
             b->IsDropped = true;
