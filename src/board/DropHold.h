@@ -11,6 +11,7 @@ struct DropHold {
     bool everyLetsGo = true;      // no block holds the others (AnotherDrop)
     bool normalsFall = true;      // no NORMAL block is fixed (Drop)
     bool normalsLeave = true;     // every NORMAL block is marked to leave (IsDropped)
+    bool pops = true;             // GameTile::IsPopAble: every block may pop and none is moving
     // The block part of IsDropAble: a NORMAL block is there and free to leave.
     bool Releases() const { return normal && everyLetsGo && normalsFall; }
 };
@@ -21,6 +22,8 @@ inline DropHold ReadDropHold(const GameTile& cell) {
         GameBlock* b = ref.Get();
         if (!b) continue;
         const BlockProperty& property = b->Property();
+        if ((!property.popProperty.AnotherPop && !property.popProperty.ColorPop) || b->IsMoving() || b->IsDropMoving())
+            hold.pops = false;
         if (!property.moveProperty.AnotherDrop) hold.everyLetsGo = false;
         if (property.depth == EDepth::NORMAL) {
             if (!property.moveProperty.Drop) hold.normalsFall = false;

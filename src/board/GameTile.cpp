@@ -348,16 +348,7 @@ bool GameTile::IsPopAble() const {
     return SteadyAnswer(*this, kPopAble, [this] { return PopAbleNow(); });
 }
 
-bool GameTile::PopAbleNow() const {
-    for (const auto& ref : blocks) {
-        const GameBlock* b = ref.Get();
-        if (!b) continue;
-        const BlockPopProperty& pop = b->Property().popProperty;
-        if (!pop.AnotherPop && !pop.ColorPop) return false;
-        if (b->IsMoving() || b->IsDropMoving()) return false;
-    }
-    return true;
-}
+bool GameTile::PopAbleNow() const { return ReadDropHold(*this).pops; }
 
 // ---------------------------------------------------------------- cell hits
 

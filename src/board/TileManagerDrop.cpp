@@ -133,7 +133,7 @@ void TileManager::ReadCellFacts(GameTile& cell, BoardFacts::CellFacts& f, bool w
     f.takesBlocks = hold.everyLetsGo && KindTakesFallingBlocks(f.kind);
     f.normalFalls = f.normal && f.normal->IsDropAble();
     if (withPopFacts) {
-        f.popAble = cell.PopAbleNow();
+        f.popAble = hold.pops;
         f.inWindow = IsPreViewTile(cell);
     }
 }
