@@ -34,5 +34,5 @@ bool BoardFacts::StillFalls(int grid) const {
 
 void BoardFacts::BeginRead() {
     facts.assign(links.size(), CellFacts{});
-    fallsFrom_.assign(links.size(), kUnknown);
+    ForgetWalks();
 }

@@ -40,6 +40,8 @@ public:
     std::vector<CellFacts> facts;
     std::vector<std::vector<int>> chains;  // the drop chains by grid position, END end first
     int columns = 0;
+    std::uint64_t read = 0;     // the number of the read these facts come from
+    bool withPopFacts = false;  // the read took what the match search asks too
 
     // The grid position of a board position, -1 off the board.
     int GridOf(MapCell at) const {
@@ -69,6 +71,8 @@ public:
 
     // Sizes the arrays for a new read and forgets the walk answers.
     void BeginRead();
+    // Forgets the walk answers, for a check that takes over an earlier read.
+    void ForgetWalks() { fallsFrom_.assign(facts.size(), kUnknown); }
 
 private:
     enum : std::uint8_t { kUnknown, kFalls, kStays };

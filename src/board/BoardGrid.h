@@ -2,6 +2,8 @@
 // What a cell and a block need of the board they stand on: the drop chains, the cell size, the
 // screen window, the barricades and the tile sprites. The board (TileManager) implements it;
 // board tests give a small grid of their own. Cells and blocks find it through Current().
+#include <cstdint>
+
 #include "board/StageMapData.h"
 #include "common/Enums.h"
 #include "platform/core/Math.h"
@@ -25,10 +27,15 @@ public:
     // The cell sprite of a tile kind; none when the board has no sprite for it.
     virtual platform::Sprite GetTileSpriteOrNull(ETileKind kind) const = 0;
 
-    // The board read fresh into flat arrays, with what the match search asks (IsPopAble, the
-    // window) when withPopFacts; valid while the cells' blocks stay where they are. Null when the
-    // board keeps no such view (then each cell answers on its own).
-    virtual const BoardFacts* ReadBoardFacts(bool /*withPopFacts*/ = true) const { return nullptr; }
+    // The board read into flat arrays, with what the match search asks (IsPopAble, the window)
+    // when withPopFacts; valid while the cells' blocks stay where they are. A caller that knows
+    // only marks were set since the read numbered unchangedSince (BoardFacts::read) gets that
+    // read again when it is still the latest. Null when the board keeps no such view (then each
+    // cell answers on its own).
+    virtual const BoardFacts* ReadBoardFacts(bool /*withPopFacts*/ = true,
+                                             std::uint64_t /*unchangedSince*/ = 0) const {
+        return nullptr;
+    }
 
     // The active board of the loaded scenes, or null (then chains are empty, every cell counts as
     // inside the window, cells measure 0.8 and no barricade exists).

@@ -135,7 +135,7 @@ public:
     GameTile* GetNextTileOrNull(const GameTile& cell) const override;
     GameTile* GetPreviousTileOrNull(const GameTile& cell) const;
     bool IsPreViewTile(const GameTile& cell) const override;
-    const BoardFacts* ReadBoardFacts(bool withPopFacts = true) const override;
+    const BoardFacts* ReadBoardFacts(bool withPopFacts = true, std::uint64_t unchangedSince = 0) const override;
     bool IsPreViewTile(const GameTile* cell) const { return cell && IsPreViewTile(*cell); }
     bool IsMultiMap() const { return multimapOrder.size() > 1; }
     // The number of cells of the kind inside the screen window.

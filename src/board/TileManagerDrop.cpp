@@ -146,6 +146,8 @@ void TileManager::ReadDropFacts(bool withPopFacts) const {
     RefreshDropLinks();
     ++factsRead_;
     flat_.BeginRead();
+    flat_.read = factsRead_;
+    flat_.withPopFacts = withPopFacts;
     for (const CellRef& ref : tileDictionary) {
         GameTile* cell = ref.Get();
         if (!cell) continue;
@@ -169,7 +171,11 @@ void TileManager::ReadDropFacts(bool withPopFacts) const {
     }
 }
 
-const BoardFacts* TileManager::ReadBoardFacts(bool withPopFacts) const {
+const BoardFacts* TileManager::ReadBoardFacts(bool withPopFacts, std::uint64_t unchangedSince) const {
+    if (unchangedSince != 0 && unchangedSince == factsRead_ && (flat_.withPopFacts || !withPopFacts)) {
+        flat_.ForgetWalks();
+        return &flat_;
+    }
     ReadDropFacts(withPopFacts);
     return &flat_;
 }

@@ -383,7 +383,7 @@ bool BlockManager::MatchDropMaybe(const GameBlock& block, int slot) const {
     return entry.block == &block ? entry.dropMaybe : block.IsDropAbleMaybe();
 }
 
-bool BlockManager::PopCheck(bool isFirstSetting) {
+bool BlockManager::PopCheck(bool isFirstSetting, std::uint64_t unchangedSince) {
     // The search only marks blocks: the board stands still while it runs.
     const GameBlock::SteadyBoardScope steady;
     if (++g_matchStamp == 0) ++g_matchStamp;
@@ -391,7 +391,7 @@ bool BlockManager::PopCheck(bool isFirstSetting) {
     matchFirstSetting_ = isFirstSetting;
     matchCells_.clear();
     const IBoardGrid* board = GameBlock::SteadyBoardScope::Grid();
-    matchFacts_ = board ? board->ReadBoardFacts() : nullptr;
+    matchFacts_ = board ? board->ReadBoardFacts(true, unchangedSince) : nullptr;
     if (matchFacts_) FillMatchCells(*matchFacts_);
     bool found = false;
     std::vector<GameBlock*>& group = matchGroupScratch_;
@@ -643,9 +643,11 @@ bool BlockManager::IsDropMoving() const {
 }
 
 void BlockManager::EndDrop() {
-    // The marks are all this changes, and the flat view reads them live.
+    // The marks are all this changes, and the flat view reads them live. The read takes what the
+    // match search asks too: the search that follows the end of a drop takes it over.
     const IBoardGrid* board = IBoardGrid::Current();
-    const BoardFacts* facts = board ? board->ReadBoardFacts(false) : nullptr;
+    const BoardFacts* facts = board ? board->ReadBoardFacts(true) : nullptr;
+    endDropRead_ = facts ? facts->read : 0;
     ForEachBlock([facts](GameBlock* b) {
         b->IsDropped = false;
         const GameTile* cell = b->Tile();

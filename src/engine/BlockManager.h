@@ -87,7 +87,10 @@ public:
     // Finds the match groups (4-connected blocks of one colour holding a straight run of three,
     // on settled pop-able cells, in the screen window unless isFirstSetting) and appends them to
     // the pop list in registration order of their first block; true when one was added.
-    bool PopCheck(bool isFirstSetting) override;
+    bool PopCheck(bool isFirstSetting) override { return PopCheck(isFirstSetting, 0); }
+    // The search on the board's read numbered unchangedSince, when only marks were set since and
+    // it is still the latest read (see IBoardGrid::ReadBoardFacts).
+    bool PopCheck(bool isFirstSetting, std::uint64_t unchangedSince);
     // Pops the groups of the pop list and empties it. Each group's first block decides which of
     // its blocks go (GameBlock::ItemCreateCheck: for now every block on a straight run of three
     // pops plainly and the others stay, until special blocks are made from shapes).
@@ -150,6 +153,8 @@ public:
     bool IsDropMoving() const;
     // Marks the blocks whose downstream neighbour is about to let its own block leave.
     void EndDrop();
+    // The number of the board read the last EndDrop made (0: none); only marks were set after it.
+    std::uint64_t EndDropRead() const { return endDropRead_; }
 
     // --- hints ---
     // One possible move on the settled screen window, or none. Prefers a swap of two specials
@@ -314,6 +319,7 @@ private:
     std::vector<int> matchGroupSlots_;           // the cells of its blocks
     std::vector<MatchCell> matchCells_;
     const BoardFacts* matchFacts_ = nullptr;  // the board's flat view during a match search
+    std::uint64_t endDropRead_ = 0;
     std::uint32_t matchStamp_ = 0;  // this search's stamp on the cells it has looked up
     bool matchFirstSetting_ = false;
     // Every live block in registry order, for walks that neither add nor remove blocks: no copy

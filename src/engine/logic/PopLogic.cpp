@@ -33,9 +33,13 @@ void PopLogic::Enter() {
         return;
     }
 
+    // Straight after the end of a drop the board is as its read left it, but for marks.
+    const LogicManager* logic = LogicManager::GetInstance();
+    const LogicState* from = logic ? logic->GetStateMachine().EnteredFrom() : nullptr;
+    const std::uint64_t handedOn = dynamic_cast<const DropLogic*>(from) ? blocks->EndDropRead() : 0;
     blocks->ClearPopCondition();
     const std::uint64_t readBefore = tiles->FactsRead();
-    if (blocks->PopCheck(false)) {
+    if (blocks->PopCheck(false, handedOn)) {
         if (StageManager* stage = StageManager::GetInstance())
             if (++stage->ComboCount >= kComboSoundFrom)
                 if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->ComboMatch);
@@ -45,7 +49,8 @@ void PopLogic::Enter() {
 
     // A search that found nothing only marked blocks (and the marks are cleared again), so the
     // drop check works on the cells the search read, when it read this board.
-    const std::uint64_t searchRead = tiles->FactsRead() == readBefore + 1 ? readBefore + 1 : 0;
+    const std::uint64_t after = tiles->FactsRead();
+    const std::uint64_t searchRead = after == readBefore + 1 || (handedOn != 0 && after == handedOn) ? after : 0;
     blocks->ClearPopCondition();
     if (tiles->DropCheck(searchRead) || tiles->IsAbleToCreateBlock() || blocks->IsDropMoving())
         isGoDropLogic = true;

@@ -19,11 +19,14 @@ void StateMachine::Init(LogicState* state) { ChangeState(state); }
 void StateMachine::ChangeState(LogicState* state) {
     if (!state) return;
     CallScope scope(*this);
-    if (_current_state) _current_state->Exit();
+    LogicState* previous = _current_state;
+    if (previous) previous->Exit();
     _current_state = state;
     state->Restart();
     if (_enterListener) _entered.push_back(state);
+    _enteredFrom = previous;
     state->Enter();
+    _enteredFrom = nullptr;
 }
 
 void StateMachine::Update() {

@@ -36,12 +36,16 @@ public:
     // Plain accessors: setting runs neither Exit, Restart nor Enter.
     void Set_CurrentState(LogicState* state);
     LogicState* GetCurrentState() const { return _current_state; }
+    // During a state's Enter, the state whose Exit ran just before it; null at any other time
+    // (also after a change made from inside that Enter).
+    const LogicState* EnteredFrom() const { return _enteredFrom; }
 
 private:
     class CallScope;
     void ReportEntered();
 
     LogicState* _current_state = nullptr;
+    const LogicState* _enteredFrom = nullptr;
     int _depth = 0;
     EnterListener _enterListener;
     // States entered during the running call, for the listener; both buffers are kept.
