@@ -269,6 +269,7 @@ private:
     int HintSlot(GameTile* cell);
     int HintNewSlot(GameTile* cell);
     int HintNext(int slot, int side);
+    int HintNewNext(int slot, int side);
     // The cell's answers, asked once per call: its block may leave toward the side; its NORMAL
     // block stays put (is no block ready to fall); an arm may take its block; it may give way
     // as a centre.

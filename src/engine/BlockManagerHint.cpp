@@ -104,7 +104,7 @@ int BlockManager::HintSlot(GameTile* cell) {
     return HintNewSlot(cell);
 }
 
-int BlockManager::HintNewSlot(GameTile* cell) {
+[[gnu::noinline]] int BlockManager::HintNewSlot(GameTile* cell) {
     HintCell& entry = hintCells_.emplace_back();
     entry.cell = cell;
     entry.next.fill(-2);
@@ -146,7 +146,10 @@ int BlockManager::HintNewSlot(GameTile* cell) {
 
 int BlockManager::HintNext(int slot, int side) {
     const int known = hintCells_[static_cast<std::size_t>(slot)].next[static_cast<std::size_t>(side)];
-    if (known != -2) return known;
+    return known != -2 ? known : HintNewNext(slot, side);
+}
+
+[[gnu::noinline]] int BlockManager::HintNewNext(int slot, int side) {
     GameTile* neighbour =
         hintCells_[static_cast<std::size_t>(slot)].cell->GetConnectTileOrNull(static_cast<EDirection>(side));
     const int found = neighbour ? HintSlot(neighbour) : -1;  // may move hintCells_
