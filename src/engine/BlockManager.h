@@ -302,6 +302,11 @@ private:
     std::vector<HintCandidate> hintPlain_;
     std::array<HintCandidate, 5> hintSpecial_{};  // the first of each bomb kind, best kind first
     std::array<bool, 5> hintHasSpecial_{};
+    // The combination of two kinds (EID 0 to 6, centre first) as the table gives it, asked once
+    // per call: an ECombine value, or one of these.
+    static constexpr std::int8_t kCombineUnknown = -2;
+    static constexpr std::int8_t kNoCombine = -1;
+    std::array<std::int8_t, 49> hintCombines_{};
     struct HintPair {
         GameBlock* center = nullptr;
         GameBlock* partner = nullptr;

@@ -110,33 +110,40 @@ int BlockManager::HintSlot(GameTile* cell) {
     entry.next.fill(-2);
     entry.inScreen = !hintGrid_ || hintGrid_->IsPreViewTile(*cell);
 
-    bool any = false, othersSwap = true, normalSwaps = false, pops = true;
-    bool everyLetsGo = true, normalsFall = true, normalsLeave = true;
+    // Bits every block must give for the cell's answers: it lets the others swap, it lets the
+    // others drop, it pops by a match and stands still, and (for a NORMAL block) it may fall and
+    // is marked to leave.
+    constexpr unsigned kOthersSwap = 1u, kLetsGo = 2u, kPopsStill = 4u, kFalls = 8u, kLeaves = 16u;
+    unsigned every = kOthersSwap | kLetsGo | kPopsStill | kFalls | kLeaves;
+    bool any = false, normalSwaps = false;
     for (const Ref<GameBlock>& ref : cell->Blocks()) {
         GameBlock* b = ref.Get();
         if (!b) continue;
         const BlockProperty& property = b->Property();
-        any = true;
-        if (!property.moveProperty.AnotherSwap) othersSwap = false;
-        if (!property.moveProperty.AnotherDrop) everyLetsGo = false;
-        if (!property.popProperty.AnotherPop && !property.popProperty.ColorPop) pops = false;
-        if (b->IsMoving() || b->IsDropMoving()) pops = false;
+        const BlockMoveProperty& move = property.moveProperty;
+        unsigned bits = (move.AnotherSwap ? kOthersSwap : 0u) | (move.AnotherDrop ? kLetsGo : 0u);
+        if ((property.popProperty.AnotherPop || property.popProperty.ColorPop) && !b->IsMoving() &&
+            !b->IsDropMoving())
+            bits |= kPopsStill;
         if (property.depth == EDepth::NORMAL) {
-            if (property.moveProperty.Swap) normalSwaps = true;
-            if (!property.moveProperty.Drop) normalsFall = false;
-            if (!b->IsDropped) normalsLeave = false;
+            bits |= (move.Drop ? kFalls : 0u) | (b->IsDropped ? kLeaves : 0u);
+            normalSwaps = normalSwaps || move.Swap;
             if (!entry.normal) {
                 entry.normal = b;
                 entry.colorKey = static_cast<int>(b->Color());
             }
+        } else {
+            bits |= kFalls | kLeaves;
         }
+        every &= bits;
+        any = true;
     }
     std::uint8_t rules = 0;
-    if (any && othersSwap) rules |= kSwapFree;
+    if (any && (every & kOthersSwap)) rules |= kSwapFree;
     if (normalSwaps) rules |= kNormalSwaps;
-    if (pops) rules |= kPops;
-    if (entry.normal && everyLetsGo && normalsFall) rules |= kReleases;
-    if (KindTakesFallingBlocks(cell->TileKind()) && everyLetsGo && normalsLeave) rules |= kTakes;
+    if (every & kPopsStill) rules |= kPops;
+    if (entry.normal && (every & kLetsGo) && (every & kFalls)) rules |= kReleases;
+    if ((every & kLetsGo) && (every & kLeaves) && KindTakesFallingBlocks(cell->TileKind())) rules |= kTakes;
     entry.rules = rules;
 
     cell->hintStamp = hintStamp_;
@@ -236,8 +243,8 @@ bool BlockManager::HintPlainIsMoot() const {
 }
 
 void BlockManager::HintPairs(GameBlock* center, int centerSlot) {
-    const std::optional<int> centerCode = CombineCode(center->ID());
-    if (!centerCode) return;
+    const int centerId = static_cast<int>(center->ID());
+    if (centerId < 0 || centerId > 6) return;  // the kinds that combine
     for (int i = 0; i < 4; ++i) {
         const int s = HintNext(centerSlot, i);
         if (s < 0) continue;
@@ -246,15 +253,21 @@ void BlockManager::HintPairs(GameBlock* center, int centerSlot) {
         if (!entry.inScreen || !partner) continue;
         const int id = static_cast<int>(partner->ID());
         if (id < 0 || id > 6) continue;
-        const auto it = combines.find(*centerCode + *CombineCode(partner->ID()));
-        if (it == combines.end()) continue;
+        // The combination of two kinds, looked up in the table once per call.
+        std::int8_t& known = hintCombines_[static_cast<std::size_t>(centerId * 7 + id)];
+        if (known == kCombineUnknown) {
+            const auto it = combines.find(*CombineCode(center->ID()) + *CombineCode(partner->ID()));
+            known = it == combines.end() ? kNoCombine : static_cast<std::int8_t>(it->second);
+        }
+        if (known == kNoCombine) continue;
+        const auto pairCombine = static_cast<ECombine>(known);
         // A colour bomb with a plain block is the weakest pair; otherwise the stronger
         // combination wins and the first found keeps a tie. The partner's own answers come
         // last: they only read the board.
-        const int rank = it->second == ECombine::RAINBOW_NORMAL ? 0 : static_cast<int>(it->second);
+        const int rank = pairCombine == ECombine::RAINBOW_NORMAL ? 0 : static_cast<int>(pairCombine);
         if (rank <= hintPair_.rank) continue;
         if (!HintCanLeave(s, 3 - i) || !HintStays(s)) continue;
-        hintPair_ = HintPair{center, partner, static_cast<EDirection>(i), it->second, rank};
+        hintPair_ = HintPair{center, partner, static_cast<EDirection>(i), pairCombine, rank};
     }
 }
 
@@ -484,20 +497,25 @@ std::optional<HintInfo> BlockManager::HintCheck() {
     hintPlain_.clear();
     hintHasSpecial_.fill(false);
     hintPair_ = HintPair{};
+    hintCombines_.fill(kCombineUnknown);
 
     for (const Ref<GameBlock>& ref : blockList) {
         GameBlock* center = ref.Get();
         if (!center) continue;
+        // Past a combination or a colour bomb shape no shape changes the answer; only a
+        // stronger pair does.
+        const bool shapesCount = hintPair_.rank <= 0 && !hintHasSpecial_[0];
+        const bool pairs = PairsAsCentre(center->ID());
+        if (!shapesCount && !pairs) continue;
         GameTile* cell = center->Tile();
         if (!cell) continue;
         const int slot = HintSlot(cell);
         if (!hintCells_[static_cast<std::size_t>(slot)].inScreen) continue;
         // A pair does not depend on the main direction, and a repeat never replaces the best.
-        if (PairsAsCentre(center->ID())) {
+        if (pairs) {
             if (!HintCentre(slot)) continue;
             HintPairs(center, slot);
         }
-        // Past a combination or a colour bomb shape no shape changes the answer.
         if (hintPair_.rank > 0 || hintHasSpecial_[0]) continue;
         // Colours first, since they cost nothing: a shape toward d needs a first block of
         // another colour than the centre's and a neighbour of that colour to move in.
