@@ -4,7 +4,10 @@
 // a shape from the arms of one colour around its cell.
 //
 // The search runs for every try of a shuffle (up to a thousand in one frame), so it looks each
-// cell up once per call and keeps its candidates in scratch that outlives the call.
+// cell up once per call and keeps its candidates in scratch that outlives the call. A cell's
+// blocks are read once into the answers of the cell's swap, pop and drop rules; colours are
+// compared before any answer that looks past a cell; and once the answer can only be a pair, the
+// other centres are not looked at.
 #include <algorithm>
 #include <cstdint>
 
