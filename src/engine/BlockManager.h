@@ -246,17 +246,19 @@ private:
     // A block's "still on its way down" answer, from its cell's entry when it is that cell's block.
     bool MatchDropMaybe(const GameBlock& block, int slot) const;
 
-    // What the hint search knows of one cell during a call; facets are looked up when first asked.
+    // What the hint search knows of one cell during a call. The cell's blocks are read once, when
+    // the cell is first met; answers that look past the cell are asked when first needed.
     struct HintCell {
         GameTile* cell = nullptr;
-        GameBlock* armBlock = nullptr;  // the NORMAL block when an arm may take it, else null
-        EColor armColor = EColor::NONE;
-        GameBlock* pairBlock = nullptr;  // the NORMAL block when it may be a pair's partner, else null
+        GameBlock* normal = nullptr;  // the NORMAL block, or null
+        int colorKey = -1;            // the NORMAL block's colour, -1 without one
         bool inScreen = false;
-        bool centre = false;                // swappable and in the screen
+        std::uint8_t rules = 0;       // the cell's own swap, pop and drop answers (HintRule bits)
+        std::uint8_t leaveKnown = 0;  // bit per side: whether the block may leave that way is known
+        std::uint8_t leave = 0;       // and the answer
+        bool staysKnown = false;      // whether the NORMAL block stays put (is not ready to fall)
+        bool stays = false;
         std::array<int, 4> next{};          // neighbour by UP, LEFT, RIGHT, DOWN: slot, -1 none, -2 unknown
-        std::uint8_t leaveKnown = 0;        // bit per straight direction
-        std::uint8_t leaveMask = 0;         // IsSwapAble toward that direction
         bool scoreKnown = false;            // the score facets below are filled
         int sideFlat = 0;                   // side-pop points for a neighbour of any colour
         std::array<EColor, 2> sideColor{};  // colours that earn the side-colour-pop bonus
@@ -275,21 +277,31 @@ private:
         std::array<int, 5> slots{};  // the cell each block counts at (the mover at the centre's)
         int count = 0;
     };
-    struct HintArm {
-        std::array<GameBlock*, 2> blocks{};
-        std::array<int, 2> slots{};
-        int count = 0;
-    };
     int HintSlot(GameTile* cell);
-    int HintNext(int slot, EDirection direction);
-    bool HintCanLeave(int slot, EDirection direction);
-    // The next cell's slot when an arm may take its block and the block has the colour, else -1.
-    int HintStep(int fromSlot, EDirection direction, EColor color);
+    int HintNewSlot(GameTile* cell);
+    int HintNext(int slot, int side);
+    int HintNewNext(int slot, int side);
+    // The cell's answers, asked once per call: its block may leave toward the side; its NORMAL
+    // block stays put (is no block ready to fall); an arm may take its block; it may give way
+    // as a centre.
+    bool HintCanLeave(int slot, int side);
+    bool HintStays(int slot);
+    bool HintArmBlock(int slot);
+    bool HintCentre(int slot);
+    // Whether the cell's NORMAL block may leave along the cell's gravity (GameTile::IsDropAble).
+    bool HintDropsAlongGravity(int slot);
+    // The cell's slot when an arm may take its block and the block has the colour, else -1.
+    int HintStep(int slot, int colorKey);
     void HintPairs(GameBlock* center, int centerSlot);
-    void HintShapes(GameBlock* center, int centerSlot, EDirection d);
-    void HintRecord(HintCandidate& candidate, EItem item, GameBlock* center, int centerSlot, const HintArm& main,
-                    GameBlock* mover, int moverSlot, EDirection moverDirection,
-                    std::initializer_list<std::pair<GameBlock*, int>> extra);
+    // The shapes made by moving a block onto the centre's cell with the main arm toward d;
+    // around holds the centre's neighbours by side, and the on flags whether the side A, side B
+    // and back neighbours have the main arm's colour.
+    void HintShapes(GameBlock* center, int centerSlot, int d, const std::array<int, 4>& around, bool onA, bool onB,
+                    bool onBack);
+    // Whether a plain match can no longer be the answer.
+    bool HintPlainIsMoot() const;
+    void HintRecord(EItem item, GameBlock* center, int centerSlot, const std::array<int, 2>& main, int mainCount,
+                    int moverSlot, int moverSide, std::initializer_list<int> extra);
     int HintScore(const HintCandidate& candidate);
     void HintScoreFacets(int slot);
     static HintInfo HintResult(const HintCandidate& candidate);
@@ -301,6 +313,11 @@ private:
     std::vector<HintCandidate> hintPlain_;
     std::array<HintCandidate, 5> hintSpecial_{};  // the first of each bomb kind, best kind first
     std::array<bool, 5> hintHasSpecial_{};
+    // The combination of two kinds (EID 0 to 6, centre first) as the table gives it, asked once
+    // per call: an ECombine value, or one of these.
+    static constexpr std::int8_t kCombineUnknown = -2;
+    static constexpr std::int8_t kNoCombine = -1;
+    std::array<std::int8_t, 49> hintCombines_{};
     struct HintPair {
         GameBlock* center = nullptr;
         GameBlock* partner = nullptr;

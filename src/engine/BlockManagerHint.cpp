@@ -4,11 +4,15 @@
 // a shape from the arms of one colour around its cell.
 //
 // The search runs for every try of a shuffle (up to a thousand in one frame), so it looks each
-// cell up once per call and keeps its candidates in scratch that outlives the call.
+// cell up once per call and keeps its candidates in scratch that outlives the call. A cell's
+// blocks are read once into the answers of the cell's swap, pop and drop rules; colours are
+// compared before any answer that looks past a cell; and once the answer can only be a pair, the
+// other centres are not looked at.
 #include <algorithm>
 #include <cstdint>
 
 #include "board/BoardGrid.h"
+#include "board/DropHold.h"
 #include "board/GameBlock.h"
 #include "board/GameTile.h"
 #include "engine/BlockManager.h"
@@ -17,29 +21,12 @@ using platform::Ref;
 
 namespace {
 
-constexpr EDirection kMainDirections[] = {EDirection::UP, EDirection::LEFT, EDirection::RIGHT, EDirection::DOWN};
-
-int Index(EDirection d) { return static_cast<int>(d); }
+// Sides are EDirection values of the four straight directions: UP 0, LEFT 1, RIGHT 2, DOWN 3,
+// so the opposite of side s is 3 - s.
 EDirection Opposite(EDirection d) { return static_cast<EDirection>(3 - static_cast<int>(d)); }
 
 // Side A of a main direction; side B is its opposite.
-EDirection SideA(EDirection d) {
-    switch (d) {
-        case EDirection::UP:
-            return EDirection::LEFT;
-        case EDirection::LEFT:
-            return EDirection::DOWN;
-        case EDirection::RIGHT:
-            return EDirection::UP;
-        default:
-            return EDirection::RIGHT;
-    }
-}
-
-bool ReadyToFall(const GameBlock& block) {
-    const GameTile* cell = block.Tile();
-    return block.IsDropAble() && cell && cell->IsDropAble(cell->DropDirection());
-}
+constexpr int kSideA[4] = {/* UP */ 1, /* LEFT */ 3, /* RIGHT */ 0, /* DOWN */ 2};
 
 bool PairsAsCentre(EID id) {
     switch (id) {
@@ -86,162 +73,282 @@ std::uint32_t g_hintStamp = 0;
 
 // ---------------------------------------------------------------- cell look-ups
 
-int BlockManager::HintSlot(GameTile* cell) {
-    if (cell->hintStamp == hintStamp_ && cell->hintSlot >= 0 &&
-        static_cast<std::size_t>(cell->hintSlot) < hintCells_.size() &&
-        hintCells_[static_cast<std::size_t>(cell->hintSlot)].cell == cell)
-        return cell->hintSlot;
+namespace {
 
-    HintCell entry;
+// Bits of HintCell::rules, read from the cell's blocks in one pass. They are the answers of
+// GameTile's own rules: IsSwapAble (no block pins the others, and with NONE a NORMAL block
+// swaps), IsPopAble, and the block part of IsDropAble and IsDroppedAble.
+constexpr std::uint8_t kSwapFree = 1u << 0;    // some block, and every block lets the others swap
+constexpr std::uint8_t kNormalSwaps = 1u << 1;  // some NORMAL block swaps
+constexpr std::uint8_t kPops = 1u << 2;         // every block may pop by a match and stands still
+constexpr std::uint8_t kReleases = 1u << 3;     // a NORMAL block is there and free to leave
+constexpr std::uint8_t kTakes = 1u << 4;        // a falling block may enter
+
+// Steps over a run of LADDER cells along each ladder's own gravity, as a drop does; a run that
+// leaves the board (or loops) gives null.
+GameTile* PastLadders(GameTile* target) {
+    int guard = 0;
+    while (target && target->TileKind() == ETileKind::LADDER) {
+        if (++guard > 10000) return nullptr;
+        target = target->GetConnectTileOrNull(target->DropDirection());
+    }
+    return target;
+}
+
+}  // namespace
+
+int BlockManager::HintSlot(GameTile* cell) {
+    if (cell->hintStamp == hintStamp_) {
+        const int known = cell->hintSlot;
+        if (known >= 0 && static_cast<std::size_t>(known) < hintCells_.size() &&
+            hintCells_[static_cast<std::size_t>(known)].cell == cell)
+            return known;
+    }
+    return HintNewSlot(cell);
+}
+
+[[gnu::noinline]] int BlockManager::HintNewSlot(GameTile* cell) {
+    HintCell& entry = hintCells_.emplace_back();
     entry.cell = cell;
     entry.next.fill(-2);
     entry.inScreen = !hintGrid_ || hintGrid_->IsPreViewTile(*cell);
-    if (entry.inScreen) {
-        GameBlock* block = cell->NormalBlock();
-        if (block && !ReadyToFall(*block)) {
-            entry.pairBlock = block;
-            if (cell->IsPopAble()) {
-                entry.armBlock = block;
-                entry.armColor = block->Color();
+
+    // Bits every block must give for the cell's answers: it lets the others swap, it lets the
+    // others drop, it pops by a match and stands still, and (for a NORMAL block) it may fall and
+    // is marked to leave.
+    constexpr unsigned kOthersSwap = 1u, kLetsGo = 2u, kPopsStill = 4u, kFalls = 8u, kLeaves = 16u;
+    unsigned every = kOthersSwap | kLetsGo | kPopsStill | kFalls | kLeaves;
+    bool any = false, normalSwaps = false;
+    for (const Ref<GameBlock>& ref : cell->Blocks()) {
+        GameBlock* b = ref.Get();
+        if (!b) continue;
+        const BlockProperty& property = b->Property();
+        const BlockMoveProperty& move = property.moveProperty;
+        unsigned bits = (move.AnotherSwap ? kOthersSwap : 0u) | (move.AnotherDrop ? kLetsGo : 0u);
+        if ((property.popProperty.AnotherPop || property.popProperty.ColorPop) && !b->IsMoving() &&
+            !b->IsDropMoving())
+            bits |= kPopsStill;
+        if (property.depth == EDepth::NORMAL) {
+            bits |= (move.Drop ? kFalls : 0u) | (b->IsDropped ? kLeaves : 0u);
+            normalSwaps = normalSwaps || move.Swap;
+            if (!entry.normal) {
+                entry.normal = b;
+                entry.colorKey = static_cast<int>(b->Color());
             }
+        } else {
+            bits |= kFalls | kLeaves;
         }
-        entry.centre = cell->IsSwapAble(EDirection::NONE);
+        every &= bits;
+        any = true;
     }
-    hintCells_.push_back(entry);
+    std::uint8_t rules = 0;
+    if (any && (every & kOthersSwap)) rules |= kSwapFree;
+    if (normalSwaps) rules |= kNormalSwaps;
+    if (every & kPopsStill) rules |= kPops;
+    if (entry.normal && (every & kLetsGo) && (every & kFalls)) rules |= kReleases;
+    if ((every & kLetsGo) && (every & kLeaves) && KindTakesFallingBlocks(cell->TileKind())) rules |= kTakes;
+    entry.rules = rules;
+
     cell->hintStamp = hintStamp_;
     cell->hintSlot = static_cast<int>(hintCells_.size()) - 1;
     return cell->hintSlot;
 }
 
-int BlockManager::HintNext(int slot, EDirection direction) {
-    const int known = hintCells_[static_cast<std::size_t>(slot)].next[static_cast<std::size_t>(Index(direction))];
-    if (known != -2) return known;
-    GameTile* neighbour = hintCells_[static_cast<std::size_t>(slot)].cell->GetConnectTileOrNull(direction);
+int BlockManager::HintNext(int slot, int side) {
+    const int known = hintCells_[static_cast<std::size_t>(slot)].next[static_cast<std::size_t>(side)];
+    return known != -2 ? known : HintNewNext(slot, side);
+}
+
+[[gnu::noinline]] int BlockManager::HintNewNext(int slot, int side) {
+    GameTile* neighbour =
+        hintCells_[static_cast<std::size_t>(slot)].cell->GetConnectTileOrNull(static_cast<EDirection>(side));
     const int found = neighbour ? HintSlot(neighbour) : -1;  // may move hintCells_
-    hintCells_[static_cast<std::size_t>(slot)].next[static_cast<std::size_t>(Index(direction))] = found;
+    hintCells_[static_cast<std::size_t>(slot)].next[static_cast<std::size_t>(side)] = found;
     return found;
 }
 
-bool BlockManager::HintCanLeave(int slot, EDirection direction) {
+bool BlockManager::HintCanLeave(int slot, int side) {
     HintCell& entry = hintCells_[static_cast<std::size_t>(slot)];
-    const auto bit = static_cast<std::uint8_t>(1u << Index(direction));
+    const auto bit = static_cast<std::uint8_t>(1u << side);
     if (!(entry.leaveKnown & bit)) {
         entry.leaveKnown |= bit;
-        if (entry.cell->IsSwapAble(direction)) entry.leaveMask |= bit;
+        if ((entry.rules & kSwapFree) &&
+            !(hintGrid_ && hintGrid_->CheckBarricade(entry.cell->Matrix(), static_cast<EDirection>(side))))
+            entry.leave |= bit;
     }
-    return (entry.leaveMask & bit) != 0;
+    return (entry.leave & bit) != 0;
 }
 
-int BlockManager::HintStep(int fromSlot, EDirection direction, EColor color) {
-    const int s = HintNext(fromSlot, direction);
-    if (s < 0) return -1;
-    const HintCell& entry = hintCells_[static_cast<std::size_t>(s)];
-    return entry.armBlock && entry.armColor == color ? s : -1;
+bool BlockManager::HintDropsAlongGravity(int slot) {
+    const HintCell& entry = hintCells_[static_cast<std::size_t>(slot)];
+    if (!(entry.rules & kReleases)) return false;
+    GameTile* cell = entry.cell;  // the look-ups below may move hintCells_
+    if (GameTile* exit = cell->ExitTile()) return hintCells_[static_cast<std::size_t>(HintSlot(exit))].rules & kTakes;
+    const EDirection gravity = cell->DropDirection();
+    if (gravity == EDirection::NONE) return true;
+    if (hintGrid_ && hintGrid_->CheckBarricade(cell->Matrix(), gravity)) return false;
+    int target = -1;
+    if (static_cast<int>(gravity) < 4) {
+        target = HintNext(slot, static_cast<int>(gravity));
+    } else if (GameTile* next = cell->GetConnectTileOrNull(gravity)) {
+        target = HintSlot(next);
+    }
+    if (target >= 0 && hintCells_[static_cast<std::size_t>(target)].cell->TileKind() == ETileKind::LADDER) {
+        GameTile* past = PastLadders(hintCells_[static_cast<std::size_t>(target)].cell);
+        target = past ? HintSlot(past) : -1;
+    }
+    return target >= 0 && (hintCells_[static_cast<std::size_t>(target)].rules & kTakes);
+}
+
+bool BlockManager::HintStays(int slot) {
+    {
+        const HintCell& entry = hintCells_[static_cast<std::size_t>(slot)];
+        if (entry.staysKnown) return entry.stays;
+    }
+    // The block falls when it may drop and its cell lets it leave along the cell's gravity.
+    const GameBlock& block = *hintCells_[static_cast<std::size_t>(slot)].normal;
+    bool falls = false;
+    if (block.Property().moveProperty.Drop) {
+        if (const GameTile* own = block.Tile()) {
+            falls = own == hintCells_[static_cast<std::size_t>(slot)].cell ? HintDropsAlongGravity(slot)
+                                                                             : own->IsDropAble(own->DropDirection());
+        }
+    }
+    HintCell& entry = hintCells_[static_cast<std::size_t>(slot)];
+    entry.staysKnown = true;
+    entry.stays = !falls;
+    return entry.stays;
+}
+
+bool BlockManager::HintArmBlock(int slot) {
+    const HintCell& entry = hintCells_[static_cast<std::size_t>(slot)];
+    return entry.inScreen && entry.normal && (entry.rules & kPops) && HintStays(slot);
+}
+
+bool BlockManager::HintCentre(int slot) {
+    const HintCell& entry = hintCells_[static_cast<std::size_t>(slot)];
+    return entry.inScreen && (entry.rules & kSwapFree) && (entry.rules & kNormalSwaps);
+}
+
+int BlockManager::HintStep(int slot, int colorKey) {
+    if (slot < 0) return -1;
+    return hintCells_[static_cast<std::size_t>(slot)].colorKey == colorKey && HintArmBlock(slot) ? slot : -1;
 }
 
 // ---------------------------------------------------------------- candidates
 
+bool BlockManager::HintPlainIsMoot() const {
+    // A plain match is the answer only when no pair and no bomb shape is found.
+    if (hintPair_.rank >= 0) return true;
+    for (const bool found : hintHasSpecial_)
+        if (found) return true;
+    return false;
+}
+
 void BlockManager::HintPairs(GameBlock* center, int centerSlot) {
-    const std::optional<int> centerCode = CombineCode(center->ID());
-    if (!centerCode) return;
-    for (EDirection i : kMainDirections) {
+    const int centerId = static_cast<int>(center->ID());
+    if (centerId < 0 || centerId > 6) return;  // the kinds that combine
+    for (int i = 0; i < 4; ++i) {
         const int s = HintNext(centerSlot, i);
-        if (s < 0 || !hintCells_[static_cast<std::size_t>(s)].inScreen) continue;
-        if (!HintCanLeave(s, Opposite(i))) continue;
-        GameBlock* partner = hintCells_[static_cast<std::size_t>(s)].pairBlock;
-        if (!partner) continue;
+        if (s < 0) continue;
+        const HintCell& entry = hintCells_[static_cast<std::size_t>(s)];
+        GameBlock* partner = entry.normal;
+        if (!entry.inScreen || !partner) continue;
         const int id = static_cast<int>(partner->ID());
         if (id < 0 || id > 6) continue;
-        const auto it = combines.find(*centerCode + *CombineCode(partner->ID()));
-        if (it == combines.end()) continue;
+        // The combination of two kinds, looked up in the table once per call.
+        std::int8_t& known = hintCombines_[static_cast<std::size_t>(centerId * 7 + id)];
+        if (known == kCombineUnknown) {
+            const auto it = combines.find(*CombineCode(center->ID()) + *CombineCode(partner->ID()));
+            known = it == combines.end() ? kNoCombine : static_cast<std::int8_t>(it->second);
+        }
+        if (known == kNoCombine) continue;
+        const auto pairCombine = static_cast<ECombine>(known);
         // A colour bomb with a plain block is the weakest pair; otherwise the stronger
-        // combination wins and the first found keeps a tie.
-        const int rank = it->second == ECombine::RAINBOW_NORMAL ? 0 : static_cast<int>(it->second);
-        if (rank > hintPair_.rank) hintPair_ = HintPair{center, partner, i, it->second, rank};
+        // combination wins and the first found keeps a tie. The partner's own answers come
+        // last: they only read the board.
+        const int rank = pairCombine == ECombine::RAINBOW_NORMAL ? 0 : static_cast<int>(pairCombine);
+        if (rank <= hintPair_.rank) continue;
+        if (!HintCanLeave(s, 3 - i) || !HintStays(s)) continue;
+        hintPair_ = HintPair{center, partner, static_cast<EDirection>(i), pairCombine, rank};
     }
 }
 
-void BlockManager::HintRecord(HintCandidate& candidate, EItem item, GameBlock* center, int centerSlot,
-                              const HintArm& main, GameBlock* mover, int moverSlot, EDirection moverDirection,
-                              std::initializer_list<std::pair<GameBlock*, int>> extra) {
+void BlockManager::HintRecord(EItem item, GameBlock* center, int centerSlot, const std::array<int, 2>& main,
+                              int mainCount, int moverSlot, int moverSide, std::initializer_list<int> extra) {
+    const int rank = SpecialRank(item);
+    if (rank >= 0 && hintHasSpecial_[static_cast<std::size_t>(rank)]) return;  // the first of a kind stays
+    if (rank < 0 && HintPlainIsMoot()) return;
+    HintCandidate& candidate =
+        rank < 0 ? hintPlain_.emplace_back() : hintSpecial_[static_cast<std::size_t>(rank)];
+    if (rank >= 0) hintHasSpecial_[static_cast<std::size_t>(rank)] = true;
     candidate.item = item;
     candidate.center = center;
     candidate.centerSlot = centerSlot;
-    candidate.mover = mover;
-    candidate.moverDirection = moverDirection;
+    candidate.mover = hintCells_[static_cast<std::size_t>(moverSlot)].normal;
+    candidate.moverDirection = static_cast<EDirection>(moverSide);
     candidate.count = 0;
-    auto add = [&candidate](GameBlock* block, int slot) {
-        candidate.blocks[static_cast<std::size_t>(candidate.count)] = block;
-        candidate.slots[static_cast<std::size_t>(candidate.count)] = slot;
+    auto add = [this, &candidate](int slot, int countsAt) {
+        candidate.blocks[static_cast<std::size_t>(candidate.count)] = hintCells_[static_cast<std::size_t>(slot)].normal;
+        candidate.slots[static_cast<std::size_t>(candidate.count)] = countsAt;
         ++candidate.count;
     };
-    for (int k = 0; k < main.count; ++k)
-        add(main.blocks[static_cast<std::size_t>(k)], main.slots[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < mainCount; ++k) add(main[static_cast<std::size_t>(k)], main[static_cast<std::size_t>(k)]);
     // The mover is scored where it lands: on the centre's cell.
-    for (const auto& [block, slot] : extra) add(block, block == mover && slot == moverSlot ? centerSlot : slot);
+    for (const int slot : extra) add(slot, slot == moverSlot ? centerSlot : slot);
 }
 
-void BlockManager::HintShapes(GameBlock* center, int centerSlot, EDirection d) {
+void BlockManager::HintShapes(GameBlock* center, int centerSlot, int d, const std::array<int, 4>& around, bool onA,
+                              bool onB, bool onBack) {
     // The main arm never provides the mover: its first block differs from the centre's colour,
-    // its second matches the first.
-    HintArm main;
-    const int first = HintNext(centerSlot, d);
-    if (first < 0) return;
-    {
-        const HintCell& entry = hintCells_[static_cast<std::size_t>(first)];
-        if (!entry.armBlock || entry.armColor == center->Color()) return;
-        main.blocks[0] = entry.armBlock;
-        main.slots[0] = first;
-        main.count = 1;
-    }
-    const EColor x = hintCells_[static_cast<std::size_t>(first)].armColor;
-    if (const int second = HintNext(first, d); second >= 0) {
-        const HintCell& entry = hintCells_[static_cast<std::size_t>(second)];
-        if (entry.armBlock && entry.armColor == x) {
-            main.blocks[1] = entry.armBlock;
-            main.slots[1] = second;
-            main.count = 2;
-        }
-    }
+    // its second matches the first. The caller has compared colours: every move below has its
+    // mover next to the centre (back, side A or side B) and takes either the main arm's second
+    // block or both the side B and the back block.
+    const int first = around[static_cast<std::size_t>(d)];
+    const int x = hintCells_[static_cast<std::size_t>(first)].colorKey;
+    const int back = 3 - d;
+    const int sideA = kSideA[d];
+    const int sideB = 3 - sideA;
+    const int nearA = around[static_cast<std::size_t>(sideA)];
+    const int nearB = around[static_cast<std::size_t>(sideB)];
+    const int nearBack = around[static_cast<std::size_t>(back)];
 
-    const EDirection back = Opposite(d);
-    const EDirection sideA = SideA(d);
-    const EDirection sideB = Opposite(sideA);
-    auto blockAt = [this](int slot) { return hintCells_[static_cast<std::size_t>(slot)].armBlock; };
+    const int second = HintNext(first, d);
+    const bool onSecond = second >= 0 && hintCells_[static_cast<std::size_t>(second)].colorKey == x;
+    if (!onSecond && !(onB && onBack)) return;
 
-    // Made only when a candidate is recorded: most (centre, direction) pairs record none.
-    auto record = [&](EItem item, int moverSlot, EDirection moverDirection,
-                      std::initializer_list<std::pair<GameBlock*, int>> extra) {
-        HintCandidate candidate;
-        HintRecord(candidate, item, center, centerSlot, main, blockAt(moverSlot), moverSlot, moverDirection, extra);
-        const int rank = SpecialRank(item);
-        if (rank < 0) {
-            hintPlain_.push_back(candidate);
-        } else if (!hintHasSpecial_[static_cast<std::size_t>(rank)]) {
-            hintHasSpecial_[static_cast<std::size_t>(rank)] = true;
-            hintSpecial_[static_cast<std::size_t>(rank)] = candidate;
-        }
+    std::array<int, 2> main{first, -1};
+    int mainCount = 1;
+    if (onSecond && HintArmBlock(second)) {
+        main[1] = second;
+        mainCount = 2;
+    }
+    // Every move needs an arm to take the first block and the centre to give way; both only
+    // read the board, so they are asked once a move is found (each move ends the search here).
+    auto record = [&](EItem item, int moverSlot, int moverSide, std::initializer_list<int> extra) {
+        if (item == EItem::NONE && HintPlainIsMoot()) return;
+        if (HintArmBlock(first) && HintCentre(centerSlot))
+            HintRecord(item, center, centerSlot, main, mainCount, moverSlot, moverSide, extra);
     };
-    auto entry = [&](int slot) { return std::pair<GameBlock*, int>{blockAt(slot), slot}; };
 
     // The arms (back, side A, side B) hold up to two blocks of colour x next to the centre; they
     // are walked only as far as the rules look. Their first blocks are the movers: the back one
     // steps along d onto the centre's cell, the side ones across.
-    const int a1 = HintStep(centerSlot, sideA, x);
-    if (main.count == 1) {
+    const int a1 = onA ? HintStep(nearA, x) : -1;
+    if (mainCount == 1) {
         // A first block on side A does not spoil the move from side B: the row N1, mover, back
         // block still forms (the other side is found from the back direction).
-        const int b1 = HintStep(centerSlot, sideB, x);
+        const int b1 = onB ? HintStep(nearB, x) : -1;
         if (b1 < 0 || !HintCanLeave(b1, sideA)) return;
-        const int k1 = HintStep(centerSlot, back, x);
-        if (k1 >= 0) record(EItem::NONE, b1, sideA, {entry(b1), entry(k1)});
+        const int k1 = onBack ? HintStep(nearBack, x) : -1;
+        if (k1 >= 0) record(EItem::NONE, b1, sideA, {b1, k1});
         return;
     }
 
-    const int k1 = HintStep(centerSlot, back, x);
-    const int k2 = k1 >= 0 ? HintStep(k1, back, x) : -1;
-    const int b1 = HintStep(centerSlot, sideB, x);
-    const int b2 = b1 >= 0 ? HintStep(b1, sideB, x) : -1;
+    const int k1 = onBack ? HintStep(nearBack, x) : -1;
+    const int k2 = k1 >= 0 ? HintStep(HintNext(k1, back), x) : -1;
+    const int b1 = onB ? HintStep(nearB, x) : -1;
+    const int b2 = b1 >= 0 ? HintStep(HintNext(b1, sideB), x) : -1;
     const int backCount = k1 < 0 ? 0 : k2 < 0 ? 1 : 2;
     const int countB = b1 < 0 ? 0 : b2 < 0 ? 1 : 2;
     auto backQualifies = [&] { return k1 >= 0 && HintCanLeave(k1, d); };
@@ -254,7 +361,7 @@ void BlockManager::HintShapes(GameBlock* center, int centerSlot, EDirection d) {
         if (countB == 0) {
             step = Step::P;
         } else if (bQualifies()) {
-            record(EItem::COLOR_BOMB, b1, sideA, {entry(k1), entry(k2), entry(b1)});
+            record(EItem::COLOR_BOMB, b1, sideA, {k1, k2, b1});
             return;
         } else {
             step = Step::Q;
@@ -263,13 +370,13 @@ void BlockManager::HintShapes(GameBlock* center, int centerSlot, EDirection d) {
         step = Step::R;
     } else if (countB == 2) {
         if (backQualifies()) {
-            record(EItem::RHOMBUS_BOMB, k1, d, {entry(b1), entry(b2), entry(k1)});
+            record(EItem::RHOMBUS_BOMB, k1, d, {b1, b2, k1});
             return;
         }
         step = Step::S;
     } else {
         if (k1 >= 0 && a1 >= 0 && backQualifies()) {
-            record(EItem::X_BOMB, k1, d, {entry(b1), entry(a1), entry(k1)});
+            record(EItem::X_BOMB, k1, d, {b1, a1, k1});
             return;
         }
         step = Step::R;
@@ -277,11 +384,11 @@ void BlockManager::HintShapes(GameBlock* center, int centerSlot, EDirection d) {
 
     if (step == Step::S) {
         if (aQualifies()) {
-            record(EItem::RHOMBUS_BOMB, a1, sideB, {entry(b1), entry(b2), entry(a1)});
+            record(EItem::RHOMBUS_BOMB, a1, sideB, {b1, b2, a1});
             return;
         }
         if (bQualifies()) {
-            record(EItem::NONE, b1, sideA, {entry(b1)});
+            record(EItem::NONE, b1, sideA, {b1});
             return;
         }
         step = Step::Q;
@@ -290,7 +397,7 @@ void BlockManager::HintShapes(GameBlock* center, int centerSlot, EDirection d) {
         if (k1 < 0) {
             step = Step::Q;
         } else if (bQualifies()) {
-            record(LineBomb(sideA), b1, sideA, {entry(k1), entry(b1)});
+            record(LineBomb(static_cast<EDirection>(sideA)), b1, sideA, {k1, b1});
             return;
         } else {
             step = Step::R2;
@@ -298,22 +405,22 @@ void BlockManager::HintShapes(GameBlock* center, int centerSlot, EDirection d) {
     }
     if (step == Step::R2) {
         if (aQualifies()) {
-            record(LineBomb(sideB), a1, sideB, {entry(k1), entry(a1)});
+            record(LineBomb(static_cast<EDirection>(sideB)), a1, sideB, {k1, a1});
             return;
         }
         step = Step::Q;
     }
     if (step == Step::Q) {
         if (bQualifies()) {
-            record(EItem::NONE, b1, sideA, {entry(b1)});
+            record(EItem::NONE, b1, sideA, {b1});
             return;
         }
     }
     // Step P.
     if (aQualifies())
-        record(EItem::NONE, a1, sideB, {entry(a1)});
+        record(EItem::NONE, a1, sideB, {a1});
     else if (backQualifies())
-        record(EItem::NONE, k1, d, {entry(k1)});
+        record(EItem::NONE, k1, d, {k1});
 }
 
 // ---------------------------------------------------------------- score of a plain match
@@ -349,7 +456,7 @@ int BlockManager::HintScore(const HintCandidate& candidate) {
         // Base value rule: every block that is not a colour bomb counts 5.
         if (block->ID() != EID::COLOR_BOMB) score += 5;
         const EColor colour = block->Color();
-        for (EDirection side : kMainDirections) {
+        for (int side = 0; side < 4; ++side) {
             const int s = HintNext(slot, side);
             if (s < 0) continue;
             HintScoreFacets(s);
@@ -387,22 +494,51 @@ std::optional<HintInfo> BlockManager::HintCheck() {
     const GameBlock::SteadyBoardScope steady;
     hintGrid_ = GameBlock::SteadyBoardScope::Grid();
     hintCells_.clear();
+    hintCells_.reserve(256);  // once: a full window and its border
     if (++g_hintStamp == 0) ++g_hintStamp;
     hintStamp_ = g_hintStamp;
     hintPlain_.clear();
     hintHasSpecial_.fill(false);
     hintPair_ = HintPair{};
+    hintCombines_.fill(kCombineUnknown);
 
     for (const Ref<GameBlock>& ref : blockList) {
         GameBlock* center = ref.Get();
         if (!center) continue;
+        // Past a combination or a colour bomb shape no shape changes the answer; only a
+        // stronger pair does.
+        const bool shapesCount = hintPair_.rank <= 0 && !hintHasSpecial_[0];
+        const bool pairs = PairsAsCentre(center->ID());
+        if (!shapesCount && !pairs) continue;
         GameTile* cell = center->Tile();
         if (!cell) continue;
         const int slot = HintSlot(cell);
-        if (!hintCells_[static_cast<std::size_t>(slot)].centre) continue;
+        if (!hintCells_[static_cast<std::size_t>(slot)].inScreen) continue;
         // A pair does not depend on the main direction, and a repeat never replaces the best.
-        if (PairsAsCentre(center->ID())) HintPairs(center, slot);
-        for (EDirection d : kMainDirections) HintShapes(center, slot, d);
+        if (pairs) {
+            if (!HintCentre(slot)) continue;
+            HintPairs(center, slot);
+        }
+        if (hintPair_.rank > 0 || hintHasSpecial_[0]) continue;
+        // Colours first, since they cost nothing: a shape toward d needs a first block of
+        // another colour than the centre's and a neighbour of that colour to move in.
+        std::array<int, 4> around{};
+        std::array<int, 4> colours{};
+        for (int side = 0; side < 4; ++side) {
+            const int s = HintNext(slot, side);
+            around[static_cast<std::size_t>(side)] = s;
+            colours[static_cast<std::size_t>(side)] = s < 0 ? -1 : hintCells_[static_cast<std::size_t>(s)].colorKey;
+        }
+        const int own = static_cast<int>(center->Color());
+        for (int d = 0; d < 4; ++d) {
+            const int x = colours[static_cast<std::size_t>(d)];
+            if (x < 0 || x == own) continue;
+            const int sideA = kSideA[d];
+            const bool onA = colours[static_cast<std::size_t>(sideA)] == x;
+            const bool onB = colours[static_cast<std::size_t>(3 - sideA)] == x;
+            const bool onBack = colours[static_cast<std::size_t>(3 - d)] == x;
+            if (onA || onB || onBack) HintShapes(center, slot, d, around, onA, onB, onBack);
+        }
     }
 
     auto pairResult = [this] {
