@@ -356,7 +356,7 @@ private:
         EDirection slide;
     };
     std::vector<SlideCandidate> slideCandidates_[2];
-    std::uint64_t slideCandidatesRead_[2] = {0, 0};
+    std::uint64_t slideCandidatesRead_ = 0;
     const std::vector<SlideCandidate>& SlideCandidates(EDirection side);
 
     // The drop passes read the board from flat arrays by grid position (-1: no cell); the links

@@ -221,26 +221,29 @@ bool TileManager::MarkStraightFalls() {
 const std::vector<TileManager::SlideCandidate>& TileManager::SlideCandidates(EDirection side) {
     // What can change during a check is only the marks, so the cells that could ever slide (a
     // block that is free to leave, a live cell on the diagonal that takes blocks) are the same
-    // for every pass of the check; only the marks are tested pass by pass.
+    // for every pass of the check; only the marks are tested pass by pass. Both sides are found
+    // in one walk.
     const int which = side == EDirection::LEFT ? 0 : 1;
-    std::vector<SlideCandidate>& candidates = slideCandidates_[which];
-    if (slideCandidatesRead_[which] == factsRead_) return candidates;
-    slideCandidatesRead_[which] = factsRead_;
-    candidates.clear();
+    if (slideCandidatesRead_ == factsRead_) return slideCandidates_[which];
+    slideCandidatesRead_ = factsRead_;
+    slideCandidates_[0].clear();
+    slideCandidates_[1].clear();
     for (const std::vector<int>& chain : flat_.chains) {
         for (const int grid : chain) {
             if (grid < 0) continue;
             const BoardFacts::CellFacts& f = flat_.facts[static_cast<std::size_t>(grid)];
             if (!f.cell || !f.releases) continue;
-            const EDirection slide = SlideDirection(f.gravity, side);
-            if (slide == EDirection::NONE) continue;
             const BoardFacts::CellLinks& links = flat_.links[static_cast<std::size_t>(grid)];
-            const int target = flat_.Live(links.connect[static_cast<std::size_t>(slide)]);
-            if (target < 0 || !flat_.facts[static_cast<std::size_t>(target)].takesBlocks) continue;
-            candidates.push_back({grid, target, flat_.Live(links.exit), slide});
+            for (int k = 0; k < 2; ++k) {
+                const EDirection slide = SlideDirection(f.gravity, k == 0 ? EDirection::LEFT : EDirection::RIGHT);
+                if (slide == EDirection::NONE) continue;
+                const int target = flat_.Live(links.connect[static_cast<std::size_t>(slide)]);
+                if (target < 0 || !flat_.facts[static_cast<std::size_t>(target)].takesBlocks) continue;
+                slideCandidates_[k].push_back({grid, target, flat_.Live(links.exit), slide});
+            }
         }
     }
-    return candidates;
+    return slideCandidates_[which];
 }
 
 bool TileManager::MarkSideSlides(EDirection side) {
