@@ -3,11 +3,6 @@
 #include "board/GameBlock.h"
 #include "board/GameTile.h"
 
-int BoardFacts::GridOf(const GameTile& cell) const {
-    const int grid = GridOf(cell.Matrix());
-    return grid >= 0 && facts[static_cast<std::size_t>(grid)].cell == &cell ? grid : -1;
-}
-
 bool BoardFacts::StillFalls(int grid) const {
     // Every cell the walk passes gives the same answer as the cell it started from.
     walked_.clear();

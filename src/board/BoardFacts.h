@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/GameBlock.h"
+#include "board/GameTile.h"
 #include "board/StageMapData.h"
 #include "common/Enums.h"
 
@@ -81,6 +82,11 @@ private:
 };
 
 // Inline: the drop passes ask these for every cell several times a check.
+inline int BoardFacts::GridOf(const GameTile& cell) const {
+    const int grid = GridOf(cell.Matrix());
+    return grid >= 0 && facts[static_cast<std::size_t>(grid)].cell == &cell ? grid : -1;
+}
+
 inline bool BoardFacts::Barred(int grid, EDirection direction) const {
     const std::uint8_t bits = facts[static_cast<std::size_t>(grid)].barred;
     switch (direction) {
