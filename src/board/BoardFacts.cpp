@@ -3,7 +3,7 @@
 #include "board/GameBlock.h"
 #include "board/GameTile.h"
 
-bool BoardFacts::StillFalls(int grid) const {
+bool BoardFacts::WalkFalls(int grid) const {
     // Every cell the walk passes gives the same answer as the cell it started from.
     walked_.clear();
     bool falls = false;

@@ -68,7 +68,10 @@ public:
     // GameBlock::IsDropAbleMaybe of a block standing on the cell: the walk down its chain meets a
     // cell that takes a block before one that holds its block fast. Kept per read, so only while
     // the board stands still.
-    bool StillFalls(int grid) const;
+    bool StillFalls(int grid) const {
+        const std::uint8_t known = fallsFrom_[static_cast<std::size_t>(grid)];
+        return known != kUnknown ? known == kFalls : WalkFalls(grid);
+    }
 
     // Sizes the arrays for a new read and forgets the walk answers.
     void BeginRead();
@@ -76,6 +79,7 @@ public:
     void ForgetWalks() { fallsFrom_.assign(facts.size(), kUnknown); }
 
 private:
+    bool WalkFalls(int grid) const;
     enum : std::uint8_t { kUnknown, kFalls, kStays };
     mutable std::vector<std::uint8_t> fallsFrom_;
     mutable std::vector<int> walked_;
