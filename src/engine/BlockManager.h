@@ -252,8 +252,9 @@ private:
         GameTile* cell = nullptr;
         GameBlock* normal = nullptr;  // the NORMAL block, or null
         int colorKey = -1;            // the NORMAL block's colour, -1 without one
+        int grid = -1;                // the cell's grid position in the flat view, -1 outside it
         bool inScreen = false;
-        std::uint8_t rules = 0;       // the cell's own swap, pop and drop answers (HintRule bits)
+        std::uint8_t rules = 0;       // the cell's swap and pop answers (bits in BlockManagerHint.cpp)
         std::uint8_t leaveKnown = 0;  // bit per side: whether the block may leave that way is known
         std::uint8_t leave = 0;       // and the answer
         bool staysKnown = false;      // whether the NORMAL block stays put (is not ready to fall)
@@ -279,6 +280,10 @@ private:
     };
     int HintSlot(GameTile* cell);
     int HintNewSlot(GameTile* cell);
+    // The slot of the flat view's cell at the grid position, read when first met.
+    int HintGridSlot(int grid);
+    // Reads the cell's blocks and answers into the slot.
+    void HintRead(int slot, GameTile* cell, int grid);
     int HintNext(int slot, int side);
     int HintNewNext(int slot, int side);
     // The cell's answers, asked once per call: its block may leave toward the side; its NORMAL
@@ -288,8 +293,6 @@ private:
     bool HintStays(int slot);
     bool HintArmBlock(int slot);
     bool HintCentre(int slot);
-    // Whether the cell's NORMAL block may leave along the cell's gravity (GameTile::IsDropAble).
-    bool HintDropsAlongGravity(int slot);
     // The cell's slot when an arm may take its block and the block has the colour, else -1.
     int HintStep(int slot, int colorKey);
     void HintPairs(GameBlock* center, int centerSlot);
@@ -308,6 +311,7 @@ private:
 
     // Scratch of the hint search, kept between calls so that a search allocates only its result.
     const IBoardGrid* hintGrid_ = nullptr;
+    const BoardFacts* hintFacts_ = nullptr;  // the board's flat view for the call, or null
     std::vector<HintCell> hintCells_;
     std::uint32_t hintStamp_ = 0;  // this search's stamp on the cells it has looked up
     std::vector<HintCandidate> hintPlain_;

@@ -3,14 +3,16 @@
 // DOWN; a special centre may pair with a neighbour into a combination, and any centre may make
 // a shape from the arms of one colour around its cell.
 //
-// The search runs for every try of a shuffle (up to a thousand in one frame), so it looks each
-// cell up once per call and keeps its candidates in scratch that outlives the call. A cell's
-// blocks are read once into the answers of the cell's swap, pop and drop rules; colours are
-// compared before any answer that looks past a cell; and once the answer can only be a pair, the
-// other centres are not looked at.
+// The drop and pop answers are the ones the match search reads: the board's flat view
+// (BoardFacts) when the board keeps one, else each cell's own (GameTile). The search runs for
+// every try of a shuffle (up to a thousand in one frame), so it looks each cell up once per call
+// and keeps its candidates in scratch that outlives the call. A cell's blocks are read once for
+// its swap answers; colours are compared before any answer that looks past a cell; and once the
+// answer can only be a pair, the other centres are not looked at.
 #include <algorithm>
 #include <cstdint>
 
+#include "board/BoardFacts.h"
 #include "board/BoardGrid.h"
 #include "board/DropHold.h"
 #include "board/GameBlock.h"
@@ -75,25 +77,11 @@ std::uint32_t g_hintStamp = 0;
 
 namespace {
 
-// Bits of HintCell::rules, read from the cell's blocks in one pass. They are the answers of
-// GameTile's own rules: IsSwapAble (no block pins the others, and with NONE a NORMAL block
-// swaps), IsPopAble, and the block part of IsDropAble and IsDroppedAble.
-constexpr std::uint8_t kSwapFree = 1u << 0;    // some block, and every block lets the others swap
-constexpr std::uint8_t kNormalSwaps = 1u << 1;  // some NORMAL block swaps
-constexpr std::uint8_t kPops = 1u << 2;         // every block may pop by a match and stands still
-constexpr std::uint8_t kReleases = 1u << 3;     // a NORMAL block is there and free to leave
-constexpr std::uint8_t kTakes = 1u << 4;        // a falling block may enter
-
-// Steps over a run of LADDER cells along each ladder's own gravity, as a drop does; a run that
-// leaves the board (or loops) gives null.
-GameTile* PastLadders(GameTile* target) {
-    int guard = 0;
-    while (target && target->TileKind() == ETileKind::LADDER) {
-        if (++guard > 10000) return nullptr;
-        target = target->GetConnectTileOrNull(target->DropDirection());
-    }
-    return target;
-}
+// Bits of HintCell::rules. The swap answers come from the cell's blocks (DropHold); the pop answer
+// from the board's flat view when it holds the cell, else from the cell itself.
+constexpr std::uint8_t kLetsSwap = 1u << 0;  // GameTile::IsSwapAble toward a side, barricades aside
+constexpr std::uint8_t kSwaps = 1u << 1;     // GameTile::IsSwapAble(NONE)
+constexpr std::uint8_t kPops = 1u << 2;      // GameTile::IsPopAble
 
 }  // namespace
 
@@ -108,50 +96,41 @@ int BlockManager::HintSlot(GameTile* cell) {
 }
 
 [[gnu::noinline]] int BlockManager::HintNewSlot(GameTile* cell) {
-    HintCell& entry = hintCells_.emplace_back();
+    // A cell of the flat view has its slot at its grid position; any other is added after them.
+    if (hintFacts_)
+        if (const int grid = hintFacts_->GridOf(*cell); grid >= 0) return HintGridSlot(grid);
+    hintCells_.emplace_back();
+    const int slot = static_cast<int>(hintCells_.size()) - 1;
+    HintRead(slot, cell, -1);
+    return slot;
+}
+
+int BlockManager::HintGridSlot(int grid) {
+    if (!hintCells_[static_cast<std::size_t>(grid)].cell)
+        HintRead(grid, hintFacts_->facts[static_cast<std::size_t>(grid)].cell, grid);
+    return grid;
+}
+
+void BlockManager::HintRead(int slot, GameTile* cell, int grid) {
+    HintCell& entry = hintCells_[static_cast<std::size_t>(slot)];
     entry.cell = cell;
+    entry.grid = grid;
     entry.next.fill(-2);
-    entry.inScreen = !hintGrid_ || hintGrid_->IsPreViewTile(*cell);
-
-    // Bits every block must give for the cell's answers: it lets the others swap, it lets the
-    // others drop, it pops by a match and stands still, and (for a NORMAL block) it may fall and
-    // is marked to leave.
-    constexpr unsigned kOthersSwap = 1u, kLetsGo = 2u, kPopsStill = 4u, kFalls = 8u, kLeaves = 16u;
-    unsigned every = kOthersSwap | kLetsGo | kPopsStill | kFalls | kLeaves;
-    bool any = false, normalSwaps = false;
-    for (const Ref<GameBlock>& ref : cell->Blocks()) {
-        GameBlock* b = ref.Get();
-        if (!b) continue;
-        const BlockProperty& property = b->Property();
-        const BlockMoveProperty& move = property.moveProperty;
-        unsigned bits = (move.AnotherSwap ? kOthersSwap : 0u) | (move.AnotherDrop ? kLetsGo : 0u);
-        if ((property.popProperty.AnotherPop || property.popProperty.ColorPop) && !b->IsMoving() &&
-            !b->IsDropMoving())
-            bits |= kPopsStill;
-        if (property.depth == EDepth::NORMAL) {
-            bits |= (move.Drop ? kFalls : 0u) | (b->IsDropped ? kLeaves : 0u);
-            normalSwaps = normalSwaps || move.Swap;
-            if (!entry.normal) {
-                entry.normal = b;
-                entry.colorKey = static_cast<int>(b->Color());
-            }
-        } else {
-            bits |= kFalls | kLeaves;
-        }
-        every &= bits;
-        any = true;
+    const DropHold hold = ReadDropHold(*cell);
+    entry.normal = hold.normal;
+    if (hold.normal) entry.colorKey = static_cast<int>(hold.normal->Color());
+    std::uint8_t rules = (hold.LetsSwap() ? kLetsSwap : 0u) | (hold.Swaps() ? kSwaps : 0u);
+    if (grid >= 0) {
+        const BoardFacts::CellFacts& f = hintFacts_->facts[static_cast<std::size_t>(grid)];
+        entry.inScreen = f.inWindow;
+        if (f.popAble) rules |= kPops;
+    } else {
+        entry.inScreen = !hintGrid_ || hintGrid_->IsPreViewTile(*cell);
+        if (cell->IsPopAble()) rules |= kPops;
     }
-    std::uint8_t rules = 0;
-    if (any && (every & kOthersSwap)) rules |= kSwapFree;
-    if (normalSwaps) rules |= kNormalSwaps;
-    if (every & kPopsStill) rules |= kPops;
-    if (entry.normal && (every & kLetsGo) && (every & kFalls)) rules |= kReleases;
-    if ((every & kLetsGo) && (every & kLeaves) && KindTakesFallingBlocks(cell->TileKind())) rules |= kTakes;
     entry.rules = rules;
-
     cell->hintStamp = hintStamp_;
-    cell->hintSlot = static_cast<int>(hintCells_.size()) - 1;
-    return cell->hintSlot;
+    cell->hintSlot = slot;
 }
 
 int BlockManager::HintNext(int slot, int side) {
@@ -160,9 +139,15 @@ int BlockManager::HintNext(int slot, int side) {
 }
 
 [[gnu::noinline]] int BlockManager::HintNewNext(int slot, int side) {
-    GameTile* neighbour =
-        hintCells_[static_cast<std::size_t>(slot)].cell->GetConnectTileOrNull(static_cast<EDirection>(side));
-    const int found = neighbour ? HintSlot(neighbour) : -1;  // may move hintCells_
+    int found = -1;
+    if (const int grid = hintCells_[static_cast<std::size_t>(slot)].grid; grid >= 0) {
+        const int at = hintFacts_->Live(
+            hintFacts_->links[static_cast<std::size_t>(grid)].connect[static_cast<std::size_t>(side)]);
+        if (at >= 0) found = HintGridSlot(at);
+    } else if (GameTile* neighbour = hintCells_[static_cast<std::size_t>(slot)].cell->GetConnectTileOrNull(
+                   static_cast<EDirection>(side))) {
+        found = HintSlot(neighbour);  // may move hintCells_
+    }
     hintCells_[static_cast<std::size_t>(slot)].next[static_cast<std::size_t>(side)] = found;
     return found;
 }
@@ -172,49 +157,29 @@ bool BlockManager::HintCanLeave(int slot, int side) {
     const auto bit = static_cast<std::uint8_t>(1u << side);
     if (!(entry.leaveKnown & bit)) {
         entry.leaveKnown |= bit;
-        if ((entry.rules & kSwapFree) &&
-            !(hintGrid_ && hintGrid_->CheckBarricade(entry.cell->Matrix(), static_cast<EDirection>(side))))
+        const auto direction = static_cast<EDirection>(side);
+        if ((entry.rules & kLetsSwap) && (entry.grid >= 0 ? !hintFacts_->Barred(entry.grid, direction)
+                                                          : entry.cell->IsSwapAbleToUseDirection(direction)))
             entry.leave |= bit;
     }
     return (entry.leave & bit) != 0;
 }
 
-bool BlockManager::HintDropsAlongGravity(int slot) {
-    const HintCell& entry = hintCells_[static_cast<std::size_t>(slot)];
-    if (!(entry.rules & kReleases)) return false;
-    GameTile* cell = entry.cell;  // the look-ups below may move hintCells_
-    if (GameTile* exit = cell->ExitTile()) return hintCells_[static_cast<std::size_t>(HintSlot(exit))].rules & kTakes;
-    const EDirection gravity = cell->DropDirection();
-    if (gravity == EDirection::NONE) return true;
-    if (hintGrid_ && hintGrid_->CheckBarricade(cell->Matrix(), gravity)) return false;
-    int target = -1;
-    if (static_cast<int>(gravity) < 4) {
-        target = HintNext(slot, static_cast<int>(gravity));
-    } else if (GameTile* next = cell->GetConnectTileOrNull(gravity)) {
-        target = HintSlot(next);
-    }
-    if (target >= 0 && hintCells_[static_cast<std::size_t>(target)].cell->TileKind() == ETileKind::LADDER) {
-        GameTile* past = PastLadders(hintCells_[static_cast<std::size_t>(target)].cell);
-        target = past ? HintSlot(past) : -1;
-    }
-    return target >= 0 && (hintCells_[static_cast<std::size_t>(target)].rules & kTakes);
-}
-
 bool BlockManager::HintStays(int slot) {
-    {
-        const HintCell& entry = hintCells_[static_cast<std::size_t>(slot)];
-        if (entry.staysKnown) return entry.stays;
-    }
+    HintCell& entry = hintCells_[static_cast<std::size_t>(slot)];
+    if (entry.staysKnown) return entry.stays;
     // The block falls when it may drop and its cell lets it leave along the cell's gravity.
-    const GameBlock& block = *hintCells_[static_cast<std::size_t>(slot)].normal;
+    const GameBlock& block = *entry.normal;
     bool falls = false;
     if (block.Property().moveProperty.Drop) {
         if (const GameTile* own = block.Tile()) {
-            falls = own == hintCells_[static_cast<std::size_t>(slot)].cell ? HintDropsAlongGravity(slot)
-                                                                             : own->IsDropAble(own->DropDirection());
+            if (own == entry.cell && entry.grid >= 0) {
+                falls = hintFacts_->DropAble(entry.grid, hintFacts_->facts[static_cast<std::size_t>(entry.grid)].gravity);
+            } else {
+                falls = own->IsDropAble(own->DropDirection());
+            }
         }
     }
-    HintCell& entry = hintCells_[static_cast<std::size_t>(slot)];
     entry.staysKnown = true;
     entry.stays = !falls;
     return entry.stays;
@@ -227,7 +192,7 @@ bool BlockManager::HintArmBlock(int slot) {
 
 bool BlockManager::HintCentre(int slot) {
     const HintCell& entry = hintCells_[static_cast<std::size_t>(slot)];
-    return entry.inScreen && (entry.rules & kSwapFree) && (entry.rules & kNormalSwaps);
+    return entry.inScreen && (entry.rules & kSwaps);
 }
 
 int BlockManager::HintStep(int slot, int colorKey) {
@@ -493,8 +458,10 @@ std::optional<HintInfo> BlockManager::HintCheck() {
     // The search only reads the board: the cells keep their drop and pop answers for the call.
     const GameBlock::SteadyBoardScope steady;
     hintGrid_ = GameBlock::SteadyBoardScope::Grid();
+    hintFacts_ = hintGrid_ ? hintGrid_->ReadBoardFacts(true) : nullptr;
     hintCells_.clear();
     hintCells_.reserve(256);  // once: a full window and its border
+    if (hintFacts_) hintCells_.resize(hintFacts_->facts.size());
     if (++g_hintStamp == 0) ++g_hintStamp;
     hintStamp_ = g_hintStamp;
     hintPlain_.clear();
