@@ -189,8 +189,14 @@ GameObject* Instantiate(const std::string& templateName, GameObject* parent) {
 void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
     buildDepth_ = 0;
-    auto pending = std::move(pendingWake_);
-    pendingWake_.clear();
+    if (wakeScratch_.size() <= wakeDepth_) wakeScratch_.push_back(std::make_unique<std::vector<ObjectId>>());
+    std::vector<ObjectId>& pending = *wakeScratch_[wakeDepth_++];
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{wakeDepth_};
+    pending.clear();
+    pending.swap(pendingWake_);
     for (ObjectId id : pending) {
         auto* c = static_cast<Component*>(Object::Resolve(id));
         if (c && !c->IsMarkedForDestroy() && c->gameObject().activeInHierarchy()) WakeComponent(c);

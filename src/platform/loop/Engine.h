@@ -171,6 +171,9 @@ private:
     std::vector<GameObject*> markScratch_;
     DestroyScratch& EnterDestroy();
     std::vector<ObjectId> pendingWake_;
+    // The wakes a build's end goes through, one list per nesting depth (an Awake may build too).
+    std::vector<std::unique_ptr<std::vector<ObjectId>>> wakeScratch_;
+    std::size_t wakeDepth_ = 0;
     int buildDepth_ = 0;
     static inline std::uint64_t lookupEpoch_ = 1;
     std::string pendingScene_;

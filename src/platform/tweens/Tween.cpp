@@ -117,6 +117,7 @@ TweenManager::Data& TweenManager::Add(ObjectId target, bool isSequence) {
     ref.isSequence = isSequence;
     tweens_.push_back(&ref);
     ++live_;
+    CountTarget(target, true);
     int& live = isSequence ? liveSequences_ : liveTweens_;
     ++live;
     if (!warnedCapacity_ && (liveTweens_ > tweenCapacity_ || liveSequences_ > sequenceCapacity_)) {
@@ -355,10 +356,26 @@ void TweenManager::Remove(Data& d) {
     d.dead = true;
     ++deadCount_;
     --live_;
+    if (d.parent == 0) CountTarget(d.target, false);
     --(d.isSequence ? liveSequences_ : liveTweens_);
     for (auto& item : d.items)
         if (item.tween)
             if (Data* child = Find(item.tween)) Remove(*child);
+}
+
+void TweenManager::CountTarget(ObjectId target, bool add) {
+    if (target.IsNone()) return;
+    if (target.slot >= targetCounts_.size()) {
+        if (!add) return;
+        targetCounts_.resize(static_cast<std::size_t>(target.slot) + 1);
+    }
+    TargetCount& c = targetCounts_[target.slot];
+    if (c.generation != target.generation) {
+        if (!add) return;  // counted for an earlier object of that slot
+        c = {target.generation, 0};
+    }
+    if (add) ++c.count;
+    else if (c.count > 0) --c.count;
 }
 
 void TweenManager::Tick(float dt) {
@@ -413,6 +430,10 @@ void TweenManager::KillAll(bool complete) {
 }
 
 void TweenManager::KillTarget(ObjectId target, bool complete) {
+    if (!HasTopLevel(target)) {
+        Compact();
+        return;
+    }
     const std::size_t n = tweens_.size();
     ++ticking_;
     for (std::size_t i = 0; i < n; ++i) {
@@ -426,6 +447,7 @@ void TweenManager::KillTarget(ObjectId target, bool complete) {
 }
 
 void TweenManager::PauseTarget(ObjectId target) {
+    if (!HasTopLevel(target)) return;
     for (const auto& d : tweens_)
         if (!d->dead && d->parent == 0 && d->target == target) d->paused = true;
 }
@@ -486,12 +508,13 @@ float Tween::Duration() const {
     return d ? d->duration : 0.f;
 }
 
-static void place(TweenManager::Data& seq, float at, Tween t, bool advance) {
+void TweenManager::Place(Data& seq, float at, Tween t, bool advance) {
     TweenManager::Data* child = lookup(t.id());
     if (!child || child->parent != 0 || child == &seq) {
         Log::Error("sequence: a tween can join one sequence only once");
         return;
     }
+    if (!child->dead) Engine::Current().tweens().CountTarget(child->target, false);  // no longer top level
     child->parent = seq.id;
     child->paused = false;
     if (child->speedBased) Log::Warning("sequence: a speed-based tween inside a sequence uses its value as a duration");
@@ -509,15 +532,15 @@ static void place(TweenManager::Data& seq, float at, Tween t, bool advance) {
 }
 
 Sequence& Sequence::Append(Tween t) {
-    if (auto* d = lookup(id_)) place(*d, d->duration, t, true);
+    if (auto* d = lookup(id_)) TweenManager::Place(*d, d->duration, t, true);
     return *this;
 }
 Sequence& Sequence::Join(Tween t) {
-    if (auto* d = lookup(id_)) place(*d, d->lastStart, t, false);
+    if (auto* d = lookup(id_)) TweenManager::Place(*d, d->lastStart, t, false);
     return *this;
 }
 Sequence& Sequence::Insert(float at, Tween t) {
-    if (auto* d = lookup(id_)) place(*d, at, t, false);
+    if (auto* d = lookup(id_)) TweenManager::Place(*d, at, t, false);
     return *this;
 }
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {

@@ -107,6 +107,19 @@ private:
     void Complete(Data& d);
     void Remove(Data& d);
     void Compact();
+    static void Place(Data& seq, float at, Tween t, bool advance);
+    // Top-level live tweens per target object slot, so that pausing or killing the tweens of an
+    // object that has none is no walk over every tween.
+    struct TargetCount {
+        std::uint32_t generation = 0;
+        std::uint32_t count = 0;
+    };
+    std::vector<TargetCount> targetCounts_;
+    void CountTarget(ObjectId target, bool add);
+    bool HasTopLevel(ObjectId target) const {
+        return !target.IsNone() && target.slot < targetCounts_.size() &&
+               targetCounts_[target.slot].generation == target.generation && targetCounts_[target.slot].count > 0;
+    }
 
     // Every tween and sequence lives in a slot; its id is the slot with the slot's generation, so
     // a handle finds it without a search and reads as ended once the slot is reused. Slots and
