@@ -83,12 +83,32 @@ struct TweenManager::Data {
 
     // Back to a fresh tween for its slot's next use; the item store keeps its room.
     void Reset() {
-        const std::uint32_t nextGeneration = generation + 1 == 0 ? 1 : generation + 1;
-        std::vector<Item> keep = std::move(items);
-        keep.clear();
-        *this = Data{};
-        items = std::move(keep);
-        generation = nextGeneration;
+        generation = generation + 1 == 0 ? 1 : generation + 1;
+        id = 0;
+        target = {};
+        isSequence = false;
+        parent = 0;
+        started = paused = dead = false;
+        duration = delay = 0.f;
+        delayElapsed = elapsed = 0.0;
+        speedBased = false;
+        ease = Ease::Default;
+        value = Value::None;
+        access = Access::Functions;
+        field = nullptr;
+        fromVector = toVector = platform::Vector3{};
+        fromColor = toColor = platform::Color{};
+        fromFloat = toFloat = 0.f;
+        if (getVector) getVector = nullptr;
+        if (setVector) setVector = nullptr;
+        if (getColor) getColor = nullptr;
+        if (setColor) setColor = nullptr;
+        if (getFloat) getFloat = nullptr;
+        if (setFloat) setFloat = nullptr;
+        if (onComplete) onComplete = nullptr;
+        items.clear();
+        itemsInOrder = true;
+        lastStart = 0.f;
     }
 };
 
