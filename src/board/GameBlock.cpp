@@ -70,7 +70,11 @@ void GameBlock::Setting(EColor colorValue, EID idValue, int hpValue, int etcValu
     if (platform::SpriteRenderer* r = blockRenderer.Get()) r->color = platform::Color::White();
 }
 
-void GameBlock::FixedUpdate() { DropMotionStep(platform::Time::fixedDeltaTime()); }
+void GameBlock::FixedUpdate() {
+    DropMotionStep(platform::Time::fixedDeltaTime());
+    // A block at rest has no fixed step (and no waypoints) until the next one is queued.
+    if (!isDropMoving) SetFixedUpdateResting(true);
+}
 
 void GameBlock::ShowCountdown() {
     if (auto* timer = FindOnChildren<IBombTimerLabel>(gameObject())) timer->SetTurn(etc);
@@ -244,6 +248,7 @@ void GameBlock::QueueWaypoint(Vector3 waypoint) {
     if (!isDropMoving) {
         isDropMoving = true;
         speed = AnimationManager::Tuning().dropStartSpeed;
+        SetFixedUpdateResting(false);
     }
 }
 

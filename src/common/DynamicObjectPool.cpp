@@ -25,7 +25,7 @@ GameObject* DynamicObjectPool::GetObjectForType(const std::string& objectType, b
         while (!list.empty()) {
             platform::Ref<GameObject> entry = list.front();
             list.pop_front();
-            _listed.erase(Key(entry.Id()));
+            SetListed(entry.Id(), false);
             GameObject* copy = entry.Get();
             // Someone destroyed it while it was listed: never hand that out.
             if (!copy || copy->IsMarkedForDestroy()) continue;
@@ -44,14 +44,24 @@ bool DynamicObjectPool::PoolObject(GameObject* obj, bool onlyPooled) {
         platform::Destroy(obj);
         return true;
     }
-    if (!_listed.insert(Key(obj->Id())).second) {
+    if (IsListed(obj->Id())) {
         platform::Log::Error("DynamicObjectPool: '" + obj->name + "' was given back while already pooled; ignored");
         return true;
     }
+    SetListed(obj->Id(), true);
     obj->SetActive(false);
     obj->transform().localPosition = platform::Vector3::Zero();
     ListOf(static_cast<std::size_t>(index)).push_back(obj);
     return true;
+}
+
+void DynamicObjectPool::SetListed(platform::ObjectId id, bool listed) {
+    if (id.slot >= _listed.size()) {
+        if (!listed) return;
+        _listed.resize(static_cast<std::size_t>(id.slot) + 1, 0);
+    }
+    if (listed) _listed[id.slot] = id.generation;
+    else if (_listed[id.slot] == id.generation) _listed[id.slot] = 0;
 }
 
 int DynamicObjectPool::FindTemplate(const std::string& name) const {

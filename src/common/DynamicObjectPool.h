@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "common/Singleton.h"
@@ -37,11 +36,14 @@ private:
     platform::GameObject* ParentOf(std::size_t index);
     platform::GameObject* MakeCopy(std::size_t index);
     std::deque<platform::Ref<platform::GameObject>>& ListOf(std::size_t index);
-    static std::uint64_t Key(platform::ObjectId id) { return (std::uint64_t{id.slot} << 32) | id.generation; }
+    bool IsListed(platform::ObjectId id) const {
+        return id.slot < _listed.size() && _listed[id.slot] == id.generation;
+    }
+    void SetListed(platform::ObjectId id, bool listed);
 
     std::vector<std::deque<platform::Ref<platform::GameObject>>> _pooledObjects;
-    // Every copy currently listed, so that one given back twice is refused instead of being
-    // handed out twice later.
-    std::unordered_set<std::uint64_t> _listed;
+    // Every copy currently listed (by object slot, the generation of the listed copy; 0 none), so
+    // that one given back twice is refused instead of being handed out twice later.
+    std::vector<std::uint32_t> _listed;
     bool _missingParentLogged = false;
 };

@@ -33,10 +33,15 @@ const char* TypeName(AnimatorParameterType t) {
 }
 }  // namespace
 
-Animator::Animator() { Engine::Current().animation().Register(*this, *this); }
+Animator::Animator() {
+    Engine::Current().animation().Register(*this, *this);
+    SetAnimationResting(true);  // nothing to play until it has a controller
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
+    // Without a controller a step does nothing: the animation pass leaves it out meanwhile.
+    SetAnimationResting(!controller_);
     Rebind();
 }
 

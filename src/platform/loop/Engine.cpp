@@ -189,8 +189,14 @@ GameObject* Instantiate(const std::string& templateName, GameObject* parent) {
 void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
     buildDepth_ = 0;
-    auto pending = std::move(pendingWake_);
-    pendingWake_.clear();
+    if (wakeScratch_.size() <= wakeDepth_) wakeScratch_.push_back(std::make_unique<std::vector<ObjectId>>());
+    std::vector<ObjectId>& pending = *wakeScratch_[wakeDepth_++];
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{wakeDepth_};
+    pending.clear();
+    pending.swap(pendingWake_);
     for (ObjectId id : pending) {
         auto* c = static_cast<Component*>(Object::Resolve(id));
         if (c && !c->IsMarkedForDestroy() && c->gameObject().activeInHierarchy()) WakeComponent(c);
@@ -230,7 +236,7 @@ void Engine::RefreshRosters(Component* c) {
                                                           Component::kNoLateUpdate};
     for (int p = 0; p < kPhaseCount; ++p) {
         const std::uint8_t bit = static_cast<std::uint8_t>(1u << p);
-        const bool want = live && c->started_ && !(c->unusedPhases_ & kUnused[p]);
+        const bool want = live && c->started_ && !((c->unusedPhases_ | c->restingPhases_) & kUnused[p]);
         if (want == static_cast<bool>(c->inRosters_ & bit)) continue;
         if (want) {
             phases_[p].Add(c, c->order_);
@@ -239,8 +245,9 @@ void Engine::RefreshRosters(Component* c) {
             LeaveRoster(c, static_cast<Phase>(p));
         }
     }
-    if (c->animated_ && animation_ && live != static_cast<bool>(c->inRosters_ & kInAnimation)) {
-        if (live) animation_->roster().Add(c, c->animationOrder_);
+    const bool animates = live && !(c->restingPhases_ & Component::kNoAnimation);
+    if (c->animated_ && animation_ && animates != static_cast<bool>(c->inRosters_ & kInAnimation)) {
+        if (animates) animation_->roster().Add(c, c->animationOrder_);
         else animation_->roster().Remove(c, c->animationOrder_);
         c->inRosters_ ^= kInAnimation;
     }
@@ -271,7 +278,8 @@ void Engine::Destroy(Object* object) {
     object->markedForDestroy_ = true;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // Everything below goes with it; mark it now so look-ups skip it this frame.
-        std::vector<GameObject*> all;
+        std::vector<GameObject*>& all = markScratch_;
+        all.clear();
         go->CollectDestroy(all);
         for (GameObject* o : all) {
             o->markedForDestroy_ = true;
@@ -306,11 +314,23 @@ void Engine::DestroyComponentNow(Component* c) {
     if (it != go.components_.end()) go.components_.erase(it);
 }
 
+Engine::DestroyScratch& Engine::EnterDestroy() {
+    if (destroyScratch_.size() <= destroyDepth_) destroyScratch_.push_back(std::make_unique<DestroyScratch>());
+    return *destroyScratch_[destroyDepth_++];
+}
+
 void Engine::DestroyNow(GameObject* object) {
     const ObjectId objectId = object->Id();
-    std::vector<GameObject*> all;
+    DestroyScratch& scratch = EnterDestroy();
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{destroyDepth_};
+    std::vector<GameObject*>& all = scratch.all;
+    all.clear();
     object->CollectDestroy(all);
-    std::vector<ObjectId> comps;
+    std::vector<ObjectId>& comps = scratch.comps;
+    comps.clear();
     for (GameObject* o : all)
         for (auto& c : o->components_) comps.push_back(c->Id());
     for (ObjectId id : comps) {
@@ -341,8 +361,14 @@ void Engine::DestroyNow(GameObject* object) {
 void Engine::FlushDestroyQueue() {
     // Destroy callbacks can queue more; each handle is looked up again, so twice is harmless.
     for (int guard = 0; !destroyQueue_.empty() && guard < 64; ++guard) {
-        auto queue = std::move(destroyQueue_);
-        destroyQueue_.clear();
+        DestroyScratch& scratch = EnterDestroy();
+        struct Leave {
+            std::size_t& depth;
+            ~Leave() { --depth; }
+        } leave{destroyDepth_};
+        std::vector<ObjectId>& queue = scratch.queue;
+        queue.clear();
+        queue.swap(destroyQueue_);
         for (ObjectId id : queue) {
             Object* o = Object::Resolve(id);
             if (!o) continue;

@@ -159,7 +159,21 @@ private:
     void RefreshRosters(Component* c);
     void LeaveRoster(Component* c, Phase phase);
     std::vector<ObjectId> destroyQueue_;
+    // Scratch of the destroy path, kept so a frame's destroys allocate nothing: one set per
+    // nesting depth (a destroy callback may load a scene, which destroys in turn).
+    struct DestroyScratch {
+        std::vector<ObjectId> queue;
+        std::vector<GameObject*> all;
+        std::vector<ObjectId> comps;
+    };
+    std::vector<std::unique_ptr<DestroyScratch>> destroyScratch_;
+    std::size_t destroyDepth_ = 0;
+    std::vector<GameObject*> markScratch_;
+    DestroyScratch& EnterDestroy();
     std::vector<ObjectId> pendingWake_;
+    // The wakes a build's end goes through, one list per nesting depth (an Awake may build too).
+    std::vector<std::unique_ptr<std::vector<ObjectId>>> wakeScratch_;
+    std::size_t wakeDepth_ = 0;
     int buildDepth_ = 0;
     static inline std::uint64_t lookupEpoch_ = 1;
     std::string pendingScene_;

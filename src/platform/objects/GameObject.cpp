@@ -276,6 +276,14 @@ void Component::SetEnabled(bool value) {
     }
 }
 
+void Component::SetResting(std::uint8_t phase, bool resting) {
+    if (static_cast<bool>(restingPhases_ & phase) == resting) return;
+    restingPhases_ ^= phase;
+    if (Engine::HasCurrent() && Engine::Current().Holds(this)) Engine::Current().RefreshRosters(this);
+}
+void Component::SetFixedUpdateResting(bool resting) { SetResting(kNoFixedUpdate, resting); }
+void Component::SetAnimationResting(bool resting) { SetResting(kNoAnimation, resting); }
+
 void Destroy(GameObject* object) {
     if (object) Engine::Current().Destroy(object);
 }

@@ -147,6 +147,11 @@ public:
 
 protected:
     Component() = default;
+    // A component whose fixed step has nothing to do for now leaves that pass (keeping its place
+    // in it) until it asks back in; the pass then meets it exactly where it would have.
+    void SetFixedUpdateResting(bool resting);
+    // The same for the animation pass, for an animated component that has nothing to advance.
+    void SetAnimationResting(bool resting);
 
 private:
     friend class GameObject;
@@ -157,8 +162,10 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     friend class AnimationSystem;
-    static constexpr std::uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
+    static constexpr std::uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4, kNoAnimation = 8;
+    void SetResting(std::uint8_t phase, bool resting);
     std::uint8_t unusedPhases_ = 0;
+    std::uint8_t restingPhases_ = 0;  // phases the component sits out for now (same bits)
     std::uint8_t inRosters_ = 0;  // bit per engine pass roster the component is in
     std::size_t engineIndex_ = 0;
     std::uint64_t order_ = 0;            // when it joined the engine: its place in every pass

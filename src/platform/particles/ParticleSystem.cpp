@@ -12,7 +12,10 @@ constexpr double kMinDuration = 0.05;  // keeps a looping system from bursting w
 constexpr double kEps = 1e-6;
 }  // namespace
 
-ParticleSystem::ParticleSystem() { Engine::Current().animation().Register(*this, *this); }
+ParticleSystem::ParticleSystem() {
+    Engine::Current().animation().Register(*this, *this);
+    SetAnimationResting(true);  // a system that never played has nothing to advance
+}
 
 void ParticleSystem::Play() {
     duration = std::max(duration, static_cast<float>(kMinDuration));
@@ -21,6 +24,7 @@ void ParticleSystem::Play() {
     elapsed_ = 0.0;
     cycles_ = 0;
     bursts_.clear();
+    SetAnimationResting(false);
     if (startDelay <= 0.f) Emit(0.0);
 }
 
@@ -62,6 +66,8 @@ void ParticleSystem::AnimationTick(float dt) {
     }
     DropDead();
     if (armed_ && !IsAlive()) Finish();
+    // Done and disarmed: steps do nothing until it plays again, so the pass leaves it out.
+    if (!playing_ && bursts_.empty() && !armed_) SetAnimationResting(true);
 }
 
 void ParticleSystem::Finish() {

@@ -19,6 +19,45 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
+namespace {
+// Freed coroutine frames by size class (64-byte steps); bigger frames go to the heap as usual.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 32;
+struct FreeFrame {
+    FreeFrame* next;
+};
+struct FrameStore {
+    FreeFrame* free[kFrameClasses] = {};
+    ~FrameStore() {
+        for (FreeFrame*& head : free)
+            while (head) ::operator delete(std::exchange(head, head->next));
+    }
+};
+thread_local FrameStore g_frames;
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* f = g_frames.free[c]) {
+        g_frames.free[c] = f->next;
+        return f;
+    }
+    return ::operator new(c * kFrameStep);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = g_frames.free[c];
+    g_frames.free[c] = f;
+}
+
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
         if (handle_) handle_.destroy();
@@ -89,8 +128,31 @@ void WaitWhile::await_suspend(Routine::Handle h) {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries_)
+    for (RoutineEntry* e : entries_)
         if (e->handle) e->handle.destroy();
+}
+
+RoutineEntry* RoutineScheduler::Find(std::uint64_t id) const {
+    const std::uint64_t slot = id & 0xffffffffu;
+    if (id == 0 || slot >= slots_.size()) return nullptr;
+    RoutineEntry* e = slots_[slot].get();
+    return e->id == id && !e->done ? e : nullptr;
+}
+
+std::vector<std::uint64_t>* RoutineScheduler::OwnerList(ObjectId owner, bool make) {
+    if (owner.IsNone()) return &unowned_.ids;
+    if (owner.slot >= perOwner_.size()) {
+        if (!make) return nullptr;
+        perOwner_.resize(static_cast<std::size_t>(owner.slot) + 1);
+    }
+    Owned& o = perOwner_[owner.slot];
+    if (!(o.owner == owner)) {
+        // The slot's earlier object is gone: whatever it still lists has ended with it.
+        if (!make) return nullptr;
+        o.owner = owner;
+        o.ids.clear();
+    }
+    return &o.ids;
 }
 
 RoutineScheduler& RoutineScheduler::Current() { return Engine::Current().routines(); }
@@ -98,15 +160,22 @@ RoutineScheduler& RoutineScheduler::Current() { return Engine::Current().routine
 RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->id = nextId_++;
-    entry->owner = owner;
-    entry->handle = h;
-    h.promise().entry = entry.get();
-    RoutineEntry* raw = entry.get();
-    byId_[raw->id] = raw;
-    perOwner_[OwnerKey(owner)].push_back(raw->id);
-    entries_.push_back(std::move(entry));
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back(std::make_unique<RoutineEntry>());
+    }
+    RoutineEntry* raw = slots_[slot].get();
+    raw->id = (std::uint64_t{raw->generation} << 32) | slot;
+    raw->owner = owner;
+    raw->handle = h;
+    h.promise().entry = raw;
+    ++running_;
+    OwnerList(owner, true)->push_back(raw->id);
+    entries_.push_back(raw);
     Resume(*raw);  // the first slice runs at once
     return RoutineHandle(raw->id);
 }
@@ -116,8 +185,7 @@ void RoutineScheduler::AwaitRoutine(RoutineEntry& waiter, std::uint64_t id, bool
     waiter.waitFrame = Time::frameCount();
     waiter.awaited = id;
     if (inner) waiter.inner = id;
-    auto it = byId_.find(id);
-    if (it != byId_.end()) it->second->hasWaiter = true;
+    if (RoutineEntry* e = Find(id)) e->hasWaiter = true;
 }
 
 void RoutineScheduler::Resume(RoutineEntry& e) {
@@ -148,37 +216,31 @@ void RoutineScheduler::Finish(RoutineEntry& e) {
     if (e.handle) e.handle.destroy();
     e.handle = {};
     e.condition = nullptr;
-    byId_.erase(e.id);
-    auto it = perOwner_.find(OwnerKey(e.owner));
-    if (it != perOwner_.end()) {
-        auto& ids = it->second;
-        if (auto pos = std::find(ids.begin(), ids.end(), e.id); pos != ids.end()) ids.erase(pos);
-        if (ids.empty()) perOwner_.erase(it);
-    }
+    --running_;
+    if (std::vector<std::uint64_t>* ids = OwnerList(e.owner, false))
+        if (auto pos = std::find(ids->begin(), ids->end(), e.id); pos != ids->end()) ids->erase(pos);
     if (e.inner) Stop(std::exchange(e.inner, 0));
 }
 
 void RoutineScheduler::Stop(std::uint64_t id) {
-    auto it = byId_.find(id);
-    if (it == byId_.end()) return;
-    RoutineEntry& e = *it->second;
+    RoutineEntry* found = Find(id);
+    if (!found) return;
+    RoutineEntry& e = *found;
     e.stopped = true;
     if (!e.running) Finish(e);  // a running routine is finished by Resume after its slice
 }
 
 void RoutineScheduler::StopAllFor(ObjectId owner) {
-    auto it = perOwner_.find(OwnerKey(owner));
-    if (it == perOwner_.end()) return;
+    std::vector<std::uint64_t>* listed = OwnerList(owner, false);
+    if (!listed || listed->empty()) return;
     // A copy: ending a routine runs its frame's destructors, which may start or stop others.
-    const std::vector<std::uint64_t> ids = it->second;
+    const std::vector<std::uint64_t> ids = *listed;
     for (std::uint64_t id : ids) Stop(id);
 }
 
-bool RoutineScheduler::IsRunning(std::uint64_t id) const { return byId_.count(id) != 0; }
+bool RoutineScheduler::IsRunning(std::uint64_t id) const { return Find(id) != nullptr; }
 
-std::size_t RoutineScheduler::RunningCount() const {
-    return byId_.size();
-}
+std::size_t RoutineScheduler::RunningCount() const { return running_; }
 
 // Float seconds such as 0.1f sit a hair above their decimal value; a wait that is due by the
 // written number must not slip into the next frame for that.
@@ -243,7 +305,20 @@ void RoutineScheduler::TickEndOfFrame() {
 
 void RoutineScheduler::Compact() {
     if (ticking_ > 0 || finished_ == 0) return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e->done; }), entries_.end());
+    // The finished give their slots back, in the order they started.
+    std::size_t kept = 0;
+    for (RoutineEntry* e : entries_) {
+        if (!e->done) {
+            entries_[kept++] = e;
+            continue;
+        }
+        const std::uint32_t slot = static_cast<std::uint32_t>(e->id & 0xffffffffu);
+        const std::uint32_t next = e->generation + 1 == 0 ? 1 : e->generation + 1;
+        *e = RoutineEntry{};
+        e->generation = next;
+        freeSlots_.push_back(slot);
+    }
+    entries_.resize(kept);
     finished_ = 0;
 }
 

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -35,6 +34,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from a store of freed frames of the same size: starting a routine
+        // allocates nothing once the game has run a few of each kind.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -78,6 +81,7 @@ enum class WaitKind { Start, NextFrame, Seconds, RealSeconds, EndOfFrame, Until,
 
 struct RoutineEntry {
     std::uint64_t id = 0;
+    std::uint32_t generation = 1;  // of its slot; the id carries it
     ObjectId owner;
     Routine::Handle handle{};
     WaitKind wait = WaitKind::Start;
@@ -170,12 +174,24 @@ private:
     void Compact();
     bool Due(const RoutineEntry& e, bool endOfFrame, const Clock& clock) const;
 
-    static std::uint64_t OwnerKey(ObjectId o) { return (std::uint64_t(o.slot) << 32) | o.generation; }
+    // The live entry of a routine id, or null.
+    RoutineEntry* Find(std::uint64_t id) const;
+    // The live routine ids of an owner, in start order (null when it has none listed).
+    std::vector<std::uint64_t>* OwnerList(ObjectId owner, bool make);
 
-    std::vector<std::unique_ptr<RoutineEntry>> entries_;
-    std::unordered_map<std::uint64_t, RoutineEntry*> byId_;
-    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> perOwner_;  // live routine ids per owner
-    std::uint64_t nextId_ = 1;
+    // Entries live in slots that are reused; an id is the slot with the slot's generation, so a
+    // handle finds its routine without a search and reads as ended once the slot is reused.
+    std::vector<std::unique_ptr<RoutineEntry>> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<RoutineEntry*> entries_;  // started and not yet compacted away, in start order
+    std::size_t running_ = 0;
+    // Live routine ids per owner, by the owner's object slot (the list remembers whose it is).
+    struct Owned {
+        ObjectId owner;
+        std::vector<std::uint64_t> ids;
+    };
+    std::vector<Owned> perOwner_;
+    Owned unowned_;
     int ticking_ = 0;
     std::size_t finished_ = 0;      // done entries not yet compacted away
     bool endOfFrameWaits_ = false;  // someone began waiting for the end of the frame

@@ -50,7 +50,12 @@ struct TweenManager::Data {
         bool started = false;
         bool finished = false;
     };
+    // What a value tween eases, and how it reads and writes it.
+    enum class Value : std::uint8_t { None, Vector3, Color, Float };
+    enum class Access : std::uint8_t { Functions, Field, WorldPosition };
+
     std::uint64_t id = 0;
+    std::uint32_t generation = 1;  // of its slot; the id carries it
     ObjectId target;
     bool isSequence = false;
     std::uint64_t parent = 0;  // owning sequence, 0 at top level
@@ -59,30 +64,80 @@ struct TweenManager::Data {
     double delayElapsed = 0.0, elapsed = 0.0;  // summed in double: a float sum of frame times drifts
     bool speedBased = false;
     Ease ease = Ease::Default;
-    std::function<void()> setup;
-    std::function<void(float)> apply;
-    std::function<float()> distance;
+    Value value = Value::None;
+    Access access = Access::Functions;
+    void* field = nullptr;  // a Vector3, Color or Transform, as value and access say
+    platform::Vector3 fromVector, toVector;
+    platform::Color fromColor, toColor;
+    float fromFloat = 0.f, toFloat = 0.f;
+    std::function<platform::Vector3()> getVector;
+    std::function<void(platform::Vector3)> setVector;
+    std::function<platform::Color()> getColor;
+    std::function<void(platform::Color)> setColor;
+    std::function<float()> getFloat;
+    std::function<void(float)> setFloat;
     std::function<void()> onComplete;
     std::vector<Item> items;
+    bool itemsInOrder = true;  // items stand in start order (ties in the order added)
     float lastStart = 0.f;
+
+    // Back to a fresh tween for its slot's next use; the item store keeps its room.
+    void Reset() {
+        generation = generation + 1 == 0 ? 1 : generation + 1;
+        id = 0;
+        target = {};
+        isSequence = false;
+        parent = 0;
+        started = paused = dead = false;
+        duration = delay = 0.f;
+        delayElapsed = elapsed = 0.0;
+        speedBased = false;
+        ease = Ease::Default;
+        value = Value::None;
+        access = Access::Functions;
+        field = nullptr;
+        fromVector = toVector = platform::Vector3{};
+        fromColor = toColor = platform::Color{};
+        fromFloat = toFloat = 0.f;
+        if (getVector) getVector = nullptr;
+        if (setVector) setVector = nullptr;
+        if (getColor) getColor = nullptr;
+        if (setColor) setColor = nullptr;
+        if (getFloat) getFloat = nullptr;
+        if (setFloat) setFloat = nullptr;
+        if (onComplete) onComplete = nullptr;
+        items.clear();
+        itemsInOrder = true;
+        lastStart = 0.f;
+    }
 };
 
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
 TweenManager::Data* TweenManager::Find(std::uint64_t id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
+    const std::uint64_t slot = id & 0xffffffffu;
+    if (id == 0 || slot >= slots_.size()) return nullptr;
+    Data* d = slots_[slot].get();
+    return d->id == id && !d->dead ? d : nullptr;
 }
 
 TweenManager::Data& TweenManager::Add(ObjectId target, bool isSequence) {
-    auto d = std::make_unique<Data>();
-    d->id = nextId_++;
-    d->target = target;
-    d->isSequence = isSequence;
-    Data& ref = *d;
-    byId_[ref.id] = &ref;
-    tweens_.push_back(std::move(d));
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back(std::make_unique<Data>());
+    }
+    Data& ref = *slots_[slot];
+    ref.id = (std::uint64_t{ref.generation} << 32) | slot;
+    ref.target = target;
+    ref.isSequence = isSequence;
+    tweens_.push_back(&ref);
+    ++live_;
+    CountTarget(target, true);
     int& live = isSequence ? liveSequences_ : liveTweens_;
     ++live;
     if (!warnedCapacity_ && (liveTweens_ > tweenCapacity_ || liveSequences_ > sequenceCapacity_)) {
@@ -96,47 +151,128 @@ TweenManager::Data& TweenManager::Add(ObjectId target, bool isSequence) {
 Tween TweenManager::ToVector3(ObjectId target, std::function<Vector3()> get, std::function<void(Vector3)> set,
                               Vector3 to, float duration) {
     Data& d = Add(target, false);
-    auto from = std::make_shared<Vector3>();
     d.duration = duration;
-    d.setup = [get = std::move(get), from] { *from = get(); };
-    d.apply = [set = std::move(set), from, to](float k) { set(k == 1.f ? to : Vector3::Lerp(*from, to, k)); };
-    d.distance = [from, to] { return Vector3::Distance(*from, to); };
+    d.value = Data::Value::Vector3;
+    d.getVector = std::move(get);
+    d.setVector = std::move(set);
+    d.toVector = to;
     return Tween(d.id);
 }
 
 Tween TweenManager::ToColor(ObjectId target, std::function<Color()> get, std::function<void(Color)> set, Color to,
                             float duration) {
     Data& d = Add(target, false);
-    auto from = std::make_shared<Color>();
     d.duration = duration;
-    d.setup = [get = std::move(get), from] { *from = get(); };
-    d.apply = [set = std::move(set), from, to](float k) { set(k == 1.f ? to : Color::Lerp(*from, to, k)); };
-    d.distance = [from, to] {
-        return std::sqrt((to.r - from->r) * (to.r - from->r) + (to.g - from->g) * (to.g - from->g) +
-                         (to.b - from->b) * (to.b - from->b) + (to.a - from->a) * (to.a - from->a));
-    };
+    d.value = Data::Value::Color;
+    d.getColor = std::move(get);
+    d.setColor = std::move(set);
+    d.toColor = to;
     return Tween(d.id);
 }
 
 Tween TweenManager::ToFloat(ObjectId target, std::function<float()> get, std::function<void(float)> set, float to,
                             float duration) {
     Data& d = Add(target, false);
-    auto from = std::make_shared<float>();
     d.duration = duration;
-    d.setup = [get = std::move(get), from] { *from = get(); };
-    d.apply = [set = std::move(set), from, to](float k) { set(k == 1.f ? to : *from + (to - *from) * k); };
-    d.distance = [from, to] { return std::fabs(to - *from); };
+    d.value = Data::Value::Float;
+    d.getFloat = std::move(get);
+    d.setFloat = std::move(set);
+    d.toFloat = to;
     return Tween(d.id);
+}
+
+Tween TweenManager::ToVector3(ObjectId target, Vector3* field, Vector3 to, float duration) {
+    Data& d = Add(target, false);
+    d.duration = duration;
+    d.value = Data::Value::Vector3;
+    d.access = Data::Access::Field;
+    d.field = field;
+    d.toVector = to;
+    return Tween(d.id);
+}
+
+Tween TweenManager::ToColor(ObjectId target, Color* field, Color to, float duration) {
+    Data& d = Add(target, false);
+    d.duration = duration;
+    d.value = Data::Value::Color;
+    d.access = Data::Access::Field;
+    d.field = field;
+    d.toColor = to;
+    return Tween(d.id);
+}
+
+Tween TweenManager::ToPosition(ObjectId target, Transform& transform, Vector3 to, float duration) {
+    Data& d = Add(target, false);
+    d.duration = duration;
+    d.value = Data::Value::Vector3;
+    d.access = Data::Access::WorldPosition;
+    d.field = &transform;
+    d.toVector = to;
+    return Tween(d.id);
+}
+
+void TweenManager::ApplyValue(Data& d, float k) {
+    switch (d.value) {
+        case Data::Value::None: return;
+        case Data::Value::Vector3: {
+            const Vector3 v = k == 1.f ? d.toVector : Vector3::Lerp(d.fromVector, d.toVector, k);
+            if (d.access == Data::Access::Field) *static_cast<Vector3*>(d.field) = v;
+            else if (d.access == Data::Access::WorldPosition) static_cast<Transform*>(d.field)->SetPosition(v);
+            else if (d.setVector) d.setVector(v);
+            return;
+        }
+        case Data::Value::Color: {
+            const Color c = k == 1.f ? d.toColor : Color::Lerp(d.fromColor, d.toColor, k);
+            if (d.access == Data::Access::Field) *static_cast<Color*>(d.field) = c;
+            else if (d.setColor) d.setColor(c);
+            return;
+        }
+        case Data::Value::Float: {
+            const float f = k == 1.f ? d.toFloat : d.fromFloat + (d.toFloat - d.fromFloat) * k;
+            if (d.setFloat) d.setFloat(f);
+            return;
+        }
+    }
+}
+
+float TweenManager::Distance(const Data& d) const {
+    switch (d.value) {
+        case Data::Value::None: return 0.f;
+        case Data::Value::Vector3: return Vector3::Distance(d.fromVector, d.toVector);
+        case Data::Value::Color: {
+            const Color& from = d.fromColor;
+            const Color& to = d.toColor;
+            return std::sqrt((to.r - from.r) * (to.r - from.r) + (to.g - from.g) * (to.g - from.g) +
+                             (to.b - from.b) * (to.b - from.b) + (to.a - from.a) * (to.a - from.a));
+        }
+        case Data::Value::Float: return std::fabs(d.toFloat - d.fromFloat);
+    }
+    return 0.f;
 }
 
 Sequence TweenManager::NewSequence(ObjectId target) { return Sequence(Add(target, true).id); }
 
 void TweenManager::Setup(Data& d) {
     d.started = true;
-    if (d.setup) d.setup();
-    if (d.speedBased && d.distance) {
+    // The start value is read now (a value whose getter is missing stays as it was).
+    switch (d.value) {
+        case Data::Value::None: break;
+        case Data::Value::Vector3:
+            if (d.access == Data::Access::Field) d.fromVector = *static_cast<const Vector3*>(d.field);
+            else if (d.access == Data::Access::WorldPosition) d.fromVector = static_cast<Transform*>(d.field)->position();
+            else if (d.getVector) d.fromVector = d.getVector();
+            break;
+        case Data::Value::Color:
+            if (d.access == Data::Access::Field) d.fromColor = *static_cast<const Color*>(d.field);
+            else if (d.getColor) d.fromColor = d.getColor();
+            break;
+        case Data::Value::Float:
+            if (d.getFloat) d.fromFloat = d.getFloat();
+            break;
+    }
+    if (d.speedBased && d.value != Data::Value::None) {
         float speed = d.duration;
-        d.duration = speed > 0.f ? d.distance() / speed : 0.f;
+        d.duration = speed > 0.f ? Distance(d) / speed : 0.f;
     }
 }
 
@@ -147,8 +283,7 @@ void TweenManager::ApplySequence(Data& seq, double, double now) {
     // nearly always appended in start order already: then they are walked as they stand, and
     // only a sequence with an item inserted earlier is sorted (stably, so ties keep their order).
     const std::size_t count = seq.items.size();
-    const bool inOrder = std::is_sorted(seq.items.begin(), seq.items.end(),
-                                        [](const Data::Item& a, const Data::Item& b) { return a.at < b.at; });
+    const bool inOrder = seq.itemsInOrder;
     std::vector<std::size_t> order;
     if (!inOrder) {
         order.resize(count);
@@ -186,8 +321,8 @@ void TweenManager::ApplySequence(Data& seq, double, double now) {
         if (child->isSequence) {
             ApplySequence(*child, child->elapsed, ends ? std::numeric_limits<double>::max() : local);
             child->elapsed = local;
-        } else if (child->apply) {
-            child->apply(Evaluate(child->ease, ends ? 1.f : static_cast<float>(local / item.duration)));
+        } else if (child->value != Data::Value::None) {
+            ApplyValue(*child, Evaluate(child->ease, ends ? 1.f : static_cast<float>(local / item.duration)));
         }
         if (ends) {
             item.finished = true;
@@ -215,8 +350,8 @@ bool TweenManager::Advance(Data& d, float dt) {
     const bool ends = d.elapsed + kTimeTolerance >= d.duration;
     if (d.isSequence) {
         ApplySequence(d, prev, ends ? std::numeric_limits<double>::max() : d.elapsed);
-    } else if (d.apply) {
-        d.apply(Evaluate(d.ease, ends ? 1.f : static_cast<float>(d.elapsed / d.duration)));
+    } else if (d.value != Data::Value::None) {
+        ApplyValue(d, Evaluate(d.ease, ends ? 1.f : static_cast<float>(d.elapsed / d.duration)));
     }
     return !d.dead && ends;
 }
@@ -229,7 +364,7 @@ void TweenManager::Complete(Data& d) {
     }
     if (!d.started) Setup(d);
     if (d.isSequence) ApplySequence(d, d.elapsed, std::numeric_limits<double>::max());
-    else if (d.apply) d.apply(1.f);
+    else if (d.value != Data::Value::None) ApplyValue(d, 1.f);
     if (d.dead) return;
     auto fn = d.onComplete;
     Remove(d);
@@ -240,11 +375,27 @@ void TweenManager::Remove(Data& d) {
     if (d.dead) return;
     d.dead = true;
     ++deadCount_;
-    byId_.erase(d.id);
+    --live_;
+    if (d.parent == 0) CountTarget(d.target, false);
     --(d.isSequence ? liveSequences_ : liveTweens_);
     for (auto& item : d.items)
         if (item.tween)
             if (Data* child = Find(item.tween)) Remove(*child);
+}
+
+void TweenManager::CountTarget(ObjectId target, bool add) {
+    if (target.IsNone()) return;
+    if (target.slot >= targetCounts_.size()) {
+        if (!add) return;
+        targetCounts_.resize(static_cast<std::size_t>(target.slot) + 1);
+    }
+    TargetCount& c = targetCounts_[target.slot];
+    if (c.generation != target.generation) {
+        if (!add) return;  // counted for an earlier object of that slot
+        c = {target.generation, 0};
+    }
+    if (add) ++c.count;
+    else if (c.count > 0) --c.count;
 }
 
 void TweenManager::Tick(float dt) {
@@ -269,7 +420,18 @@ void TweenManager::Tick(float dt) {
 
 void TweenManager::Compact() {
     if (ticking_ > 0 || deadCount_ == 0) return;
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](auto& d) { return d->dead; }), tweens_.end());
+    // The dead give their slots back, in the order they were made.
+    std::size_t kept = 0;
+    for (Data* d : tweens_) {
+        if (!d->dead) {
+            tweens_[kept++] = d;
+            continue;
+        }
+        const std::uint32_t slot = static_cast<std::uint32_t>(d->id & 0xffffffffu);
+        d->Reset();
+        freeSlots_.push_back(slot);
+    }
+    tweens_.resize(kept);
     deadCount_ = 0;
 }
 
@@ -288,6 +450,10 @@ void TweenManager::KillAll(bool complete) {
 }
 
 void TweenManager::KillTarget(ObjectId target, bool complete) {
+    if (!HasTopLevel(target)) {
+        Compact();
+        return;
+    }
     const std::size_t n = tweens_.size();
     ++ticking_;
     for (std::size_t i = 0; i < n; ++i) {
@@ -301,6 +467,7 @@ void TweenManager::KillTarget(ObjectId target, bool complete) {
 }
 
 void TweenManager::PauseTarget(ObjectId target) {
+    if (!HasTopLevel(target)) return;
     for (const auto& d : tweens_)
         if (!d->dead && d->parent == 0 && d->target == target) d->paused = true;
 }
@@ -312,7 +479,7 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     tweens_.reserve(static_cast<std::size_t>(std::max(0, tweens + sequences)));
 }
 
-std::size_t TweenManager::ActiveCount() const { return byId_.size(); }
+std::size_t TweenManager::ActiveCount() const { return live_; }
 
 // ---------------------------------------------------------------- handles
 
@@ -361,12 +528,13 @@ float Tween::Duration() const {
     return d ? d->duration : 0.f;
 }
 
-static void place(TweenManager::Data& seq, float at, Tween t, bool advance) {
+void TweenManager::Place(Data& seq, float at, Tween t, bool advance) {
     TweenManager::Data* child = lookup(t.id());
     if (!child || child->parent != 0 || child == &seq) {
         Log::Error("sequence: a tween can join one sequence only once");
         return;
     }
+    if (!child->dead) Engine::Current().tweens().CountTarget(child->target, false);  // no longer top level
     child->parent = seq.id;
     child->paused = false;
     if (child->speedBased) Log::Warning("sequence: a speed-based tween inside a sequence uses its value as a duration");
@@ -376,6 +544,7 @@ static void place(TweenManager::Data& seq, float at, Tween t, bool advance) {
     item.at = at + child->delay;
     item.tween = child->id;
     item.duration = child->duration;
+    if (!seq.items.empty() && item.at < seq.items.back().at) seq.itemsInOrder = false;
     seq.items.push_back(item);
     seq.lastStart = at;
     float end = at + span;
@@ -383,15 +552,15 @@ static void place(TweenManager::Data& seq, float at, Tween t, bool advance) {
 }
 
 Sequence& Sequence::Append(Tween t) {
-    if (auto* d = lookup(id_)) place(*d, d->duration, t, true);
+    if (auto* d = lookup(id_)) TweenManager::Place(*d, d->duration, t, true);
     return *this;
 }
 Sequence& Sequence::Join(Tween t) {
-    if (auto* d = lookup(id_)) place(*d, d->lastStart, t, false);
+    if (auto* d = lookup(id_)) TweenManager::Place(*d, d->lastStart, t, false);
     return *this;
 }
 Sequence& Sequence::Insert(float at, Tween t) {
-    if (auto* d = lookup(id_)) place(*d, at, t, false);
+    if (auto* d = lookup(id_)) TweenManager::Place(*d, at, t, false);
     return *this;
 }
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
@@ -399,6 +568,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> fn) {
         TweenManager::Data::Item item;
         item.at = d->duration;
         item.callback = std::move(fn);
+        if (!d->items.empty() && item.at < d->items.back().at) d->itemsInOrder = false;
         d->items.push_back(std::move(item));
     }
     return *this;
@@ -408,6 +578,7 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> fn) {
         TweenManager::Data::Item item;
         item.at = at;
         item.callback = std::move(fn);
+        if (!d->items.empty() && item.at < d->items.back().at) d->itemsInOrder = false;
         d->items.push_back(std::move(item));
         d->duration = std::max(d->duration, at);
     }
@@ -428,20 +599,13 @@ Sequence& Sequence::PrependInterval(float seconds) {
 
 namespace Tweens {
 Tween Move(Transform& t, Vector3 to, float duration) {
-    Transform* tp = &t;
-    return Engine::Current().tweens().ToVector3(
-        t.gameObject().Id(), [tp] { return tp->position(); }, [tp](Vector3 v) { tp->SetPosition(v); }, to, duration);
+    return Engine::Current().tweens().ToPosition(t.gameObject().Id(), t, to, duration);
 }
 Tween LocalMove(Transform& t, Vector3 to, float duration) {
-    Transform* tp = &t;
-    return Engine::Current().tweens().ToVector3(
-        t.gameObject().Id(), [tp] { return tp->localPosition; }, [tp](Vector3 v) { tp->localPosition = v; }, to,
-        duration);
+    return Engine::Current().tweens().ToVector3(t.gameObject().Id(), &t.localPosition, to, duration);
 }
 Tween Scale(Transform& t, Vector3 to, float duration) {
-    Transform* tp = &t;
-    return Engine::Current().tweens().ToVector3(
-        t.gameObject().Id(), [tp] { return tp->localScale; }, [tp](Vector3 v) { tp->localScale = v; }, to, duration);
+    return Engine::Current().tweens().ToVector3(t.gameObject().Id(), &t.localScale, to, duration);
 }
 Tween Scale(Transform& t, float to, float duration) { return Scale(t, Vector3{to, to, to}, duration); }
 Sequence NewSequence(Object* target) { return Engine::Current().tweens().NewSequence(target ? target->Id() : ObjectId{}); }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -75,6 +74,11 @@ public:
                   float duration);
     Tween ToFloat(ObjectId target, std::function<float()> get, std::function<void(float)> set, float to,
                   float duration);
+    // The same for a field that lives as long as the target: it is read and written directly.
+    Tween ToVector3(ObjectId target, Vector3* field, Vector3 to, float duration);
+    Tween ToColor(ObjectId target, Color* field, Color to, float duration);
+    // The world position of a transform on the target.
+    Tween ToPosition(ObjectId target, Transform& transform, Vector3 to, float duration);
     Sequence NewSequence(ObjectId target = {});
 
     void Tick(float dt);
@@ -96,15 +100,34 @@ private:
     friend class Sequence;
     Data& Add(ObjectId target, bool isSequence);
     void Setup(Data& d);
+    void ApplyValue(Data& d, float k);
+    float Distance(const Data& d) const;
     bool Advance(Data& d, float dt);  // returns true when it completed
     void ApplySequence(Data& seq, double from, double to);
     void Complete(Data& d);
     void Remove(Data& d);
     void Compact();
+    static void Place(Data& seq, float at, Tween t, bool advance);
+    // Top-level live tweens per target object slot, so that pausing or killing the tweens of an
+    // object that has none is no walk over every tween.
+    struct TargetCount {
+        std::uint32_t generation = 0;
+        std::uint32_t count = 0;
+    };
+    std::vector<TargetCount> targetCounts_;
+    void CountTarget(ObjectId target, bool add);
+    bool HasTopLevel(ObjectId target) const {
+        return !target.IsNone() && target.slot < targetCounts_.size() &&
+               targetCounts_[target.slot].generation == target.generation && targetCounts_[target.slot].count > 0;
+    }
 
-    std::vector<std::unique_ptr<Data>> tweens_;
-    std::unordered_map<std::uint64_t, Data*> byId_;
-    std::uint64_t nextId_ = 1;
+    // Every tween and sequence lives in a slot; its id is the slot with the slot's generation, so
+    // a handle finds it without a search and reads as ended once the slot is reused. Slots and
+    // their data are reused, so making tweens allocates nothing once the store has grown.
+    std::vector<std::unique_ptr<Data>> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<Data*> tweens_;  // live and not yet compacted, in creation order
+    std::size_t live_ = 0;
     int tweenCapacity_ = 200;
     int sequenceCapacity_ = 50;
     int liveTweens_ = 0;
