@@ -397,15 +397,16 @@ void GameTile::RegisterBombSidePop() {
 void GameTile::RegisterFloorPop() {
     // The damage mark is not consulted: the floor block's own blast rule lets it through.
     GameBlock* floor = nullptr;
-    for (GameBlock* b : LiveBlocks())
-        if (b->Property().depth == EDepth::FLOOR && b->Property().popProperty.Break) floor = b;
+    for (const auto& ref : blocks)
+        if (GameBlock* b = ref.Get(); b && b->Property().depth == EDepth::FLOOR && b->Property().popProperty.Break)
+            floor = b;
     if (floor) floor->BombPop();
 }
 
 void GameTile::RegisterJamPop() {
     if (TileKind() == ETileKind::VOID || TileKind() == ETileKind::LADDER) return;
-    for (GameBlock* b : LiveBlocks())
-        if (b->ID() == EID::JAM || IsJamHater(*b)) return;
+    for (const auto& ref : blocks)
+        if (const GameBlock* b = ref.Get(); b && (b->ID() == EID::JAM || IsJamHater(*b))) return;
 
     IBoardRules* rules = IBoardRules::Current();
     GameBlock* jam = rules ? rules->GetGameBlockOrNull(EID::JAM) : nullptr;
@@ -425,7 +426,9 @@ void GameTile::RegisterJamPop() {
 
 bool GameTile::IsFreeJam() const {
     bool jam = false;
-    for (GameBlock* b : LiveBlocks()) {
+    for (const auto& ref : blocks) {
+        const GameBlock* b = ref.Get();
+        if (!b) continue;
         if (IsJamHater(*b)) return false;
         if (b->ID() == EID::JAM) jam = true;
     }
@@ -433,13 +436,13 @@ bool GameTile::IsFreeJam() const {
 }
 
 bool GameTile::IsJamHateBlock() const {
-    for (GameBlock* b : LiveBlocks())
-        if (IsJamHater(*b)) return true;
+    for (const auto& ref : blocks)
+        if (const GameBlock* b = ref.Get(); b && IsJamHater(*b)) return true;
     return false;
 }
 
 bool GameTile::IsAntiBomb() const {
-    for (GameBlock* b : LiveBlocks())
-        if (b->Property().popProperty.AntiBomb) return true;
+    for (const auto& ref : blocks)
+        if (const GameBlock* b = ref.Get(); b && b->Property().popProperty.AntiBomb) return true;
     return false;
 }

@@ -1,6 +1,7 @@
 #include "board/StageInfo.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/random/Random.h"
 
@@ -24,11 +25,24 @@ bool TakesStageColour(EID id) {
     }
 }
 
-std::vector<EColor> NormalColours(const std::vector<StageInfo::WeightedBlock>& entries) {
-    std::vector<EColor> colours;
+// The stage's plain colours in table order. A table names only a handful, so they are kept
+// inline: every refill draw asks for them.
+struct Colours {
+    std::array<EColor, 16> at{};
+    std::size_t count = 0;
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
+    EColor* begin() { return at.data(); }
+    EColor* end() { return at.data() + count; }
+    EColor operator[](std::size_t i) const { return at[i]; }
+};
+
+Colours NormalColours(const std::vector<StageInfo::WeightedBlock>& entries) {
+    Colours colours;
     for (const auto& [info, weight] : entries)
-        if (info->ID == EID::NORMAL && std::find(colours.begin(), colours.end(), info->color) == colours.end())
-            colours.push_back(info->color);
+        if (info->ID == EID::NORMAL && colours.count < colours.at.size() &&
+            std::find(colours.begin(), colours.end(), info->color) == colours.end())
+            colours.at[colours.count++] = info->color;
     return colours;
 }
 
@@ -61,7 +75,7 @@ bool StageInfo::HasColor(EColor color) const {
 }
 
 EColor StageInfo::GetRandomColor() const {
-    std::vector<EColor> colours = NormalColours(basicBlocks);
+    Colours colours = NormalColours(basicBlocks);
     if (colours.empty()) return EColor::NONE;
     std::sort(colours.begin(), colours.end());
     return colours[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(colours.size())))];
@@ -70,7 +84,7 @@ EColor StageInfo::GetRandomColor() const {
 std::optional<BlockInfo> StageInfo::GetRandomBlock() const {
     float sum = 0.f;
     for (const auto& entry : basicBlocks) sum += entry.second;
-    const std::vector<EColor> colours = NormalColours(basicBlocks);
+    const Colours colours = NormalColours(basicBlocks);
 
     const float r = platform::Random::Range(0.f, sum);
     float running = 0.f;
