@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/SlotIds.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 
@@ -160,16 +161,7 @@ RoutineScheduler& RoutineScheduler::Current() { return Engine::Current().routine
 RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    std::uint32_t slot;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(slots_.size());
-        slots_.push_back(std::make_unique<RoutineEntry>());
-    }
-    RoutineEntry* raw = slots_[slot].get();
-    raw->id = (std::uint64_t{raw->generation} << 32) | slot;
+    RoutineEntry* raw = &TakeSlot(slots_, freeSlots_);
     raw->owner = owner;
     raw->handle = h;
     h.promise().entry = raw;

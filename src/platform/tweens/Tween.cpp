@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/SlotIds.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 
@@ -123,16 +124,7 @@ TweenManager::Data* TweenManager::Find(std::uint64_t id) const {
 }
 
 TweenManager::Data& TweenManager::Add(ObjectId target, bool isSequence) {
-    std::uint32_t slot;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(slots_.size());
-        slots_.push_back(std::make_unique<Data>());
-    }
-    Data& ref = *slots_[slot];
-    ref.id = (std::uint64_t{ref.generation} << 32) | slot;
+    Data& ref = TakeSlot(slots_, freeSlots_);
     ref.target = target;
     ref.isSequence = isSequence;
     tweens_.push_back(&ref);
