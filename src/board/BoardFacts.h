@@ -73,6 +73,12 @@ public:
         return known != kUnknown ? known == kFalls : WalkFalls(grid);
     }
 
+    // Some cell would take a falling block (DroppedAble).
+    bool AnyOpen() const {
+        for (std::size_t grid = 0; grid < facts.size(); ++grid)
+            if (DroppedAble(static_cast<int>(grid))) return true;
+        return false;
+    }
     // Sizes the arrays for a new read and forgets the walk answers.
     void BeginRead();
     // Forgets the walk answers, for a check that takes over an earlier read.

@@ -184,9 +184,14 @@ const BoardFacts* TileManager::ReadBoardFacts(bool withPopFacts, std::uint64_t u
 
 bool TileManager::DropCheck(std::uint64_t unchangedSince) {
     ReadDropFactsUnlessKept(unchangedSince);
+    // Every mark needs a cell that takes a falling block, and only a mark opens another: a board
+    // with none open has nothing to mark.
+    if (!flat_.AnyOpen()) return false;
     bool first = MarkSideSlides(EDirection::LEFT);
     if (!first) first = MarkSideSlides(EDirection::RIGHT);
     const bool straight = MarkStraightFalls();
+    // With no mark set since, the passes would see what the first ones saw.
+    if (!first && !straight) return false;
     bool again = MarkSideSlides(EDirection::LEFT);
     if (!again) again = MarkSideSlides(EDirection::RIGHT);
     return again || first || straight;
