@@ -31,7 +31,6 @@ public:
         EDirection gravity = EDirection::NONE;
         bool releases = false;     // the block part of GameTile::IsDropAble
         bool takesBlocks = false;  // GameTile::IsDroppedAble without its NORMAL block's mark
-        bool normalFalls = false;  // GameBlock::IsDropAble of the NORMAL block
         bool popAble = false;      // GameTile::IsPopAble (read only when asked for)
         bool inWindow = false;     // the cell lies in the screen window in play
         std::uint8_t barred = 0;   // barricade bits: UP, DOWN, RIGHT, any other side
@@ -68,10 +67,7 @@ public:
     // GameBlock::IsDropAbleMaybe of a block standing on the cell: the walk down its chain meets a
     // cell that takes a block before one that holds its block fast. Kept per read, so only while
     // the board stands still.
-    bool StillFalls(int grid) const {
-        const std::uint8_t known = fallsFrom_[static_cast<std::size_t>(grid)];
-        return known != kUnknown ? known == kFalls : WalkFalls(grid);
-    }
+    bool StillFalls(int grid) const;
 
     // Some cell would take a falling block (DroppedAble).
     bool AnyOpen() const {
@@ -92,6 +88,22 @@ private:
 };
 
 // Inline: the drop passes ask these for every cell several times a check.
+inline bool BoardFacts::StillFalls(int grid) const {
+    std::uint8_t& known = fallsFrom_[static_cast<std::size_t>(grid)];
+    if (known != kUnknown) return known == kFalls;
+    // Most walks end at their first step: a block held fast, or a free cell right below.
+    const int next = Live(links[static_cast<std::size_t>(grid)].next);
+    if (next < 0 || !DropAble(grid, facts[static_cast<std::size_t>(grid)].gravity)) {
+        known = kStays;
+        return false;
+    }
+    if (DroppedAble(next)) {
+        known = kFalls;
+        return true;
+    }
+    return WalkFalls(grid);
+}
+
 inline int BoardFacts::GridOf(const GameTile& cell) const {
     const int grid = GridOf(cell.Matrix());
     return grid >= 0 && facts[static_cast<std::size_t>(grid)].cell == &cell ? grid : -1;

@@ -131,10 +131,12 @@ void TileManager::ReadCellFacts(GameTile& cell, BoardFacts::CellFacts& f, bool w
     f.cover = hold.cover;
     f.releases = hold.Releases();
     f.takesBlocks = hold.everyLetsGo && KindTakesFallingBlocks(f.kind);
-    f.normalFalls = f.normal && f.normal->IsDropAble();
     if (withPopFacts) {
         f.popAble = hold.pops;
-        f.inWindow = IsPreViewTile(cell);
+        // IsPreViewTile, inline: every cell asks it at every read.
+        const MapCell m = cell.Matrix();
+        const int dx = m.x - preViewMap_leftTopTile_matrix.x, dy = m.y - preViewMap_leftTopTile_matrix.y;
+        f.inWindow = dx >= 0 && dx < kScreenCells && dy >= 0 && dy < kScreenCells;
     }
 }
 
@@ -348,7 +350,7 @@ bool TileManager::NotBlockState(int target, int source, EDirection side) const {
     for (std::size_t steps = 0; upstream >= 0 && steps <= tileDictionary.size(); ++steps) {
         const BoardFacts::CellFacts& up = flat_.facts[static_cast<std::size_t>(upstream)];
         if (up.kind == ETileKind::START) {
-            if (up.normal && (!up.normalFalls || !flat_.DropAble(upstream, EDirection::NONE))) return true;
+            if (up.normal && (!up.normal->IsDropAble() || !flat_.DropAble(upstream, EDirection::NONE))) return true;
             return up.cover && !up.cover->Property().moveProperty.AnotherDrop;
         }
         if (flat_.DropAble(upstream, up.gravity)) return false;

@@ -347,8 +347,9 @@ void BlockManager::FillMatchCells(const BoardFacts& facts) {
         const int at = static_cast<int>(grid);
         MatchCell& entry = matchCells_[grid];
         entry.cell = f.cell;
+        // A side without a live cell reads as an entry that is not usable, as -1 would.
         for (std::size_t k = 0; k < kSides.size(); ++k)
-            entry.next[k] = facts.Live(facts.links[grid].connect[static_cast<std::size_t>(kSides[k])]);
+            entry.next[k] = facts.links[grid].connect[static_cast<std::size_t>(kSides[k])];
         entry.usable = f.popAble && (matchFirstSetting_ || f.inWindow);
         entry.dropAlong = facts.DropAble(at, f.gravity);
         GameBlock* block = f.normal;
@@ -358,7 +359,7 @@ void BlockManager::FillMatchCells(const BoardFacts& facts) {
         // A block standing elsewhere than the cell that lists it answers for its own cell.
         if (block->Tile() == f.cell) {
             entry.dropMaybe = block->Property().moveProperty.Drop && facts.StillFalls(at);
-            entry.readyToFall = block->IsDropAble() && entry.dropAlong;
+            entry.readyToFall = block->Property().moveProperty.Drop && entry.dropAlong;  // IsDropAble on its cell
         } else {
             entry.dropMaybe = block->IsDropAbleMaybe();
             entry.readyToFall = ReadyToFall(*block);
@@ -402,7 +403,8 @@ bool BlockManager::PopCheck(bool isFirstSetting, std::uint64_t unchangedSince) {
         if (!seed) continue;
         GameTile* seedCell = seed->Tile();
         if (!seedCell) continue;
-        const int seedSlot = MatchSlot(seedCell);
+        int seedSlot = matchFacts_ ? matchFacts_->GridOf(*seedCell) : -1;
+        if (seedSlot < 0) seedSlot = MatchSlot(seedCell);
         if (!matchCells_[static_cast<std::size_t>(seedSlot)].usable) continue;
         const MatchCell& seedEntry = matchCells_[static_cast<std::size_t>(seedSlot)];
         if (MatchDropMaybe(*seed, seedSlot) || seed->IsMatchMark || seed->IsCombine || seed->ID() == EID::COLOR_BOMB ||
