@@ -122,7 +122,9 @@ void TileManager::RefreshDropLinks() const {
     }
 }
 
-void TileManager::ReadCellFacts(GameTile& cell, BoardFacts::CellFacts& f, bool withPopFacts) const {
+// Inline into its two callers here: every read asks it for every cell.
+[[gnu::always_inline]] inline void TileManager::ReadCellFacts(GameTile& cell, BoardFacts::CellFacts& f,
+                                                          bool withPopFacts) const {
     f.cell = &cell;
     f.kind = cell.TileKind();
     f.gravity = cell.DropDirection();
