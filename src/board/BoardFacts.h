@@ -14,7 +14,6 @@
 #include "board/StageMapData.h"
 #include "common/Enums.h"
 
-
 class BoardFacts {
 public:
     struct CellLinks {

@@ -457,6 +457,14 @@ HintInfo BlockManager::HintResult(const HintCandidate& candidate) {
 std::optional<HintInfo> BlockManager::HintCheck() {
     // The search only reads the board: the cells keep their drop and pop answers for the call.
     const GameBlock::SteadyBoardScope steady;
+    // The board and its view hold for this call only.
+    struct ForgetBoard {
+        BlockManager& manager;
+        ~ForgetBoard() {
+            manager.hintGrid_ = nullptr;
+            manager.hintFacts_ = nullptr;
+        }
+    } forget{*this};
     hintGrid_ = GameBlock::SteadyBoardScope::Grid();
     hintFacts_ = hintGrid_ ? hintGrid_->ReadBoardFacts(true) : nullptr;
     hintCells_.clear();
