@@ -159,7 +159,7 @@ void GameBlock::Clear() {
     isDropMoving = false;
     IsCombine = false;
     id = EID::NONE;
-    directionMatchCounts.clear();
+    directionMatchCounts.fill(0);
     serventBlocks.clear();
     destination.clear();
     tile.Reset();

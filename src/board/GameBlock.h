@@ -8,9 +8,10 @@
 // Falls run in the engine's fixed step: the block moves toward its queued waypoints, gaining
 // speed, and lands with one bounce when its chain holds nothing more for it. A tween that moves
 // the block (isMoving) or a tunnel passage (isTunnel) pauses the fall.
-#include <map>
+#include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Enums.h"
@@ -34,6 +35,42 @@ struct ItemBlockList {
     EItem eItem = EItem::NONE;
     platform::Ref<GameBlock> masterBlock;  // may be none for a plain pop
     std::vector<platform::Ref<GameBlock>> removeBlocks;
+};
+
+// The entries of match groups, kept from one pop to the next so that the entries keep the room of
+// their block lists: Clear empties the list, Add hands out the next entry, emptied.
+class ItemBlockLists {
+public:
+    ItemBlockLists() = default;
+    ItemBlockLists(ItemBlockLists&& other) noexcept
+        : entries_(std::move(other.entries_)), size_(std::exchange(other.size_, 0)) {}
+    ItemBlockLists& operator=(ItemBlockLists&& other) noexcept {
+        entries_ = std::move(other.entries_);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
+
+    ItemBlockList& Add() {
+        if (size_ == entries_.size()) entries_.emplace_back();
+        ItemBlockList& entry = entries_[size_++];
+        entry.eItem = EItem::NONE;
+        entry.masterBlock.Reset();
+        entry.removeBlocks.clear();
+        return entry;
+    }
+    void Clear() { size_ = 0; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    ItemBlockList& operator[](std::size_t i) { return entries_[i]; }
+    const ItemBlockList& operator[](std::size_t i) const { return entries_[i]; }
+    ItemBlockList* begin() { return entries_.data(); }
+    ItemBlockList* end() { return entries_.data() + size_; }
+    const ItemBlockList* begin() const { return entries_.data(); }
+    const ItemBlockList* end() const { return entries_.data() + size_; }
+
+private:
+    std::vector<ItemBlockList> entries_;
+    std::size_t size_ = 0;
 };
 
 // The empty component base of every block.
@@ -101,8 +138,9 @@ public:
     virtual void SetHighlight(bool on);
 
     // --- match groups ---
-    // Which blocks of a match group go and what they make; asked of the group's first block.
-    std::vector<ItemBlockList> ItemCreateCheck(const std::vector<GameBlock*>& group);
+    // Which blocks of a match group go and what they make, added to entries; asked of the group's
+    // first block.
+    void ItemCreateCheck(const std::vector<GameBlock*>& group, ItemBlockLists& entries);
     // Becomes the special block of its group: records the kind and queues it for its cell.
     void SetMasterBlock(EItem item);
     // A servant starting its flight into this master (listed once).
@@ -229,7 +267,8 @@ protected:
     platform::Vector3 LocalPosition() const;
     void SetLocalPosition(platform::Vector3 position);
 
-    std::map<EDirection, int> directionMatchCounts;       // run lengths per direction, for item creation
+    // Run lengths per side (index: UP, LEFT, RIGHT, DOWN), for item creation.
+    std::array<int, 4> directionMatchCounts{};
     std::vector<platform::Ref<GameBlock>> serventBlocks;  // still flying into this block as master
     BlockProperty property;
     platform::Ref<platform::SpriteRenderer> blockRenderer;

@@ -41,6 +41,13 @@ EItem LineBombOf(EDirection along) {
     return along == EDirection::UP || along == EDirection::DOWN ? EItem::HORIZONTAL_BOMB : EItem::VERTICAL_BOMB;
 }
 
+// Up to four linked blocks of one direction, nearest first.
+struct ArmBlocks {
+    std::array<GameBlock*, 4> blocks{};
+    std::size_t count = 0;
+    bool empty() const { return count == 0; }
+};
+
 // Walks the shape of one match group: which neighbours link, how far runs reach.
 class GroupShape {
 public:
@@ -63,41 +70,62 @@ public:
         return b;
     }
 
-    // At most k linked blocks from the block in the direction, nearest first.
-    std::vector<GameBlock*> Arm(const GameBlock& from, EDirection d, std::size_t k) const {
-        std::vector<GameBlock*> out;
+    // At most k (up to four) linked blocks from the block in the direction, nearest first.
+    ArmBlocks Arm(const GameBlock& from, EDirection d, std::size_t k) const {
+        ArmBlocks out;
         const GameTile* cell = from.Tile();
-        while (out.size() < k) {
+        while (out.count < k && out.count < out.blocks.size()) {
             GameBlock* b = Link(cell, d, from.Color());
             if (!b) break;
-            out.push_back(b);
+            out.blocks[out.count++] = b;
             cell = b->Tile();
         }
         return out;
     }
 
-    // The run length in the direction: the block and every block linked beyond it, 0 for none.
+    // The run length in the direction: the block and every block linked beyond it (at most one
+    // per member), 0 for none.
     int Run(const GameBlock& from, EDirection d) const {
-        const std::size_t reach = Arm(from, d, group.size()).size();
+        std::size_t reach = 0;
+        const GameTile* cell = from.Tile();
+        while (reach < group.size()) {
+            GameBlock* b = Link(cell, d, from.Color());
+            if (!b) break;
+            ++reach;
+            cell = b->Tile();
+        }
         return reach ? static_cast<int>(reach) + 1 : 0;
     }
 
     const std::vector<GameBlock*>& group;
 };
 
-ItemBlockList MakeEntry(EItem item, GameBlock* master, const std::vector<GameBlock*>& blocks) {
-    ItemBlockList entry;
+// Up to five blocks of one entry, in the order they join it.
+struct EntryBlocks {
+    std::array<GameBlock*, 5> blocks{};
+    std::size_t count = 0;
+
+    EntryBlocks() = default;
+    explicit EntryBlocks(GameBlock* first) { Push(first); }
+    void Push(GameBlock* b) {
+        if (count < blocks.size()) blocks[count++] = b;
+    }
+    void Push(const ArmBlocks& arm) {
+        for (std::size_t i = 0; i < arm.count; ++i) Push(arm.blocks[i]);
+    }
+};
+
+void SetEntry(ItemBlockList& entry, EItem item, GameBlock* master, const EntryBlocks& blocks) {
     entry.eItem = item;
     entry.masterBlock = master;
-    entry.removeBlocks.assign(blocks.begin(), blocks.end());
-    return entry;
+    entry.removeBlocks.assign(blocks.blocks.begin(), blocks.blocks.begin() + static_cast<std::ptrdiff_t>(blocks.count));
 }
 
-std::vector<GameBlock*> Join(GameBlock* b, const std::vector<GameBlock*>& first,
-                             const std::vector<GameBlock*>& second = {}) {
-    std::vector<GameBlock*> out{b};
-    out.insert(out.end(), first.begin(), first.end());
-    out.insert(out.end(), second.begin(), second.end());
+// The block followed by one or two arms.
+EntryBlocks Join(GameBlock* b, const ArmBlocks& first, const ArmBlocks& second = {}) {
+    EntryBlocks out(b);
+    out.Push(first);
+    out.Push(second);
     return out;
 }
 
@@ -114,20 +142,40 @@ void MoveMasterOutOfJail(ItemBlockList& entry, const std::vector<GameBlock*>& gr
 
 }  // namespace
 
-std::vector<ItemBlockList> GameBlock::ItemCreateCheck(const std::vector<GameBlock*>& group) {
+namespace {
+
+// Scratch of the check, kept between checks (a check never runs inside another).
+struct CheckScratch {
     std::vector<GameBlock*> members;
+    ItemBlockLists candidates;
+    std::vector<const GameBlock*> taken;
+};
+
+CheckScratch& Scratch() {
+    static thread_local CheckScratch scratch;
+    return scratch;
+}
+
+std::size_t SideIndex(EDirection d) { return static_cast<std::size_t>(d); }
+
+}  // namespace
+
+void GameBlock::ItemCreateCheck(const std::vector<GameBlock*>& group, ItemBlockLists& entries) {
+    CheckScratch& scratch = Scratch();
+    std::vector<GameBlock*>& members = scratch.members;
+    members.clear();
     for (GameBlock* b : group)
         if (b) members.push_back(b);
     const GroupShape shape(members);
 
     // Fills the block's run table and gives its best run (the earlier direction on equal length).
     auto bestRun = [&shape](GameBlock& b) -> std::pair<int, EDirection> {
-        b.directionMatchCounts.clear();
+        b.directionMatchCounts.fill(0);
         int length = 0;
         EDirection direction = EDirection::NONE;
         for (EDirection d : kSides) {
             const int run = shape.Run(b, d);
-            b.directionMatchCounts[d] = run;
+            b.directionMatchCounts[SideIndex(d)] = run;
             if (run > length) {
                 length = run;
                 direction = d;
@@ -140,7 +188,10 @@ std::vector<ItemBlockList> GameBlock::ItemCreateCheck(const std::vector<GameBloc
         return next ? next->NormalBlock() : nullptr;
     };
 
-    if (members.size() == 3) return {MakeEntry(EItem::NONE, nullptr, members)};
+    if (members.size() == 3) {
+        entries.Add().removeBlocks.assign(members.begin(), members.end());
+        return;
+    }
 
     if (members.size() == 4) {
         GameBlock* start = nullptr;
@@ -156,19 +207,21 @@ std::vector<ItemBlockList> GameBlock::ItemCreateCheck(const std::vector<GameBloc
             }
         }
         if (length >= 4) {
-            ItemBlockList entry = MakeEntry(LineBombOf(direction), neighbourBlock(*start, direction), members);
+            ItemBlockList& entry = entries.Add();
+            entry.eItem = LineBombOf(direction);
+            entry.masterBlock = neighbourBlock(*start, direction);
+            entry.removeBlocks.assign(members.begin(), members.end());
             MoveMasterOutOfJail(entry, members);
-            return {entry};
-        }
-        if (length == 3) {
-            ItemBlockList entry = MakeEntry(EItem::NONE, start, Join(start, shape.Arm(*start, direction, 2)));
+        } else if (length == 3) {
+            ItemBlockList& entry = entries.Add();
+            SetEntry(entry, EItem::NONE, start, Join(start, shape.Arm(*start, direction, 2)));
             MoveMasterOutOfJail(entry, members);
-            return {entry};
         }
-        return {};
+        return;
     }
 
-    std::vector<ItemBlockList> candidates;
+    ItemBlockLists& candidates = scratch.candidates;
+    candidates.Clear();
     for (GameBlock* b : members) {
         if (!GroupShape::CanStartRuns(*b)) continue;
         const auto [length, along] = bestRun(*b);
@@ -176,20 +229,20 @@ std::vector<ItemBlockList> GameBlock::ItemCreateCheck(const std::vector<GameBloc
         const GameTile* cell = b->Tile();
 
         if (length >= 5) {
-            candidates.push_back(MakeEntry(EItem::COLOR_BOMB, b, Join(b, shape.Arm(*b, along, 4))));
+            SetEntry(candidates.Add(), EItem::COLOR_BOMB, b, Join(b, shape.Arm(*b, along, 4)));
             continue;
         }
         if (length >= 3) {
             // L: a second arm from the block's corner.
             bool made = false;
-            const std::vector<GameBlock*> alongArm = shape.Arm(*b, along, 2);
+            const ArmBlocks alongArm = shape.Arm(*b, along, 2);
             for (EDirection d : kSides) {
                 if (d == along) continue;
-                const std::vector<GameBlock*> other = shape.Arm(*b, d, 2);
+                const ArmBlocks other = shape.Arm(*b, d, 2);
                 if (other.empty()) continue;
-                std::vector<GameBlock*> blocks = Join(b, other, alongArm);
-                if (blocks.size() == 5) {
-                    candidates.push_back(MakeEntry(EItem::RHOMBUS_BOMB, b, blocks));
+                const EntryBlocks blocks = Join(b, other, alongArm);
+                if (blocks.count == 5) {
+                    SetEntry(candidates.Add(), EItem::RHOMBUS_BOMB, b, blocks);
                     made = true;
                 }
             }
@@ -197,47 +250,47 @@ std::vector<ItemBlockList> GameBlock::ItemCreateCheck(const std::vector<GameBloc
         }
         {
             // Plus: all four neighbours link.
-            std::vector<GameBlock*> blocks{b};
+            EntryBlocks blocks(b);
             for (EDirection d : kSides) {
                 GameBlock* n = shape.Link(cell, d, colour);
                 if (!n) break;
-                blocks.push_back(n);
+                blocks.Push(n);
             }
-            if (blocks.size() == 5) {
-                candidates.push_back(MakeEntry(EItem::RHOMBUS_BOMB, b, blocks));
+            if (blocks.count == 5) {
+                SetEntry(candidates.Add(), EItem::RHOMBUS_BOMB, b, blocks);
                 continue;
             }
         }
         if (length < 3) continue;
         {
             // T: the block heads a line and has a neighbour on both sides across it.
-            std::vector<GameBlock*> blocks = Join(b, shape.Arm(*b, along, 2));
+            EntryBlocks blocks = Join(b, shape.Arm(*b, along, 2));
             const bool vertical = along == EDirection::UP || along == EDirection::DOWN;
             for (EDirection across : vertical ? std::array{EDirection::LEFT, EDirection::RIGHT}
                                               : std::array{EDirection::UP, EDirection::DOWN})
-                if (GameBlock* n = shape.Link(cell, across, colour)) blocks.push_back(n);
-            if (blocks.size() == 5) {
-                candidates.push_back(MakeEntry(EItem::X_BOMB, b, blocks));
+                if (GameBlock* n = shape.Link(cell, across, colour)) blocks.Push(n);
+            if (blocks.count == 5) {
+                SetEntry(candidates.Add(), EItem::X_BOMB, b, blocks);
                 continue;
             }
         }
         {
             bool made = false;
             for (EDirection d : kSides) {
-                if (b->directionMatchCounts[d] < 4) continue;
-                candidates.push_back(MakeEntry(LineBombOf(d), neighbourBlock(*b, along), Join(b, shape.Arm(*b, d, 3))));
+                if (b->directionMatchCounts[SideIndex(d)] < 4) continue;
+                SetEntry(candidates.Add(), LineBombOf(d), neighbourBlock(*b, along), Join(b, shape.Arm(*b, d, 3)));
                 made = true;
             }
             if (made) continue;
         }
-        candidates.push_back(MakeEntry(EItem::NONE, b, Join(b, shape.Arm(*b, along, 2))));
+        SetEntry(candidates.Add(), EItem::NONE, b, Join(b, shape.Arm(*b, along, 2)));
     }
 
     for (ItemBlockList& candidate : candidates) MoveMasterOutOfJail(candidate, members);
 
     // The bigger kinds go first, and a block goes with at most one entry.
-    std::vector<ItemBlockList> accepted;
-    std::vector<const GameBlock*> taken;
+    std::vector<const GameBlock*>& taken = scratch.taken;
+    taken.clear();
     for (EItem kind : {EItem::COLOR_BOMB, EItem::RHOMBUS_BOMB, EItem::X_BOMB, EItem::VERTICAL_BOMB,
                        EItem::HORIZONTAL_BOMB, EItem::NONE}) {
         for (const ItemBlockList& candidate : candidates) {
@@ -248,10 +301,9 @@ std::vector<ItemBlockList> GameBlock::ItemCreateCheck(const std::vector<GameBloc
                                               });
             if (overlaps) continue;
             for (const Ref<GameBlock>& r : candidate.removeBlocks) taken.push_back(r.Get());
-            accepted.push_back(candidate);
+            entries.Add() = candidate;
         }
     }
-    return accepted;
 }
 
 // ---------------------------------------------------------------- gathering into the master

@@ -481,14 +481,19 @@ bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool /*i
 }
 
 void BlockManager::Pop() {
-    std::vector<ItemBlockList> entries;
+    // The kept entries are borrowed for the call (a pop that came back here would find none and
+    // start its own).
+    ItemBlockLists entries = std::move(popEntries_);
+    entries.Clear();
+    std::vector<GameBlock*> blocks = std::move(popGroupScratch_);
     for (const auto& group : popList) {
-        std::vector<GameBlock*> blocks;
+        blocks.clear();
         for (const auto& ref : group)
             if (GameBlock* b = ref.Get()) blocks.push_back(b);
         if (blocks.empty()) continue;
-        for (ItemBlockList& entry : blocks.front()->ItemCreateCheck(blocks)) entries.push_back(std::move(entry));
+        blocks.front()->ItemCreateCheck(blocks, entries);
     }
+    popGroupScratch_ = std::move(blocks);
 
     for (const ItemBlockList& entry : entries) {
         const bool jam = IsJamTiles(entry.removeBlocks);
@@ -521,6 +526,7 @@ void BlockManager::Pop() {
         }
     }
     popList.clear();
+    popEntries_ = std::move(entries);
 }
 
 void BlockManager::ClearPopCondition() {

@@ -337,6 +337,9 @@ private:
     std::vector<platform::Ref<GameBlock>> blockList;
     std::vector<std::vector<platform::Ref<GameBlock>>> popList;
     std::vector<GameBlock*> matchGroupScratch_;  // the match search's group, kept to allocate nothing
+    // The pop's entries and group, kept to allocate nothing.
+    ItemBlockLists popEntries_;
+    std::vector<GameBlock*> popGroupScratch_;
     std::vector<int> matchGroupSlots_;           // the cells of its blocks
     std::vector<MatchCell> matchCells_;
     const BoardFacts* matchFacts_ = nullptr;  // the board's flat view during a match search
