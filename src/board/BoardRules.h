@@ -7,6 +7,7 @@
 
 #include "board/StageMapData.h"
 #include "common/Enums.h"
+#include "common/FixedList.h"
 #include "platform/core/Object.h"
 #include "platform/render/Sprite.h"
 
@@ -25,7 +26,7 @@ struct HintInfo {
     EDirection centerBlockDirection = static_cast<EDirection>(0);
     platform::Ref<GameBlock> moveBlock;  // the move swaps this block in moveBlockDirection
     EDirection moveBlockDirection = static_cast<EDirection>(0);
-    std::vector<platform::Ref<GameBlock>> blocks;  // highlighted by the hint
+    FixedList<platform::Ref<GameBlock>, 5> blocks;  // highlighted by the hint
 };
 
 // One queued special block.
@@ -52,7 +53,8 @@ public:
     // Every registered block of the id, in registration order.
     virtual std::vector<GameBlock*> GetBlocksToUseID(EID id) const = 0;
 
-    virtual platform::Sprite GetBlockSprite(EID id, EColor color, int hp) const = 0;
+    // The block's picture (a reference into the scene's tables, or to the empty picture).
+    virtual const platform::Sprite& GetBlockSprite(EID id, EColor color, int hp) const = 0;
     virtual bool IsBigBlock(EID id) const = 0;
     virtual CellSize GetBigObjSize(EID id) const = 0;
     virtual platform::GameObject* GetBigObject(EID id) = 0;

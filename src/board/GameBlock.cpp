@@ -7,6 +7,7 @@
 #include "board/BoardPresentation.h"
 #include "board/BoardRules.h"
 #include "board/GameTile.h"
+#include "board/SpriteContainer.h"
 #include "board/StageManager.h"
 #include "common/AnimationManager.h"
 #include "common/DynamicObjectPool.h"
@@ -95,7 +96,8 @@ void GameBlock::ApplySprite() {
     if (!r) return;
     const IBoardRules* rules = IBoardRules::Current();
     const bool noSprite = id == EID::TABLET || (rules && rules->IsBigBlock(id));
-    r->sprite = noSprite || !rules ? platform::Sprite{} : rules->GetBlockSprite(id, color, hp);
+    // Assigned from the table's picture, so the renderer's name keeps its room.
+    r->sprite = noSprite || !rules ? SpriteContainer::NoSprite() : rules->GetBlockSprite(id, color, hp);
     r->sortingOrder = static_cast<int>(property.depth);
 }
 

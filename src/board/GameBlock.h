@@ -251,7 +251,8 @@ protected:
     // The tunnel passage: the block enters the target half a tile upstream and falls into it.
     platform::Routine TunnelPassage(platform::Ref<GameTile> target, EDirection endDirection);
     // The colour bomb's lightning routine (GameBlockRainbow.cpp).
-    platform::Routine RainbowLightning(std::vector<platform::Ref<GameBlock>> targets, EID targetID, bool isJam);
+    // The lightning to the targets StartRainbow kept in rainbowTargets_.
+    platform::Routine RainbowLightning(EID targetID, bool isJam);
     // A line without a line object (no presentation): the same timing, nothing drawn.
     platform::Routine LightningWithoutLine(platform::Ref<GameBlock> target, EID changeID, float moveTime);
     // Kills and forgets the landing bounce.
@@ -289,6 +290,7 @@ protected:
     platform::Ref<GameBlock> myMasterBlock;
     float speed = 0.f;
     bool isDropMoving = false;
+    std::vector<platform::Ref<GameBlock>> rainbowTargets_;  // for the next lightning, kept with its room
     std::vector<platform::Vector3> destination;  // queued fall waypoints, first one next
     std::optional<platform::Sequence> dropSequence;
     platform::Vector3 bounceVector{0.f, 0.2f, 0.f};

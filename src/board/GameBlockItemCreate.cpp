@@ -9,6 +9,7 @@
 #include "board/GameTile.h"
 #include "board/StageManager.h"
 #include "common/DynamicObjectPool.h"
+#include "common/FixedList.h"
 #include "services/SoundManager.h"
 
 using platform::Ref;
@@ -42,11 +43,9 @@ EItem LineBombOf(EDirection along) {
 }
 
 // Up to four linked blocks of one direction, nearest first.
-struct ArmBlocks {
-    std::array<GameBlock*, 4> blocks{};
-    std::size_t count = 0;
-    bool empty() const { return count == 0; }
-};
+using ArmBlocks = FixedList<GameBlock*, 4>;
+// Up to five blocks of one entry, in the order they join it.
+using EntryBlocks = FixedList<GameBlock*, 5>;
 
 // Walks the shape of one match group: which neighbours link, how far runs reach.
 class GroupShape {
@@ -74,10 +73,10 @@ public:
     ArmBlocks Arm(const GameBlock& from, EDirection d, std::size_t k) const {
         ArmBlocks out;
         const GameTile* cell = from.Tile();
-        while (out.count < k && out.count < out.blocks.size()) {
+        while (out.size() < k && out.size() < out.capacity()) {
             GameBlock* b = Link(cell, d, from.Color());
             if (!b) break;
-            out.blocks[out.count++] = b;
+            out.push_back(b);
             cell = b->Tile();
         }
         return out;
@@ -100,32 +99,17 @@ public:
     const std::vector<GameBlock*>& group;
 };
 
-// Up to five blocks of one entry, in the order they join it.
-struct EntryBlocks {
-    std::array<GameBlock*, 5> blocks{};
-    std::size_t count = 0;
-
-    EntryBlocks() = default;
-    explicit EntryBlocks(GameBlock* first) { Push(first); }
-    void Push(GameBlock* b) {
-        if (count < blocks.size()) blocks[count++] = b;
-    }
-    void Push(const ArmBlocks& arm) {
-        for (std::size_t i = 0; i < arm.count; ++i) Push(arm.blocks[i]);
-    }
-};
-
 void SetEntry(ItemBlockList& entry, EItem item, GameBlock* master, const EntryBlocks& blocks) {
     entry.eItem = item;
     entry.masterBlock = master;
-    entry.removeBlocks.assign(blocks.blocks.begin(), blocks.blocks.begin() + static_cast<std::ptrdiff_t>(blocks.count));
+    entry.removeBlocks.assign(blocks.begin(), blocks.end());
 }
 
 // The block followed by one or two arms.
 EntryBlocks Join(GameBlock* b, const ArmBlocks& first, const ArmBlocks& second = {}) {
-    EntryBlocks out(b);
-    out.Push(first);
-    out.Push(second);
+    EntryBlocks out{b};
+    for (GameBlock* a : first) out.push_back(a);
+    for (GameBlock* a : second) out.push_back(a);
     return out;
 }
 
@@ -241,7 +225,7 @@ void GameBlock::ItemCreateCheck(const std::vector<GameBlock*>& group, ItemBlockL
                 const ArmBlocks other = shape.Arm(*b, d, 2);
                 if (other.empty()) continue;
                 const EntryBlocks blocks = Join(b, other, alongArm);
-                if (blocks.count == 5) {
+                if (blocks.size() == 5) {
                     SetEntry(candidates.Add(), EItem::RHOMBUS_BOMB, b, blocks);
                     made = true;
                 }
@@ -250,13 +234,13 @@ void GameBlock::ItemCreateCheck(const std::vector<GameBlock*>& group, ItemBlockL
         }
         {
             // Plus: all four neighbours link.
-            EntryBlocks blocks(b);
+            EntryBlocks blocks{b};
             for (EDirection d : kSides) {
                 GameBlock* n = shape.Link(cell, d, colour);
                 if (!n) break;
-                blocks.Push(n);
+                blocks.push_back(n);
             }
-            if (blocks.count == 5) {
+            if (blocks.size() == 5) {
                 SetEntry(candidates.Add(), EItem::RHOMBUS_BOMB, b, blocks);
                 continue;
             }
@@ -268,8 +252,8 @@ void GameBlock::ItemCreateCheck(const std::vector<GameBlock*>& group, ItemBlockL
             const bool vertical = along == EDirection::UP || along == EDirection::DOWN;
             for (EDirection across : vertical ? std::array{EDirection::LEFT, EDirection::RIGHT}
                                               : std::array{EDirection::UP, EDirection::DOWN})
-                if (GameBlock* n = shape.Link(cell, across, colour)) blocks.Push(n);
-            if (blocks.count == 5) {
+                if (GameBlock* n = shape.Link(cell, across, colour)) blocks.push_back(n);
+            if (blocks.size() == 5) {
                 SetEntry(candidates.Add(), EItem::X_BOMB, b, blocks);
                 continue;
             }

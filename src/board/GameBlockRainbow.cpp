@@ -110,13 +110,15 @@ void GameBlock::StartRainbow(const std::vector<GameBlock*>& blocks, EID targetID
     if (isRainbowActive) return;
     isRainbowActive = true;
     property.popProperty.Break = false;
-    std::vector<Ref<GameBlock>> targets(blocks.begin(), blocks.end());
-    // The routine's first slice raises RainbowCount at once.
-    StartRoutine(RainbowLightning(std::move(targets), targetID, isJam));
+    rainbowTargets_.assign(blocks.begin(), blocks.end());
+    // The routine's first slice raises RainbowCount at once and takes the targets.
+    StartRoutine(RainbowLightning(targetID, isJam));
 }
 
-platform::Routine GameBlock::RainbowLightning(std::vector<Ref<GameBlock>> targets, EID targetID, bool isJam) {
+platform::Routine GameBlock::RainbowLightning(EID targetID, bool isJam) {
     RainbowHold hold(*this);
+    // Borrowed for the routine and given back with its room at the end.
+    std::vector<Ref<GameBlock>> targets = std::move(rainbowTargets_);
 
     hold.anim = TakeNewEffect(RainbowAnimName());
     if (GameObject* anim = hold.anim.Get()) {
@@ -176,6 +178,8 @@ platform::Routine GameBlock::RainbowLightning(std::vector<Ref<GameBlock>> target
         if (isJam) target->JamPop();
         target->Pop(true);
     }
+    targets.clear();
+    rainbowTargets_ = std::move(targets);
 
     hold.Release();
 }

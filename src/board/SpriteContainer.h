@@ -41,8 +41,11 @@ public:
 
     // The first row of the id; in it the first colour row of that colour with enough images
     // (for hit points of at least 1); else the row's first image. None when the id has no row.
-    platform::Sprite GetSpriteOrNull(EID id, EColor color, int hp) const;
-    platform::Sprite GetSpriteOrNull(ExceptionList value, EColor color, int hp) const;
+    // The picture is a reference into the tables, or to NoSprite.
+    const platform::Sprite& GetSpriteOrNull(EID id, EColor color, int hp) const;
+    const platform::Sprite& GetSpriteOrNull(ExceptionList value, EColor color, int hp) const;
+    // The empty picture.
+    static const platform::Sprite& NoSprite();
     // The colour rows of every row with that id, in table order (the editor's palette).
     std::vector<HpColorMatrix> GetCountOfContainer(EID id) const;
     std::vector<HpColorMatrix> GetCountOfContainer(ExceptionList value) const;

@@ -76,7 +76,7 @@ void BlockManager::Clear() {
     ClearPopCondition();
     combines.clear();
     itemList.clear();
-    popList.clear();
+    ClearPopList();
     blockKindList.clear();
     giftList.clear();
     // Each block takes itself out of the registry while it is cleared, hence the copy.
@@ -119,22 +119,24 @@ std::vector<GameBlock*> BlockManager::Blocks() const {
 
 std::vector<GameBlock*> BlockManager::GetBlocksToUseID(EID id) const {
     std::vector<GameBlock*> out;
-    for (GameBlock* b : Blocks())
+    ForEachBlock([&out, id](GameBlock* b) {
         if (b->ID() == id) out.push_back(b);
+    });
     return out;
 }
 
 int BlockManager::GetCountToUseIDandPreview(EID id) const {
     int count = 0;
-    for (GameBlock* b : Blocks())
+    ForEachBlock([this, &count, id](GameBlock* b) {
         if (b->ID() == id)
             if (const GameTile* cell = b->Tile())
                 if (InWindow(*cell)) ++count;
+    });
     return count;
 }
 
 void BlockManager::SetBlockPosition() {
-    for (GameBlock* b : Blocks()) b->SetTilePosition();
+    ForEachBlock([](GameBlock* b) { b->SetTilePosition(); });
 }
 
 void BlockManager::BombEnd() {
@@ -142,7 +144,7 @@ void BlockManager::BombEnd() {
 }
 
 void BlockManager::HighlightOff() {
-    for (GameBlock* b : Blocks()) b->SetHighlight(false);
+    ForEachBlock([](GameBlock* b) { b->SetHighlight(false); });
 }
 
 // ---------------------------------------------------------------- tables
@@ -264,10 +266,10 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
     return block;
 }
 
-platform::Sprite BlockManager::GetBlockSprite(EID id, EColor color, int hp) const {
+const platform::Sprite& BlockManager::GetBlockSprite(EID id, EColor color, int hp) const {
     const SpriteContainer* container = spriteContainer.Get();
     if (!container) container = SpriteContainer::Find();
-    return container ? container->GetSpriteOrNull(id, color, hp) : platform::Sprite{};
+    return container ? container->GetSpriteOrNull(id, color, hp) : SpriteContainer::NoSprite();
 }
 
 platform::Sprite BlockManager::GetMissionSprite(EID id) const {
@@ -475,7 +477,12 @@ bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool /*i
         if (run) break;
     }
     if (!run) return false;
-    std::vector<Ref<GameBlock>> entry(group.begin(), group.end());
+    std::vector<Ref<GameBlock>> entry;
+    if (!spareGroups_.empty()) {
+        entry = std::move(spareGroups_.back());
+        spareGroups_.pop_back();
+    }
+    entry.assign(group.begin(), group.end());
     popList.push_back(std::move(entry));
     return true;
 }
@@ -525,12 +532,20 @@ void BlockManager::Pop() {
             b->ItemCreatePop(master);
         }
     }
-    popList.clear();
+    ClearPopList();
     popEntries_ = std::move(entries);
 }
 
-void BlockManager::ClearPopCondition() {
+void BlockManager::ClearPopList() {
+    for (auto& group : popList) {
+        group.clear();
+        spareGroups_.push_back(std::move(group));
+    }
     popList.clear();
+}
+
+void BlockManager::ClearPopCondition() {
+    ClearPopList();
     ForEachBlock([](GameBlock* b) {
         b->IsMatchMark = false;
         b->SetPopConditionClear(false);
@@ -589,12 +604,12 @@ void BlockManager::RegisterRainbow(EColor color, EID targetID, GameBlock* block,
 
 EColor BlockManager::GetMostColor() const {
     std::array<int, 6> counts{};
-    for (GameBlock* b : Blocks()) {
+    ForEachBlock([this, &counts](GameBlock* b) {
         const int colour = static_cast<int>(b->Color());
-        if (colour < 0 || colour >= static_cast<int>(counts.size())) continue;
+        if (colour < 0 || colour >= static_cast<int>(counts.size())) return;
         if (const GameTile* cell = b->Tile())
             if (InWindow(*cell)) ++counts[static_cast<std::size_t>(colour)];
-    }
+    });
     EColor best = EColor::NONE;
     int bestCount = 0;
     for (std::size_t c = 0; c < counts.size(); ++c)
@@ -605,13 +620,14 @@ EColor BlockManager::GetMostColor() const {
     return best;
 }
 
-std::vector<GameBlock*> BlockManager::GetBlocksToUsingColor(EColor color) const {
-    std::vector<GameBlock*> out;
-    for (GameBlock* b : Blocks()) {
+const std::vector<GameBlock*>& BlockManager::GetBlocksToUsingColor(EColor color) const {
+    std::vector<GameBlock*>& out = colourBlocksScratch_;
+    out.clear();
+    ForEachBlock([this, &out, color](GameBlock* b) {
         const GameTile* cell = b->Tile();
         if (cell && InWindow(*cell) && b->Color() == color && cell->IsPopAble() && b->Property().popProperty.ColorPop)
             out.push_back(b);
-    }
+    });
     return out;
 }
 
@@ -699,5 +715,5 @@ void BlockManager::ChangeColorToMapSetting(const std::vector<MapCell>& fixedCell
             block->ApplySprite();
         }
     }
-    popList.clear();
+    ClearPopList();
 }

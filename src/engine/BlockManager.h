@@ -80,7 +80,7 @@ public:
     GameBlock* GetGameBlockOrNull(EID id) override;
     // The pooled template a kind is made from, and whether copies are reused.
     static std::pair<std::string, bool> TemplateOf(EID id, bool hasDataRow);
-    platform::Sprite GetBlockSprite(EID id, EColor color, int hp) const override;
+    const platform::Sprite& GetBlockSprite(EID id, EColor color, int hp) const override;
     platform::Sprite GetMissionSprite(EID id) const;
 
     // --- matches and pops ---
@@ -143,7 +143,8 @@ public:
     // The most common colour on the screen window (the lower colour on a tie), NONE without blocks.
     EColor GetMostColor() const;
     // The pop-able blocks of the colour on the screen window that pop by colour.
-    std::vector<GameBlock*> GetBlocksToUsingColor(EColor color) const;
+    // Valid until the next call.
+    const std::vector<GameBlock*>& GetBlocksToUsingColor(EColor color) const;
     bool IsJamHater(EID id) const override;
 
     // --- settle tests ---
@@ -340,6 +341,10 @@ private:
     // The pop's entries and group, kept to allocate nothing.
     ItemBlockLists popEntries_;
     std::vector<GameBlock*> popGroupScratch_;
+    mutable std::vector<GameBlock*> colourBlocksScratch_;  // GetBlocksToUsingColor's answer
+    // Emptied pop groups, kept with their room for the next match search.
+    std::vector<std::vector<platform::Ref<GameBlock>>> spareGroups_;
+    void ClearPopList();
     std::vector<int> matchGroupSlots_;           // the cells of its blocks
     std::vector<MatchCell> matchCells_;
     const BoardFacts* matchFacts_ = nullptr;  // the board's flat view during a match search

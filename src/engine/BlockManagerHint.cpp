@@ -449,8 +449,8 @@ HintInfo BlockManager::HintResult(const HintCandidate& candidate) {
     hint.centerBlockDirection = Opposite(candidate.moverDirection);
     hint.moveBlock = candidate.mover;
     hint.moveBlockDirection = candidate.moverDirection;
-    hint.blocks.reserve(static_cast<std::size_t>(candidate.count));
-    for (int k = 0; k < candidate.count; ++k) hint.blocks.emplace_back(candidate.blocks[static_cast<std::size_t>(k)]);
+    static_assert(decltype(hint.blocks)::capacity() >= std::tuple_size_v<decltype(candidate.blocks)>);
+    for (int k = 0; k < candidate.count; ++k) hint.blocks.push_back(Ref<GameBlock>(candidate.blocks[static_cast<std::size_t>(k)]));
     return hint;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/BlockManager.h"
 
 void BlockManager::EndPopPhase() {
-    popList.clear();
+    ClearPopList();
     ForEachBlock([](GameBlock* b) {
         b->IsBombed = false;
         b->SetMasterBlockFlag(false);
