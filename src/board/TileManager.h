@@ -331,6 +331,9 @@ private:
     platform::Routine ItemRoutine(platform::Ref<GameBlock> tapped, EUseItem item);
     platform::RoutineHandle itemRoutine_;
     platform::Routine GravityArrows();
+    std::vector<CellRef> TakeGravityList();
+    void GiveGravityList(std::vector<CellRef>&& list);
+    std::vector<std::vector<CellRef>> gravityLists_;  // the arrows' wave lists, kept with their room
     platform::Routine GearStep();
     platform::RoutineHandle gearRoutine_;
 

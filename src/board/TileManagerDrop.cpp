@@ -567,13 +567,29 @@ void TileManager::CreateSpecialStartBlock(GameTile& cell) {
 
 void TileManager::ShowGravity() { StartRoutine(GravityArrows()); }
 
+std::vector<TileManager::CellRef> TileManager::TakeGravityList() {
+    if (gravityLists_.empty()) return {};
+    std::vector<CellRef> list = std::move(gravityLists_.back());
+    gravityLists_.pop_back();
+    return list;
+}
+
+void TileManager::GiveGravityList(std::vector<CellRef>&& list) {
+    list.clear();
+    gravityLists_.push_back(std::move(list));
+}
+
 platform::Routine TileManager::GravityArrows() {
-    std::vector<CellRef> wave = startTiles;
+    // Two kept lists, given back when the arrows are done (arrows shown again before then take
+    // lists of their own).
+    std::vector<CellRef> wave = TakeGravityList();
+    std::vector<CellRef> next = TakeGravityList();
+    wave.assign(startTiles.begin(), startTiles.end());
     // Chains are finite, but VOID cells are stepped over along their own gravity, which a broken
     // board could lead round in a circle.
     const std::size_t bound = tileDictionary.size() + 1;
     for (std::size_t waves = 0; !wave.empty() && waves <= bound; ++waves) {
-        std::vector<CellRef> next;
+        next.clear();
         DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
         for (const CellRef& ref : wave) {
             GameTile* cell = ref.Get();
@@ -604,8 +620,10 @@ platform::Routine TileManager::GravityArrows() {
             if (following) next.emplace_back(following);
         }
         co_await platform::WaitForSeconds(kGravityWaveSeconds);
-        wave = std::move(next);
+        wave.swap(next);
     }
+    GiveGravityList(std::move(wave));
+    GiveGravityList(std::move(next));
 }
 
 // ---------------------------------------------------------------- single steps
