@@ -54,7 +54,8 @@ void Give(void* block, std::size_t bytes) noexcept {
     keptBlock->next = kept[c];
     kept[c] = keptBlock;
 #ifdef FIZZLE_BLAST_POISON
-    ASAN_POISON_MEMORY_REGION(block, std::size_t{1} << c);
+    // A kept block reads as freed, all but its link: the leak check follows only links it may read.
+    ASAN_POISON_MEMORY_REGION(keptBlock + 1, (std::size_t{1} << c) - sizeof(KeptBlock));
 #endif
 }
 
