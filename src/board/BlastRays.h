@@ -1,8 +1,7 @@
 #pragma once
 // The rays a blast lays around its cell, in the order they are laid. A ray that would start on a
 // missing neighbour is left out.
-#include <vector>
-
+#include "board/BlastAllocator.h"
 #include "board/GameTile.h"
 #include "board/Tile.h"
 
@@ -13,7 +12,12 @@ public:
           left(cell.GetConnectTileOrNull(EDirection::LEFT)),
           right(cell.GetConnectTileOrNull(EDirection::RIGHT)),
           down(cell.GetConnectTileOrNull(EDirection::DOWN)),
-          up(cell.GetConnectTileOrNull(EDirection::UP)) {}
+          up(cell.GetConnectTileOrNull(EDirection::UP)) {
+        rays.reserve(kMostRays);
+    }
+
+    // The most rays any blast lays (the big combinations and the rhombus).
+    static constexpr std::size_t kMostRays = 16;
 
     void Add(EDirection direction, GameTile* start, int count) {
         if (start) rays.emplace_back(direction, start, count);
@@ -47,5 +51,5 @@ public:
     GameTile* right;
     GameTile* down;
     GameTile* up;
-    std::vector<DirectionTile> rays;
+    BlastList<DirectionTile> rays;
 };

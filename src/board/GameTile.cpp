@@ -179,11 +179,7 @@ GameBlock* GameTile::HighestBlock() const {
 void GameTile::Clear() {
     StopAllRoutines();
     // A stopped blast leaves nothing behind, so no board-wide bombing test waits on this cell.
-    bombPopList.clear();
-    jamTiles.clear();
-    rocketJamTiles.clear();
-    shieldDirectionTiles.clear();
-    shieldTileLists.clear();
+    ReleaseBlastLists();
     IsBombing = false;
     blocks.clear();
     connectTiles.clear();

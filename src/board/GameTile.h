@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <array>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "board/BlastAllocator.h"
 #include "board/Tile.h"
 #include "common/Enums.h"
 #include "platform/objects/GameObject.h"
@@ -49,9 +51,12 @@ private:
 
 class GameTile : public platform::Component {
 public:
-    using CellList = std::vector<platform::Ref<GameTile>>;
-    // Blast maps keyed by a ray's cell list use the list's identity, hence shared lists.
-    using CellListRef = std::shared_ptr<CellList>;
+    using CellList = BlastList<platform::Ref<GameTile>>;
+    // A ray's cells: a stretch of the blast's ray cells (ListCells reads it).
+    struct CellRange {
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+    };
 
     // Scene values: the tile sprite and the eight border-line pieces (0 top, 1 left, 2 right,
     // 3 bottom, 4 top-left, 5 top-right, 6 bottom-left, 7 bottom-right).
@@ -86,11 +91,16 @@ public:
     bool IsRelicTarget = false;                     // relics that come to rest here are collected
 
     // The running blast (emptied when it ends): its rings in firing order, and per ray its flags.
-    std::vector<CellList> bombPopList;
-    std::vector<std::pair<DirectionTile, bool>> jamTiles;
-    std::vector<std::pair<CellListRef, bool>> rocketJamTiles;
-    std::vector<std::pair<DirectionTile, bool>> shieldDirectionTiles;
-    std::vector<std::pair<CellListRef, bool>> shieldTileLists;
+    // The jam list and the hit list of one ray are the same stretch of cells.
+    BlastList<CellList> bombPopList;
+    BlastList<std::pair<DirectionTile, bool>> jamTiles;
+    BlastList<std::pair<CellRange, bool>> rocketJamTiles;
+    BlastList<std::pair<DirectionTile, bool>> shieldDirectionTiles;
+    BlastList<std::pair<CellRange, bool>> shieldTileLists;
+    // The cells of a jam list or hit list.
+    std::span<const platform::Ref<GameTile>> ListCells(CellRange range) const {
+        return std::span<const platform::Ref<GameTile>>(rayCells).subspan(range.begin, range.end - range.begin);
+    }
 
     // --- tile data ---
     MapCell Matrix() const { return tile.Matrix(); }
@@ -202,9 +212,9 @@ public:
     // Lays and registers the rays of a combination.
     void RegisterBombStartTile(ECombine combine);
     // Builds each ray's jam list and hit list and the rings of the blast from the rays.
-    void RegisterBombTile(const std::vector<DirectionTile>& rays);
+    void RegisterBombTile(std::span<const DirectionTile> rays);
     // Builds the rings of the double colour-bomb flood over the screen window, one per step.
-    void RegisterDoubleBombTile(const std::vector<DirectionTile>& rays);
+    void RegisterDoubleBombTile(std::span<const DirectionTile> rays);
 
 private:
     bool DropAbleNow(EDirection direction) const;
@@ -215,9 +225,11 @@ private:
     // Jam, anti-bomb test and hit for one cell of a ring.
     void FireRingCell(GameTile& target);
     // Enters the rays in jamTiles and shieldDirectionTiles (an equal ray only once).
-    void EnterRays(const std::vector<DirectionTile>& rays, bool jam);
+    void EnterRays(std::span<const DirectionTile> rays, bool jam);
     // Notes, for every cell of the jam lists and hit lists, which of them hold it.
     void IndexBlastLists();
+    // Empties the blast's lists and hands their storage back for the next blast anywhere.
+    void ReleaseBlastLists();
 
     // Which jam lists (rocketJamTiles) and hit lists (shieldTileLists) hold a cell, by the cell's
     // handle, one bit per list; sorted by handle. It answers for as many lists as it was built
@@ -227,7 +239,9 @@ private:
         std::uint64_t jamLists = 0;
         std::uint64_t hitLists = 0;
     };
-    std::vector<BlastListsOfCell> blastListsOfCell;
+    BlastList<BlastListsOfCell> blastListsOfCell;
+    // The cells of every jam list and hit list, one stretch per ray.
+    CellList rayCells;
     std::size_t indexedJamLists = 0;
     std::size_t indexedHitLists = 0;
 

@@ -4,6 +4,7 @@
 // closes the hit list it stands on.
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "board/BlastRays.h"
 #include "board/BoardGrid.h"
@@ -27,28 +28,30 @@ bool InWindow(const IBoardGrid* grid, const GameTile& cell) {
     return !grid || grid->IsPreViewTile(cell);
 }
 
-// The ray's start cell and the cells after it in its direction, count cells in all, cut short at
-// the board's edge or the window's; empty when the start lies outside the window.
-GameTile::CellListRef RayCells(const IBoardGrid* grid, const DirectionTile& ray) {
-    auto cells = std::make_shared<GameTile::CellList>();
+// Appends the ray's start cell and the cells after it in its direction, count cells in all, cut
+// short at the board's edge or the window's, and answers their stretch; empty when the start lies
+// outside the window.
+GameTile::CellRange RayCells(const IBoardGrid* grid, const DirectionTile& ray, GameTile::CellList& cells) {
+    const auto begin = static_cast<std::uint32_t>(cells.size());
     GameTile* current = ray.tile.Get();
-    if (!current || !InWindow(grid, *current) || ray.count < 1) return cells;
-    cells->emplace_back(current);
-    for (int i = 1; i < ray.count; ++i) {
-        current = current->GetConnectTileOrNull(ray.direction);
-        if (!current || !InWindow(grid, *current)) break;
-        cells->emplace_back(current);
+    if (current && InWindow(grid, *current) && ray.count >= 1) {
+        cells.emplace_back(current);
+        for (int i = 1; i < ray.count; ++i) {
+            current = current->GetConnectTileOrNull(ray.direction);
+            if (!current || !InWindow(grid, *current)) break;
+            cells.emplace_back(current);
+        }
     }
-    return cells;
+    return {begin, static_cast<std::uint32_t>(cells.size())};
 }
 
-// The cell list of a ray, made once per ray: the jam list and the hit list of one ray hold the
-// same cells, and no list changes once made.
-GameTile::CellListRef RayCellsOnce(const IBoardGrid* grid, const DirectionTile& ray,
-                                   std::vector<std::pair<const DirectionTile*, GameTile::CellListRef>>& made) {
-    for (const auto& [known, cells] : made)
-        if (*known == ray) return cells;
-    made.emplace_back(&ray, RayCells(grid, ray));
+// The cells of a ray, laid once per ray: the jam list and the hit list of one ray hold the same
+// cells, and no list changes once laid.
+GameTile::CellRange RayCellsOnce(const IBoardGrid* grid, const DirectionTile& ray, GameTile::CellList& cells,
+                                 std::vector<std::pair<const DirectionTile*, GameTile::CellRange>>& made) {
+    for (const auto& [known, range] : made)
+        if (*known == ray) return range;
+    made.emplace_back(&ray, RayCells(grid, ray, cells));
     return made.back().second;
 }
 
@@ -56,7 +59,7 @@ std::uint64_t HandleKey(platform::ObjectId id) {
     return (static_cast<std::uint64_t>(id.slot) << 32) | id.generation;
 }
 
-bool Holds(const GameTile::CellList& cells, const GameTile& cell) {
+bool Holds(std::span<const Ref<GameTile>> cells, const GameTile& cell) {
     return std::any_of(cells.begin(), cells.end(), [&cell](const Ref<GameTile>& r) { return r.Get() == &cell; });
 }
 
@@ -84,7 +87,7 @@ GameTile* NextInWindow(const IBoardGrid* grid, const GameTile& from, EDirection 
 struct BuildScratch {
     std::vector<FrontStep> front;
     std::vector<FrontStep> nextFront;
-    std::vector<std::pair<const DirectionTile*, GameTile::CellListRef>> made;
+    std::vector<std::pair<const DirectionTile*, GameTile::CellRange>> made;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> entries;  // cell key, list bit (hit lists above 64)
 };
 
@@ -134,29 +137,33 @@ void GameTile::RegisterBombStartTile(EID id) {
     RegisterBombTile(r.rays);
 }
 
-void GameTile::EnterRays(const std::vector<DirectionTile>& rays, bool jam) {
+void GameTile::EnterRays(std::span<const DirectionTile> rays, bool jam) {
     for (const DirectionTile& ray : rays) {
         if (!HasRay(jamTiles, ray)) jamTiles.emplace_back(ray, jam);
         if (!HasRay(shieldDirectionTiles, ray)) shieldDirectionTiles.emplace_back(ray, true);
     }
 }
 
-void GameTile::RegisterBombTile(const std::vector<DirectionTile>& rays) {
+void GameTile::RegisterBombTile(std::span<const DirectionTile> rays) {
     const IBoardGrid* grid = IBoardGrid::Current();
     BuildScratch& scratch = Scratch();
     scratch.made.clear();
     for (const auto& [ray, jam] : jamTiles)
-        if (ray.direction != EDirection::NONE) rocketJamTiles.emplace_back(RayCellsOnce(grid, ray, scratch.made), jam);
+        if (ray.direction != EDirection::NONE)
+            rocketJamTiles.emplace_back(RayCellsOnce(grid, ray, rayCells, scratch.made), jam);
     for (const auto& [ray, hits] : shieldDirectionTiles)
-        if (ray.direction != EDirection::NONE) shieldTileLists.emplace_back(RayCellsOnce(grid, ray, scratch.made), hits);
+        if (ray.direction != EDirection::NONE)
+            shieldTileLists.emplace_back(RayCellsOnce(grid, ray, rayCells, scratch.made), hits);
     scratch.made.clear();
     IndexBlastLists();
 
     // Ring 0 and ring 1 both hold the first step of every ray; ring k (k of 1 or more) the k-th.
-    CellList ring;
+    // Nothing else adds rings while they are laid, so each is filled in place.
     std::vector<FrontStep>& front = scratch.front;
     std::vector<FrontStep>& nextFront = scratch.nextFront;
     front.clear();
+    CellList& ring = bombPopList.emplace_back();
+    ring.reserve(rays.size());
     for (const DirectionTile& ray : rays) {
         const GameTile* start = ray.tile.Get();
         if (!start) continue;
@@ -165,10 +172,9 @@ void GameTile::RegisterBombTile(const std::vector<DirectionTile>& rays) {
             front.push_back({ray.direction, next, ray.count - 1});
         }
     }
-    bombPopList.push_back(std::move(ring));
     // Every step spends one of a ray's count, so the rings end after at most the longest count.
     for (;;) {
-        CellList nextRing;
+        CellList& nextRing = bombPopList.emplace_back();
         nextRing.reserve(front.size());
         nextFront.clear();
         for (const FrontStep& step : front) {
@@ -176,7 +182,6 @@ void GameTile::RegisterBombTile(const std::vector<DirectionTile>& rays) {
             if (GameTile* next = NextInWindow(grid, *step.cell, step.direction, step.count))
                 nextFront.push_back({step.direction, next, step.count - 1});
         }
-        bombPopList.push_back(std::move(nextRing));
         if (nextFront.empty()) break;
         front.swap(nextFront);
     }
@@ -192,11 +197,11 @@ void GameTile::IndexBlastLists() {
     auto& entries = Scratch().entries;
     entries.clear();
     for (std::size_t i = 0; i < rocketJamTiles.size(); ++i)
-        if (const CellList* cells = rocketJamTiles[i].first.get())
-            for (const platform::Ref<GameTile>& ref : *cells) entries.emplace_back(HandleKey(ref.Id()), i);
+        for (const platform::Ref<GameTile>& ref : ListCells(rocketJamTiles[i].first))
+            entries.emplace_back(HandleKey(ref.Id()), i);
     for (std::size_t i = 0; i < shieldTileLists.size(); ++i)
-        if (const CellList* cells = shieldTileLists[i].first.get())
-            for (const platform::Ref<GameTile>& ref : *cells) entries.emplace_back(HandleKey(ref.Id()), kBits + i);
+        for (const platform::Ref<GameTile>& ref : ListCells(shieldTileLists[i].first))
+            entries.emplace_back(HandleKey(ref.Id()), kBits + i);
     std::sort(entries.begin(), entries.end());
     for (const auto& [key, list] : entries) {
         if (blastListsOfCell.empty() || blastListsOfCell.back().cell != key) blastListsOfCell.push_back({key, 0, 0});
@@ -222,15 +227,20 @@ platform::Routine GameTile::BombPopRoutine() {
         }
         co_await platform::WaitForSeconds(kRingInterval);
     }
-    bombPopList.clear();
-    rocketJamTiles.clear();
-    shieldDirectionTiles.clear();
-    shieldTileLists.clear();
-    jamTiles.clear();
-    blastListsOfCell.clear();
+    ReleaseBlastLists();
+    IsBombing = false;
+}
+
+void GameTile::ReleaseBlastLists() {
+    ReleaseBlastList(bombPopList);
+    ReleaseBlastList(jamTiles);
+    ReleaseBlastList(rocketJamTiles);
+    ReleaseBlastList(shieldDirectionTiles);
+    ReleaseBlastList(shieldTileLists);
+    ReleaseBlastList(rayCells);
+    ReleaseBlastList(blastListsOfCell);
     indexedJamLists = 0;
     indexedHitLists = 0;
-    IsBombing = false;
 }
 
 void GameTile::FireRingCell(GameTile& target) {
@@ -253,13 +263,11 @@ void GameTile::FireRingCell(GameTile& target) {
     }
     const auto jamHolds = [&](std::size_t i) {
         if (i < jamKnown) return ((jamMask >> i) & 1u) != 0;
-        const CellList* cells = rocketJamTiles[i].first.get();
-        return cells && Holds(*cells, target);
+        return Holds(ListCells(rocketJamTiles[i].first), target);
     };
     const auto hitHolds = [&](std::size_t i) {
         if (i < hitKnown) return ((hitMask >> i) & 1u) != 0;
-        const CellList* cells = shieldTileLists[i].first.get();
-        return cells && Holds(*cells, target);
+        return Holds(ListCells(shieldTileLists[i].first), target);
     };
 
     // Jam: a carrying ray lays jam and stops at a jam-hater; a ray without jam starts carrying at

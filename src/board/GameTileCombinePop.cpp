@@ -1,6 +1,8 @@
 // Combinations set off on a cell. The four colour-bomb kinds that turn blocks of one colour into
 // specials go to the colour bomb's lightning; the others lay rays of their own and fire them with
 // the cell's ring routine, and two colour bombs flood the whole screen window ring by ring.
+#include <span>
+
 #include "board/BoardGrid.h"
 #include "board/BlastRays.h"
 #include "board/BoardRules.h"
@@ -109,7 +111,7 @@ void GameTile::RegisterBombStartTile(ECombine combine) {
             const DirectionTile flood(EDirection::NONE, this, 99);
             if (CombineTookJam()) jamTiles.emplace_back(flood, true);
             shieldDirectionTiles.emplace_back(flood, true);
-            RegisterDoubleBombTile({flood});
+            RegisterDoubleBombTile(std::span(&flood, 1));
             return;
         }
         default:
@@ -119,17 +121,19 @@ void GameTile::RegisterBombStartTile(ECombine combine) {
     RegisterBombTile(r.rays);
 }
 
-void GameTile::RegisterDoubleBombTile(const std::vector<DirectionTile>& rays) {
+void GameTile::RegisterDoubleBombTile(std::span<const DirectionTile> rays) {
     ShowCombineEffect(ECombine::RAINBOW_RAINBOW, EColor::NONE, *this);
     GameTile* start = rays.empty() ? nullptr : rays.front().tile.Get();
     if (!start) start = this;
     start->IsDoubleRainbow = true;
 
-    // Each cell joins one ring at most (it is marked when it joins), so the flood ends.
-    std::vector<GameTile*> frontier{start};
+    // Each cell joins one ring at most (it is marked when it joins), so the flood ends. Nothing
+    // else adds rings while they are laid, so each is filled in place.
+    BlastList<GameTile*> frontier{start};
+    BlastList<GameTile*> next;
     for (;;) {
-        CellList ring;
-        std::vector<GameTile*> next;
+        CellList& ring = bombPopList.emplace_back();
+        next.clear();
         for (GameTile* cell : frontier)
             for (int d = static_cast<int>(EDirection::UP); d <= static_cast<int>(EDirection::DOWN_RIGHT); ++d) {
                 GameTile* neighbour = cell->GetConnectTileOrNull(static_cast<EDirection>(d));
@@ -138,10 +142,8 @@ void GameTile::RegisterDoubleBombTile(const std::vector<DirectionTile>& rays) {
                 ring.emplace_back(neighbour);
                 next.push_back(neighbour);
             }
-        const bool empty = ring.empty();
-        bombPopList.push_back(std::move(ring));
-        if (empty) break;
-        frontier = std::move(next);
+        if (ring.empty()) break;
+        frontier.swap(next);
     }
     // The marks only keep a cell in one ring of this flood. Left on, the start cell (which no ring
     // hits) and cells already hit this turn would be skipped by every later flood.
