@@ -1,7 +1,7 @@
 #pragma once
 // The rays a blast lays around its cell, in the order they are laid. A ray that would start on a
 // missing neighbour is left out.
-#include "board/BlastAllocator.h"
+#include "board/BlastLists.h"
 #include "board/GameTile.h"
 #include "board/Tile.h"
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/BlastAllocator.h"
+#include "board/BlastLists.h"
 #include "board/Tile.h"
 #include "common/Enums.h"
 #include "platform/objects/GameObject.h"

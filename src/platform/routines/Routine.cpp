@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/KeptBlocks.h"
 #include "platform/core/SlotIds.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -20,44 +21,10 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-namespace {
-// Freed coroutine frames by size class (64-byte steps); bigger frames go to the heap as usual.
-constexpr std::size_t kFrameStep = 64;
-constexpr std::size_t kFrameClasses = 32;
-struct FreeFrame {
-    FreeFrame* next;
-};
-struct FrameStore {
-    FreeFrame* free[kFrameClasses] = {};
-    ~FrameStore() {
-        for (FreeFrame*& head : free)
-            while (head) ::operator delete(std::exchange(head, head->next));
-    }
-};
-thread_local FrameStore g_frames;
-std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
-}  // namespace
+// Frames are kept blocks: a routine started after another ended takes no heap allocation.
+void* Routine::promise_type::operator new(std::size_t size) { return TakeBlock(size); }
 
-void* Routine::promise_type::operator new(std::size_t size) {
-    const std::size_t c = FrameClass(size);
-    if (c >= kFrameClasses) return ::operator new(size);
-    if (FreeFrame* f = g_frames.free[c]) {
-        g_frames.free[c] = f->next;
-        return f;
-    }
-    return ::operator new(c * kFrameStep);
-}
-
-void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    const std::size_t c = FrameClass(size);
-    if (c >= kFrameClasses) {
-        ::operator delete(frame);
-        return;
-    }
-    auto* f = static_cast<FreeFrame*>(frame);
-    f->next = g_frames.free[c];
-    g_frames.free[c] = f;
-}
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { GiveBlock(frame, size); }
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
