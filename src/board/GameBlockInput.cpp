@@ -98,12 +98,12 @@ void GameBlock::Swap(GameTile* target) {
         }
     }
 
-    // Bound to the block: a block that goes away takes its callbacks with it.
-    platform::Ref<GameTile> cell = target;
+    // Bound to the block: a block that goes away takes its callbacks with it. The cell is captured
+    // by its id, which keeps the capture small enough to need no allocation.
     platform::Sequence move = platform::Tweens::NewSequence(this);
     move.Append(platform::Tweens::LocalMove(transform(), end, AnimationManager::Tuning().swapSpeed));
-    move.AppendCallback([this, cell] {
-        if (GameTile* arrived = cell.Get()) SetTile(arrived);
+    move.AppendCallback([this, cellId = target->Id()] {
+        if (GameTile* arrived = platform::ResolveAs<GameTile>(cellId)) SetTile(arrived);
     });
     move.AppendCallback([] {
         if (IBoardRules* rules = IBoardRules::Current()) rules->EndBlockSwap();

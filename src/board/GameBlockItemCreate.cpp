@@ -366,9 +366,10 @@ void GameBlock::ItemCreatePop(GameBlock* master) {
     const platform::Vector3 target = master->Tile() ? master->Tile()->GetPosition() : master->LocalPosition();
     platform::Sequence flight = platform::Tweens::NewSequence(&gameObject());
     flight.Append(platform::Tweens::LocalMove(transform(), target, kServantFlightTime).SetEase(platform::Ease::Linear));
-    flight.AppendCallback([this, trail] {
+    // The trail by its id: a capture that small is kept without an allocation.
+    flight.AppendCallback([this, trailId = trail.Id()] {
         OnEndServentMoving();
-        DropObject(trail.Get());
+        DropObject(platform::ResolveAs<platform::GameObject>(trailId));
     });
     flight.OnComplete([this] { isMoving = false; });
 }

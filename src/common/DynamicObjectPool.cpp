@@ -5,7 +5,9 @@
 using platform::GameObject;
 
 void DynamicObjectPool::Init() {
-    _pooledObjects.assign(_objectTemplates.size(), {});
+    // Emptied in place: the lists keep their room.
+    _pooledObjects.resize(_objectTemplates.size());
+    for (PooledList& list : _pooledObjects) list.clear();
     _listed.clear();
     for (std::size_t i = 0; i < _objectTemplates.size(); ++i) {
         int count = i < _amountToBuffer.size() ? _amountToBuffer[i] : _defaultBufferAmount;
@@ -90,7 +92,7 @@ GameObject* DynamicObjectPool::MakeCopy(std::size_t index) {
     return copy;
 }
 
-std::deque<platform::Ref<GameObject>>& DynamicObjectPool::ListOf(std::size_t index) {
+PooledList& DynamicObjectPool::ListOf(std::size_t index) {
     // Lists exist from Init on; a copy given back before Init still finds its list.
     if (_pooledObjects.size() < _objectTemplates.size()) _pooledObjects.resize(_objectTemplates.size());
     return _pooledObjects[index];
