@@ -52,7 +52,7 @@ public:
     // Every registered block of the id, in registration order.
     virtual std::vector<GameBlock*> GetBlocksToUseID(EID id) const = 0;
 
-    virtual platform::Sprite GetBlockSprite(EID id, EColor color, int hp) const = 0;
+    virtual const platform::Sprite& GetBlockSprite(EID id, EColor color, int hp) const = 0;
     virtual bool IsBigBlock(EID id) const = 0;
     virtual CellSize GetBigObjSize(EID id) const = 0;
     virtual platform::GameObject* GetBigObject(EID id) = 0;

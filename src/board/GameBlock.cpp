@@ -95,7 +95,9 @@ void GameBlock::ApplySprite() {
     if (!r) return;
     const IBoardRules* rules = IBoardRules::Current();
     const bool noSprite = id == EID::TABLET || (rules && rules->IsBigBlock(id));
-    r->sprite = noSprite || !rules ? platform::Sprite{} : rules->GetBlockSprite(id, color, hp);
+    // Assigned from the container's own sprite: the renderer's name keeps its room.
+    if (noSprite || !rules) r->sprite = platform::Sprite{};
+    else r->sprite = rules->GetBlockSprite(id, color, hp);
     r->sortingOrder = static_cast<int>(property.depth);
 }
 

@@ -91,7 +91,8 @@ void GameBlock::Swap(GameTile* target) {
 
     platform::Ref<platform::GameObject> trail;
     if (DynamicObjectPool* pool = DynamicObjectPool::GetInstance()) {
-        if (platform::GameObject* object = pool->GetObjectForType(kSwapTrailTemplate, true)) {
+        static const std::string trailTemplate = kSwapTrailTemplate;  // made once: too long for no allocation
+        if (platform::GameObject* object = pool->GetObjectForType(trailTemplate, true)) {
             object->SetParent(&gameObject());
             object->transform().localPosition = Vector3{};
             trail = object;

@@ -19,6 +19,12 @@ constexpr std::array<EDirection, 4> kSides = {EDirection::UP, EDirection::LEFT, 
 
 constexpr float kServantFlightTime = 0.22f;
 
+// The flight trail's template name, made once (it is too long to be kept without an allocation).
+const std::string& TrailTemplate() {
+    static const std::string name = GameBlock::kSwapTrailTemplate;
+    return name;
+}
+
 bool InScreen(const GameTile& cell) {
     const IBoardGrid* grid = IBoardGrid::Current();
     return !grid || grid->IsPreViewTile(cell);
@@ -354,7 +360,7 @@ void GameBlock::ItemCreatePop(GameBlock* master) {
 
     Ref<platform::GameObject> trail;
     if (DynamicObjectPool* pool = DynamicObjectPool::GetInstance())
-        if (platform::GameObject* made = pool->GetObjectForType("Particle_JewelMove", false)) {
+        if (platform::GameObject* made = pool->GetObjectForType(TrailTemplate(), false)) {
             made->SetParent(&gameObject(), false);
             made->transform().localPosition = platform::Vector3::Zero();
             trail = made;

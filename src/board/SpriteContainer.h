@@ -41,8 +41,9 @@ public:
 
     // The first row of the id; in it the first colour row of that colour with enough images
     // (for hit points of at least 1); else the row's first image. None when the id has no row.
-    platform::Sprite GetSpriteOrNull(EID id, EColor color, int hp) const;
-    platform::Sprite GetSpriteOrNull(ExceptionList value, EColor color, int hp) const;
+    // The container's own sprite (or an empty one), valid while the container lives unchanged.
+    const platform::Sprite& GetSpriteOrNull(EID id, EColor color, int hp) const;
+    const platform::Sprite& GetSpriteOrNull(ExceptionList value, EColor color, int hp) const;
     // The colour rows of every row with that id, in table order (the editor's palette).
     std::vector<HpColorMatrix> GetCountOfContainer(EID id) const;
     std::vector<HpColorMatrix> GetCountOfContainer(ExceptionList value) const;

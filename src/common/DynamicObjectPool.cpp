@@ -1,5 +1,7 @@
 #include "common/DynamicObjectPool.h"
 
+#include <algorithm>
+
 #include "platform/log/Log.h"
 
 using platform::GameObject;
@@ -11,6 +13,7 @@ void DynamicObjectPool::Init() {
     _listed.clear();
     for (std::size_t i = 0; i < _objectTemplates.size(); ++i) {
         int count = i < _amountToBuffer.size() ? _amountToBuffer[i] : _defaultBufferAmount;
+        _pooledObjects[i].reserve(static_cast<std::size_t>(std::max(count, 0)));
         for (int k = 0; k < count; ++k) {
             GameObject* copy = MakeCopy(i);
             if (!copy) break;  // unknown template: the engine has logged it, more tries would not help

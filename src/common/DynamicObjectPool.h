@@ -22,6 +22,7 @@ public:
     const_iterator begin() const { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
     const_iterator end() const { return items_.end(); }
 
+    void reserve(std::size_t n) { items_.reserve(head_ + n); }
     void clear() {
         items_.clear();
         head_ = 0;

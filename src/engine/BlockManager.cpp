@@ -264,10 +264,11 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
     return block;
 }
 
-platform::Sprite BlockManager::GetBlockSprite(EID id, EColor color, int hp) const {
+const platform::Sprite& BlockManager::GetBlockSprite(EID id, EColor color, int hp) const {
+    static const platform::Sprite none;
     const SpriteContainer* container = spriteContainer.Get();
     if (!container) container = SpriteContainer::Find();
-    return container ? container->GetSpriteOrNull(id, color, hp) : platform::Sprite{};
+    return container ? container->GetSpriteOrNull(id, color, hp) : none;
 }
 
 platform::Sprite BlockManager::GetMissionSprite(EID id) const {

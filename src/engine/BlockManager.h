@@ -80,7 +80,7 @@ public:
     GameBlock* GetGameBlockOrNull(EID id) override;
     // The pooled template a kind is made from, and whether copies are reused.
     static std::pair<std::string, bool> TemplateOf(EID id, bool hasDataRow);
-    platform::Sprite GetBlockSprite(EID id, EColor color, int hp) const override;
+    const platform::Sprite& GetBlockSprite(EID id, EColor color, int hp) const override;
     platform::Sprite GetMissionSprite(EID id) const;
 
     // --- matches and pops ---

@@ -128,6 +128,8 @@ TweenManager::Data& TweenManager::Add(ObjectId target, bool isSequence) {
     Data& ref = TakeSlot(slots_, freeSlots_);
     ref.target = target;
     ref.isSequence = isSequence;
+    // A new sequence slot starts with room for a few items; reused slots keep theirs.
+    if (isSequence && ref.items.capacity() == 0) ref.items.reserve(4);
     tweens_.push_back(&ref);
     ++live_;
     CountTarget(target, true);
