@@ -91,19 +91,20 @@ void GameBlock::Swap(GameTile* target) {
 
     platform::Ref<platform::GameObject> trail;
     if (DynamicObjectPool* pool = DynamicObjectPool::GetInstance()) {
-        if (platform::GameObject* object = pool->GetObjectForType(kSwapTrailTemplate, true)) {
+        static const std::string trailTemplate = kSwapTrailTemplate;  // made once: too long for no allocation
+        if (platform::GameObject* object = pool->GetObjectForType(trailTemplate, true)) {
             object->SetParent(&gameObject());
             object->transform().localPosition = Vector3{};
             trail = object;
         }
     }
 
-    // Bound to the block: a block that goes away takes its callbacks with it.
-    platform::Ref<GameTile> cell = target;
+    // Bound to the block: a block that goes away takes its callbacks with it. The cell is captured
+    // by its id, which keeps the capture small enough to need no allocation.
     platform::Sequence move = platform::Tweens::NewSequence(this);
     move.Append(platform::Tweens::LocalMove(transform(), end, AnimationManager::Tuning().swapSpeed));
-    move.AppendCallback([this, cell] {
-        if (GameTile* arrived = cell.Get()) SetTile(arrived);
+    move.AppendCallback([this, cellId = target->Id()] {
+        if (GameTile* arrived = platform::ResolveAs<GameTile>(cellId)) SetTile(arrived);
     });
     move.AppendCallback([] {
         if (IBoardRules* rules = IBoardRules::Current()) rules->EndBlockSwap();

@@ -20,6 +20,12 @@ constexpr std::array<EDirection, 4> kSides = {EDirection::UP, EDirection::LEFT, 
 
 constexpr float kServantFlightTime = 0.22f;
 
+// The flight trail's template name, made once (it is too long to be kept without an allocation).
+const std::string& TrailTemplate() {
+    static const std::string name = GameBlock::kSwapTrailTemplate;
+    return name;
+}
+
 bool InScreen(const GameTile& cell) {
     const IBoardGrid* grid = IBoardGrid::Current();
     return !grid || grid->IsPreViewTile(cell);
@@ -338,7 +344,7 @@ void GameBlock::ItemCreatePop(GameBlock* master) {
 
     Ref<platform::GameObject> trail;
     if (DynamicObjectPool* pool = DynamicObjectPool::GetInstance())
-        if (platform::GameObject* made = pool->GetObjectForType("Particle_JewelMove", false)) {
+        if (platform::GameObject* made = pool->GetObjectForType(TrailTemplate(), false)) {
             made->SetParent(&gameObject(), false);
             made->transform().localPosition = platform::Vector3::Zero();
             trail = made;
@@ -350,9 +356,10 @@ void GameBlock::ItemCreatePop(GameBlock* master) {
     const platform::Vector3 target = master->Tile() ? master->Tile()->GetPosition() : master->LocalPosition();
     platform::Sequence flight = platform::Tweens::NewSequence(&gameObject());
     flight.Append(platform::Tweens::LocalMove(transform(), target, kServantFlightTime).SetEase(platform::Ease::Linear));
-    flight.AppendCallback([this, trail] {
+    // The trail by its id: a capture that small is kept without an allocation.
+    flight.AppendCallback([this, trailId = trail.Id()] {
         OnEndServentMoving();
-        DropObject(trail.Get());
+        DropObject(platform::ResolveAs<platform::GameObject>(trailId));
     });
     flight.OnComplete([this] { isMoving = false; });
 }

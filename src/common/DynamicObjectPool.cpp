@@ -1,14 +1,19 @@
 #include "common/DynamicObjectPool.h"
 
+#include <algorithm>
+
 #include "platform/log/Log.h"
 
 using platform::GameObject;
 
 void DynamicObjectPool::Init() {
-    _pooledObjects.assign(_objectTemplates.size(), {});
+    // Emptied in place: the lists keep their room.
+    _pooledObjects.resize(_objectTemplates.size());
+    for (PooledList& list : _pooledObjects) list.clear();
     _listed.clear();
     for (std::size_t i = 0; i < _objectTemplates.size(); ++i) {
         int count = i < _amountToBuffer.size() ? _amountToBuffer[i] : _defaultBufferAmount;
+        _pooledObjects[i].reserve(static_cast<std::size_t>(std::max(count, 0)));
         for (int k = 0; k < count; ++k) {
             GameObject* copy = MakeCopy(i);
             if (!copy) break;  // unknown template: the engine has logged it, more tries would not help
@@ -90,7 +95,7 @@ GameObject* DynamicObjectPool::MakeCopy(std::size_t index) {
     return copy;
 }
 
-std::deque<platform::Ref<GameObject>>& DynamicObjectPool::ListOf(std::size_t index) {
+PooledList& DynamicObjectPool::ListOf(std::size_t index) {
     // Lists exist from Init on; a copy given back before Init still finds its list.
     if (_pooledObjects.size() < _objectTemplates.size()) _pooledObjects.resize(_objectTemplates.size());
     return _pooledObjects[index];

@@ -88,8 +88,9 @@ ParticleSystem* AddBurst(GameObject& object, float lifetime, int count) {
 void AddPooledBurst(GameObject& object, float lifetime, int count, bool keepForReuse) {
     ParticleSystem* system = AddBurst(object, lifetime, count);
     system->stopAction = platform::ParticleSystemStopAction::Callback;
-    system->onStopped = [self = platform::Ref<GameObject>(&object), keepForReuse] {
-        if (GameObject* o = self.Get()) ReturnToPool(*o, keepForReuse);
+    // The id alone (not a handle with its pointer) keeps the capture in std::function's own room.
+    system->onStopped = [id = object.Id(), keepForReuse] {
+        if (GameObject* o = platform::ResolveAs<GameObject>(id)) ReturnToPool(*o, keepForReuse);
     };
 }
 

@@ -343,13 +343,23 @@ bool Animator::FireEventsTo(double to) {
 }
 
 void Animator::Dispatch(const AnimationEvent& e, const AnimationClip& clip) {
-    // Collect first: a handler may add components to the object.
-    std::vector<std::pair<ObjectId, AnimationEventTarget*>> targets;
+    // Collect first: a handler may add components to the object. The few targets an object has
+    // are kept on the stack; only an object with very many goes on to a list.
+    using Target = std::pair<ObjectId, AnimationEventTarget*>;
+    constexpr std::size_t kNear = 8;
+    Target near[kNear];
+    std::size_t count = 0;
+    std::vector<Target> more;
     for (const auto& c : gameObject().components())
         if (!c->IsMarkedForDestroy())
-            if (auto* t = dynamic_cast<AnimationEventTarget*>(c.get())) targets.emplace_back(c->Id(), t);
+            if (auto* t = dynamic_cast<AnimationEventTarget*>(c.get())) {
+                if (count < kNear) near[count] = {c->Id(), t};
+                else more.emplace_back(c->Id(), t);
+                ++count;
+            }
     bool handled = false;
-    for (auto& [id, target] : targets) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& [id, target] = i < kNear ? near[i] : more[i - kNear];
         Object* o = Object::Resolve(id);
         if (!o || o->IsMarkedForDestroy() || !target->HasAnimationEvent(e.functionName)) continue;
         handled = true;

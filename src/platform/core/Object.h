@@ -50,6 +50,13 @@ private:
     ObjectId id_;
 };
 
+// The live object of an id as the type it was made as, or null; the id must be one of a T. For
+// callbacks whose captures must stay small (an id is half a handle).
+template <class T>
+T* ResolveAs(ObjectId id) {
+    return static_cast<T*>(Object::Resolve(id));
+}
+
 // Weak handle: reads as null once its object is destroyed.
 template <class T>
 class Ref {

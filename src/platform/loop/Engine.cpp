@@ -385,14 +385,22 @@ void Engine::FlushDestroyQueue() {
 }
 
 GameObject* Engine::FindObjectByName(const std::string& name) const {
-    std::vector<GameObject*> stack;
-    for (Scene* s : loadedScenes()) {
+    // The scenes in loadedScenes() order, the persistent one last; the walk's stack keeps its room
+    // from one search to the next (the search calls nothing that could search again).
+    std::vector<GameObject*>& stack = findStack_;
+    stack.clear();
+    const std::size_t count = scenes_.size() + 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Scene* s = i < scenes_.size() ? scenes_[i].get() : persistent_.get();
         for (auto it = s->roots_.rbegin(); it != s->roots_.rend(); ++it) stack.push_back(it->get());
         while (!stack.empty()) {
             GameObject* o = stack.back();
             stack.pop_back();
             if (!o->activeSelf_ || o->markedForDestroy_) continue;
-            if (o->name == name) return o;
+            if (o->name == name) {
+                stack.clear();
+                return o;
+            }
             for (auto c = o->children_.rbegin(); c != o->children_.rend(); ++c) stack.push_back(c->get());
         }
     }

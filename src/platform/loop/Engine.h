@@ -136,6 +136,7 @@ private:
     std::map<std::string, TemplateBuilder> templates_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
+    mutable std::vector<GameObject*> findStack_;  // FindObjectByName's walk
     Scene* active_ = nullptr;
     std::vector<Component*> components_;  // creation order; null where destroyed
     std::size_t deadComponents_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/loop/Engine.h"
 
@@ -83,8 +84,13 @@ void ParticleSystem::Finish() {
             break;
         case ParticleSystemStopAction::Callback:
             if (onStopped) {
-                auto fn = onStopped;  // the callback may replace itself
+                // The callback may replace itself, so it runs moved out of its place (a copy of a
+                // big capture would allocate each time); it goes back unless a new one was set
+                // meanwhile. A stop that comes again while it runs finds no callback.
+                std::function<void()> fn = std::move(onStopped);
+                onStopped = nullptr;
                 fn();
+                if (!onStopped) onStopped = std::move(fn);
             }
             break;
     }

@@ -107,20 +107,32 @@ RoutineEntry* RoutineScheduler::Find(std::uint64_t id) const {
     return e->id == id && !e->done ? e : nullptr;
 }
 
-std::vector<std::uint64_t>* RoutineScheduler::OwnerList(ObjectId owner, bool make) {
-    if (owner.IsNone()) return &unowned_.ids;
+RoutineScheduler::Owned* RoutineScheduler::OwnerList(ObjectId owner, bool make) {
+    if (owner.IsNone()) return &unowned_;
     if (owner.slot >= perOwner_.size()) {
         if (!make) return nullptr;
         perOwner_.resize(static_cast<std::size_t>(owner.slot) + 1);
     }
     Owned& o = perOwner_[owner.slot];
     if (!(o.owner == owner)) {
-        // The slot's earlier object is gone: whatever it still lists has ended with it.
+        // The slot's earlier object is gone: whatever it still lists has ended with it (those
+        // entries stay linked among themselves until they finish, but no longer to the list).
         if (!make) return nullptr;
         o.owner = owner;
-        o.ids.clear();
+        o.first = o.last = nullptr;
     }
-    return &o.ids;
+    return &o;
+}
+
+void RoutineScheduler::Unlist(RoutineEntry& e) {
+    if (!e.listed) return;
+    e.listed = false;
+    Owned* o = OwnerList(e.owner, false);
+    if (e.ownerPrev) e.ownerPrev->ownerNext = e.ownerNext;
+    else if (o && o->first == &e) o->first = e.ownerNext;
+    if (e.ownerNext) e.ownerNext->ownerPrev = e.ownerPrev;
+    else if (o && o->last == &e) o->last = e.ownerPrev;
+    e.ownerPrev = e.ownerNext = nullptr;
 }
 
 RoutineScheduler& RoutineScheduler::Current() { return Engine::Current().routines(); }
@@ -133,7 +145,13 @@ RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine) {
     raw->handle = h;
     h.promise().entry = raw;
     ++running_;
-    OwnerList(owner, true)->push_back(raw->id);
+    Owned* o = OwnerList(owner, true);
+    raw->ownerPrev = o->last;
+    raw->ownerNext = nullptr;
+    if (o->last) o->last->ownerNext = raw;
+    else o->first = raw;
+    o->last = raw;
+    raw->listed = true;
     entries_.push_back(raw);
     Resume(*raw);  // the first slice runs at once
     return RoutineHandle(raw->id);
@@ -176,8 +194,7 @@ void RoutineScheduler::Finish(RoutineEntry& e) {
     e.handle = {};
     e.condition = nullptr;
     --running_;
-    if (std::vector<std::uint64_t>* ids = OwnerList(e.owner, false))
-        if (auto pos = std::find(ids->begin(), ids->end(), e.id); pos != ids->end()) ids->erase(pos);
+    Unlist(e);
     if (e.inner) Stop(std::exchange(e.inner, 0));
 }
 
@@ -190,11 +207,15 @@ void RoutineScheduler::Stop(std::uint64_t id) {
 }
 
 void RoutineScheduler::StopAllFor(ObjectId owner) {
-    std::vector<std::uint64_t>* listed = OwnerList(owner, false);
-    if (!listed || listed->empty()) return;
-    // A copy: ending a routine runs its frame's destructors, which may start or stop others.
-    const std::vector<std::uint64_t> ids = *listed;
-    for (std::uint64_t id : ids) Stop(id);
+    Owned* listed = OwnerList(owner, false);
+    if (!listed || !listed->first) return;
+    // Taken aside first: ending a routine runs its frame's destructors, which may start or stop
+    // others. The ids go on top of a shared stack, so a nested call takes the stretch above.
+    const std::size_t base = stopping_.size();
+    for (RoutineEntry* e = listed->first; e; e = e->ownerNext) stopping_.push_back(e->id);
+    const std::size_t end = stopping_.size();
+    for (std::size_t i = base; i < end; ++i) Stop(stopping_[i]);
+    stopping_.resize(base);
 }
 
 bool RoutineScheduler::IsRunning(std::uint64_t id) const { return Find(id) != nullptr; }

@@ -91,6 +91,10 @@ struct RoutineEntry {
     std::uint64_t awaited = 0;
     std::uint64_t inner = 0;  // started by `co_await Inner()`: part of this routine, stops with it
     bool hasWaiter = false;   // another routine waits for this one to end
+    // The owner's live routines in start order, linked through their entries.
+    RoutineEntry* ownerPrev = nullptr;
+    RoutineEntry* ownerNext = nullptr;
+    bool listed = false;
     bool running = false;
     bool stopped = false;
     bool done = false;
@@ -176,8 +180,10 @@ private:
 
     // The live entry of a routine id, or null.
     RoutineEntry* Find(std::uint64_t id) const;
-    // The live routine ids of an owner, in start order (null when it has none listed).
-    std::vector<std::uint64_t>* OwnerList(ObjectId owner, bool make);
+    struct Owned;
+    // The live routines of an owner (null when it has none listed).
+    Owned* OwnerList(ObjectId owner, bool make);
+    void Unlist(RoutineEntry& e);
 
     // Entries live in slots that are reused; an id is the slot with the slot's generation, so a
     // handle finds its routine without a search and reads as ended once the slot is reused.
@@ -185,13 +191,17 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::vector<RoutineEntry*> entries_;  // started and not yet compacted away, in start order
     std::size_t running_ = 0;
-    // Live routine ids per owner, by the owner's object slot (the list remembers whose it is).
+    // Live routines per owner, by the owner's object slot (the list remembers whose it is): a
+    // list through the entries themselves, so starting and ending routines allocates nothing.
     struct Owned {
         ObjectId owner;
-        std::vector<std::uint64_t> ids;
+        RoutineEntry* first = nullptr;
+        RoutineEntry* last = nullptr;
     };
     std::vector<Owned> perOwner_;
     Owned unowned_;
+    // Ids being stopped by StopAllFor; a nested call uses the stretch above its caller's.
+    std::vector<std::uint64_t> stopping_;
     int ticking_ = 0;
     std::size_t finished_ = 0;      // done entries not yet compacted away
     bool endOfFrameWaits_ = false;  // someone began waiting for the end of the frame

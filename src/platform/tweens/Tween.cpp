@@ -78,6 +78,7 @@ struct TweenManager::Data {
     std::function<float()> getFloat;
     std::function<void(float)> setFloat;
     std::function<void()> onComplete;
+    std::uint32_t completionSets = 0;  // times onComplete was set, so a callback that sets its own is seen
     std::vector<Item> items;
     bool itemsInOrder = true;  // items stand in start order (ties in the order added)
     float lastStart = 0.f;
@@ -127,6 +128,8 @@ TweenManager::Data& TweenManager::Add(ObjectId target, bool isSequence) {
     Data& ref = TakeSlot(slots_, freeSlots_);
     ref.target = target;
     ref.isSequence = isSequence;
+    // A new sequence slot starts with room for a few items; reused slots keep theirs.
+    if (isSequence && ref.items.capacity() == 0) ref.items.reserve(4);
     tweens_.push_back(&ref);
     ++live_;
     CountTarget(target, true);
@@ -270,6 +273,28 @@ void TweenManager::Setup(Data& d) {
 
 static bool targetGone(ObjectId target) { return !target.IsNone() && !Object::Resolve(target); }
 
+// Stored callbacks are called without being copied (a copy of a big capture allocates each time).
+// A callback may kill tweens, make new ones (which may move its sequence's items) or get its tween
+// reused, so it runs moved out of its place and goes back there once it is done, unless that place
+// is no longer its own: then it ends right after the call, as a copy would have.
+static void RunItemCallback(TweenManager::Data& seq, std::size_t idx) {
+    const std::uint64_t id = seq.id;
+    std::function<void()> fn = std::move(seq.items[idx].callback);
+    seq.items[idx].callback = nullptr;
+    fn();
+    if (seq.id == id && idx < seq.items.size() && !seq.items[idx].callback) seq.items[idx].callback = std::move(fn);
+}
+
+void TweenManager::RunCompletion(Data& d) {
+    if (!d.onComplete) return;
+    const std::uint64_t id = d.id;
+    std::function<void()> fn = std::move(d.onComplete);
+    d.onComplete = nullptr;
+    fn();
+    // Removed tweens get no new callback, so only a reuse of the slot keeps it out.
+    if (d.id == id && !d.onComplete) d.onComplete = std::move(fn);
+}
+
 void TweenManager::ApplySequence(Data& seq, double, double now) {
     // Items in start order; a callback may kill the sequence, so check after each step. Items are
     // nearly always appended in start order already: then they are walked as they stand, and
@@ -290,8 +315,7 @@ void TweenManager::ApplySequence(Data& seq, double, double now) {
         if (item.finished || now + kTimeTolerance < item.at) continue;
         if (item.callback) {
             item.finished = true;
-            auto fn = item.callback;
-            fn();
+            RunItemCallback(seq, idx);
             continue;
         }
         if (item.tween == 0) {
@@ -319,8 +343,14 @@ void TweenManager::ApplySequence(Data& seq, double, double now) {
         if (ends) {
             item.finished = true;
             if (child->onComplete && !child->dead) {
-                auto fn = child->onComplete;
+                // It runs moved out of its place and goes back unless the tween was reused or
+                // given another callback meanwhile.
+                const std::uint64_t childId = child->id;
+                const std::uint32_t sets = child->completionSets;
+                std::function<void()> fn = std::move(child->onComplete);
+                child->onComplete = nullptr;
                 fn();
+                if (child->id == childId && child->completionSets == sets) child->onComplete = std::move(fn);
             }
         }
     }
@@ -358,9 +388,8 @@ void TweenManager::Complete(Data& d) {
     if (d.isSequence) ApplySequence(d, d.elapsed, std::numeric_limits<double>::max());
     else if (d.value != Data::Value::None) ApplyValue(d, 1.f);
     if (d.dead) return;
-    auto fn = d.onComplete;
     Remove(d);
-    if (fn) fn();
+    RunCompletion(d);
 }
 
 void TweenManager::Remove(Data& d) {
@@ -401,9 +430,8 @@ void TweenManager::Tick(float dt) {
             continue;
         }
         if (Advance(d, dt)) {
-            auto fn = d.onComplete;
             Remove(d);
-            if (fn) fn();
+            RunCompletion(d);
         }
     }
     --ticking_;
@@ -492,7 +520,10 @@ Tween& Tween::SetSpeedBased(bool value) {
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (auto* d = lookup(id_)) d->onComplete = std::move(fn);
+    if (auto* d = lookup(id_)) {
+        d->onComplete = std::move(fn);
+        ++d->completionSets;
+    }
     return *this;
 }
 Tween& Tween::Pause() {

@@ -105,6 +105,8 @@ private:
     bool Advance(Data& d, float dt);  // returns true when it completed
     void ApplySequence(Data& seq, double from, double to);
     void Complete(Data& d);
+    // Calls the completion callback of a tween that has just been removed.
+    static void RunCompletion(Data& d);
     void Remove(Data& d);
     void Compact();
     static void Place(Data& seq, float at, Tween t, bool advance);

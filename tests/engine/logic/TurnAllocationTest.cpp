@@ -8,6 +8,7 @@
 
 #include "AllocationCount.h"
 #include "engine/logic/TurnFixture.h"
+#include "engine/logic/WaitUserInputLogic.h"
 
 namespace {
 
@@ -46,10 +47,12 @@ TEST_F(TurnAllocationTest, TheChecksOfASettledScreenAllocateNothing) {
     EXPECT_EQ(testalloc::AllocationsDuring(checks), 0u);
 }
 
-TEST_F(TurnAllocationTest, WaitingFramesAllocateNothingOnceTheHintHasShown) {
-    runner.RunFrames(300);  // the hint comes up after three seconds
+TEST_F(TurnAllocationTest, WaitingFramesAllocateNothingOnceTheHintAndTheGravityArrowsHaveShown) {
+    // The hint comes up after three seconds, the gravity arrows every seven.
+    const int interval = static_cast<int>(LogicStates::WaitUserInputLogic::kGravityInterval * 60.f);
+    runner.RunFrames(interval + 120);
     ASSERT_EQ(State(), "WAITUSERINPUT");
-    EXPECT_EQ(testalloc::AllocationsDuring([this] { runner.RunFrames(300); }), 0u);
+    EXPECT_EQ(testalloc::AllocationsDuring([this, interval] { runner.RunFrames(2 * interval); }), 0u);
 }
 
 struct ShapeCase {

@@ -77,6 +77,24 @@ TEST_F(ParticleTest, TheStopActionRunsOnceWhenTheSystemDies) {
     }
 }
 
+// The callback is kept for the next play, unless it set another one while it ran.
+TEST_F(ParticleTest, AStopCallbackStaysForTheNextPlayUnlessItReplacedItself) {
+    for (bool replace : {false, true}) {
+        ParticleSystem* ps = MakeBurst(ParticleSystemStopAction::Callback);
+        int first = 0, second = 0;
+        ps->onStopped = [&, ps, replace] {
+            ++first;
+            if (replace) ps->onStopped = [&] { ++second; };
+        };
+        runner.RunFrames(80);
+        ps->Play();
+        runner.RunFrames(80);
+        EXPECT_EQ(first, replace ? 1 : 2);
+        EXPECT_EQ(second, replace ? 1 : 0);
+        Destroy(&ps->gameObject());
+    }
+}
+
 TEST_F(ParticleTest, ALoopingSystemPlaysUntilStoppedThenItsParticlesLiveOut) {
     auto* ps = GameObject::Create("Fx")->AddComponent<ParticleSystem>();  // plays when enabled
     ps->loop = true;
