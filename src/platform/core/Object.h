@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/KeptBlocks.h"
+
 namespace platform {
 
 struct ObjectId {
@@ -22,6 +24,11 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects and components live in kept blocks: one made after another went takes no heap
+    // allocation (a pooled effect made and destroyed again and again, a score number).
+    static void* operator new(std::size_t size) { return TakeBlock(size); }
+    static void operator delete(void* object, std::size_t size) noexcept { GiveBlock(object, size); }
 
     ObjectId Id() const { return id_; }
     // Set by Destroy; the object itself goes away when the frame's destroy queue is flushed.

@@ -347,7 +347,7 @@ void Engine::DestroyNow(GameObject* object) {
             if (c->awoken_) c->OnDestroy();
     // Callbacks may have moved it; take it from wherever it is owned now.
     if (!Object::Resolve(objectId)) return;
-    std::vector<std::unique_ptr<GameObject>>* owner = nullptr;
+    ObjectList* owner = nullptr;
     if (object->parent_) owner = &object->parent_->children_;
     else if (object->scene_) owner = &object->scene_->roots_;
     if (!owner) return;

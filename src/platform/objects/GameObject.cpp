@@ -167,7 +167,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     bool was = activeInHierarchy_;
 
     std::unique_ptr<GameObject> self;
-    auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
+    auto take = [&](ObjectList& list) {
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
         if (it != list.end()) {
             self = std::move(*it);
@@ -202,10 +202,10 @@ GameObject* GameObject::GetChild(std::size_t index) const {
     return index < children_.size() ? children_[index].get() : nullptr;
 }
 
-static std::vector<std::unique_ptr<GameObject>>* siblingList(GameObject* o) {
-    if (o->parent()) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&o->parent()->children());
+static ObjectList* siblingList(GameObject* o) {
+    if (o->parent()) return const_cast<ObjectList*>(&o->parent()->children());
     Scene* s = o->scene();
-    return s ? const_cast<std::vector<std::unique_ptr<GameObject>>*>(&s->roots()) : nullptr;
+    return s ? const_cast<ObjectList*>(&s->roots()) : nullptr;
 }
 
 int GameObject::GetSiblingIndex() const {

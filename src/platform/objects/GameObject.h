@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/KeptBlocks.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
@@ -43,6 +44,11 @@ private:
     GameObject& owner_;
 };
 
+class GameObject;
+// The children of an object, the roots of a scene. In kept blocks: the lists of an object made
+// after another went take no heap allocation.
+using ObjectList = KeptVector<std::unique_ptr<GameObject>>;
+
 class GameObject final : public Object {
 public:
     explicit GameObject(std::string name = "GameObject");
@@ -65,7 +71,7 @@ public:
     // Moves this object under a new parent (null = root of its scene). With worldPositionStays the
     // world position is kept, otherwise the local values are kept.
     void SetParent(GameObject* newParent, bool worldPositionStays = false);
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    const ObjectList& children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }
     GameObject* GetChild(std::size_t index) const;
     int GetSiblingIndex() const;
@@ -84,7 +90,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const KeptVector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Creates a root object in the active scene.
     static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
@@ -105,8 +111,8 @@ private:
     bool activeInHierarchy_ = true;  // this object and every parent active
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // only roots hold it; children ask their root
-    std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ObjectList children_;
+    KeptVector<std::unique_ptr<Component>> components_;
 };
 
 class Component : public Object {

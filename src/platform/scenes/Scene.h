@@ -12,13 +12,13 @@ class Scene {
 public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const ObjectList& roots() const { return roots_; }
 
 private:
     friend class Engine;
     friend class GameObject;
     std::string name_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    ObjectList roots_;
 };
 
 // Handle of a background scene load: activation waits until allowSceneActivation is set.
