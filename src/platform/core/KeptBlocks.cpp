@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define FIZZLE_KEPT_POISON 1
@@ -31,46 +30,53 @@ int ClassOf(std::size_t bytes) {
     return std::bit_width(std::max<std::size_t>(bytes, ClassBytes(kMinClass)) - 1);
 }
 
-struct KeptStore {
-    KeptBlock* kept[kClasses] = {};
-    ~KeptStore() {
+// The thread's kept blocks per class. Plain values, so they stay readable to the thread's last
+// moment: a block given back after the store was closed goes straight to the heap.
+constinit thread_local KeptBlock* t_kept[kClasses] = {};
+constinit thread_local bool t_closed = false;
+
+// Gives the thread's kept blocks back to the heap when the thread ends.
+struct StoreCloser {
+    bool armed = false;
+    ~StoreCloser() {
+        t_closed = true;
         for (int c = 0; c < kClasses; ++c)
-            while (KeptBlock* block = kept[c]) {
+            while (KeptBlock* block = t_kept[c]) {
 #ifdef FIZZLE_KEPT_POISON
                 ASAN_UNPOISON_MEMORY_REGION(block, ClassBytes(c));
 #endif
-                kept[c] = block->next;
+                t_kept[c] = block->next;
                 ::operator delete(block);
             }
     }
 };
-
-thread_local KeptStore g_store;
+thread_local StoreCloser t_closer;
 
 }  // namespace
 
 void* TakeBlock(std::size_t bytes) {
     const int c = ClassOf(bytes);
     if (c >= kClasses) return ::operator new(bytes);
-    KeptBlock* block = g_store.kept[c];
+    KeptBlock* block = t_kept[c];
     if (!block) return ::operator new(ClassBytes(c));
 #ifdef FIZZLE_KEPT_POISON
     ASAN_UNPOISON_MEMORY_REGION(block, ClassBytes(c));
 #endif
-    g_store.kept[c] = block->next;
+    t_kept[c] = block->next;
     return block;
 }
 
 void GiveBlock(void* block, std::size_t bytes) noexcept {
     if (!block) return;
     const int c = ClassOf(bytes);
-    if (c >= kClasses) {
+    if (c >= kClasses || t_closed) {
         ::operator delete(block);
         return;
     }
+    t_closer.armed = true;  // the first block kept on a thread sets up its closing
     auto* kept = static_cast<KeptBlock*>(block);
-    kept->next = g_store.kept[c];
-    g_store.kept[c] = kept;
+    kept->next = t_kept[c];
+    t_kept[c] = kept;
 #ifdef FIZZLE_KEPT_POISON
     // All but the link reads as freed: the leak check follows the links.
     ASAN_POISON_MEMORY_REGION(kept + 1, ClassBytes(c) - sizeof(KeptBlock));

@@ -1,10 +1,11 @@
 #pragma once
 // Memory blocks handed back and handed out again by size class, for storage that is made and
-// dropped over and over while a stage plays (routine frames, a blast's lists): once a few have
-// come and gone, taking one costs no heap allocation. Classes are powers of two from 16 bytes to
-// 1 MiB; bigger blocks come from and go back to the heap. Each thread keeps its own blocks and
-// gives them back to the heap when it ends. Under the address sanitizer a kept block reads as
-// freed, so a use after it was handed back is still caught.
+// dropped over and over while a stage plays (objects and components with their lists, routine
+// frames, a blast's lists): once a few have come and gone, taking one costs no heap allocation.
+// Classes are powers of two from 16 bytes to 1 MiB; bigger blocks come from and go back to the
+// heap. Each thread keeps its own blocks and gives them back to the heap when it ends; a block
+// given back after that goes straight to the heap. Under the address sanitizer a kept block reads
+// as freed, so a use after it was handed back is still caught.
 #include <cstddef>
 #include <new>
 #include <vector>

@@ -392,6 +392,7 @@ GameObject* Engine::FindObjectByName(const std::string& name) const {
     const std::size_t count = scenes_.size() + 1;
     for (std::size_t i = 0; i < count; ++i) {
         const Scene* s = i < scenes_.size() ? scenes_[i].get() : persistent_.get();
+        if (!s) continue;  // the persistent scene is gone while the engine is torn down
         for (auto it = s->roots_.rbegin(); it != s->roots_.rend(); ++it) stack.push_back(it->get());
         while (!stack.empty()) {
             GameObject* o = stack.back();

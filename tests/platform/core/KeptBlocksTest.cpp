@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <thread>
 
 #include "platform/core/KeptBlocks.h"
 
@@ -30,6 +31,24 @@ TEST(KeptBlocksTest, BlocksBeyondTheLargestClassComeFromTheHeapAndGoBack) {
     EXPECT_EQ(huge[huge.size() - 1], 'x');
     platform::ReleaseKept(huge);
     EXPECT_TRUE(huge.empty());
+}
+
+// A thread's kept blocks go back to the heap when it ends (the leak check of the sanitizer build
+// sees any left behind), and the other threads keep theirs.
+TEST(KeptBlocksTest, AThreadsKeptBlocksGoBackToTheHeapWhenItEnds) {
+    KeptVector<int> mine(50, 1);
+    const void* block = mine.data();
+    platform::ReleaseKept(mine);
+    std::thread worker([] {
+        for (int i = 0; i < 3; ++i) {
+            KeptVector<int> list(40 * (i + 1), i);
+            platform::ReleaseKept(list);
+        }
+    });
+    worker.join();
+    KeptVector<int> again;
+    again.reserve(50);
+    EXPECT_EQ(static_cast<const void*>(again.data()), block);
 }
 
 }  // namespace
